@@ -1,0 +1,62 @@
+// The edited document: header fields of an add-on and one name table per vehicle class.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace nfo {
+
+// Numeric values are written into the NFO file.
+enum class Climate : int { Temperate = 0, Arctic = 1, Tropical = 2 };
+
+// Numeric value = NFO feature number; order = tab order = write order.
+enum class VehicleClass : int { Trains = 0, RoadVehicles = 1, Ships = 2, Planes = 3 };
+
+inline constexpr int kClassCount = 4;
+inline constexpr std::array<VehicleClass, kClassCount> kAllClasses = {
+    VehicleClass::Trains, VehicleClass::RoadVehicles, VehicleClass::Ships, VehicleClass::Planes};
+
+// Up to four characters as typed; padded with "0" only when written.
+using GrfId = std::string;
+
+// Entry i is the name of vehicle index i; empty keeps the game's own name.
+using VehicleTable = std::vector<std::string>;
+
+const char* ClimateText(Climate climate);
+const char* TabCaption(VehicleClass cls);
+
+class NameSet {
+public:
+    NameSet();
+
+    Climate climate() const { return climate_; }
+    void setClimate(Climate climate) { climate_ = climate; }
+    const GrfId& fileId() const { return fileId_; }
+    void setFileId(GrfId id) { fileId_ = std::move(id); }
+    const std::string& description() const { return description_; }
+    void setDescription(std::string text) { description_ = std::move(text); }
+    const std::string& copyright() const { return copyright_; }
+    void setCopyright(std::string text) { copyright_ = std::move(text); }
+
+    static int tableSize(VehicleClass cls);
+    const VehicleTable& table(VehicleClass cls) const { return tables_[static_cast<int>(cls)]; }
+
+    // Out-of-range indices read as empty and are never stored.
+    const std::string& name(VehicleClass cls, int index) const;
+    void setName(VehicleClass cls, int index, std::string text);
+
+    // Header fields stay.
+    void clearNames();
+
+    bool operator==(const NameSet&) const = default;
+
+private:
+    Climate climate_ = Climate::Temperate;
+    GrfId fileId_;
+    std::string description_;
+    std::string copyright_;
+    std::array<VehicleTable, kClassCount> tables_;
+};
+
+}  // namespace nfo

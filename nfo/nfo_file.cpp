@@ -1,0 +1,241 @@
+// NFO file I/O. A save never truncates the user's file: the text goes to a new file in
+// the same folder, is flushed to disk, and replaces the old one in a single rename.
+#include "nfo/nfo_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "nfo/error.h"
+#include "nfo/nfo_reader.h"
+
+namespace nfo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SystemReason(int errnoValue) {
+    std::string reason = std::strerror(errnoValue);
+    while (!reason.empty() &&
+           (reason.back() == ' ' || reason.back() == '\r' || reason.back() == '\n' ||
+            reason.back() == '.')) {
+        reason.pop_back();
+    }
+    return reason;
+}
+
+[[noreturn]] void ThrowCannotCreate(const std::string& path, int errnoValue) {
+    throw Error(CannotCreateFileMessage(path, errnoValue));
+}
+
+[[noreturn]] void ThrowWriteError() { throw Error("Stream write error"); }
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// The file a save really replaces: symbolic links are followed, even to a missing file.
+std::string FinalTarget(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return target;
+        }
+        std::error_code ec;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) {
+            return target;
+        }
+        if (next.is_relative()) {
+            next = fs::path(target).parent_path() / next;
+        }
+        target = next.string();
+    }
+    return target;  // a loop: the rename will fail and say so
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Removes the temporary file unless the save got through.
+struct TempFileGuard {
+    std::string path;
+    bool keep = false;
+    ~TempFileGuard() {
+        if (!keep && !path.empty()) {
+            ::unlink(path.c_str());
+        }
+    }
+};
+
+}  // namespace
+
+std::string FullPath(const std::string& path) {
+    if (path.empty()) {
+        return path;
+    }
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
+    return "Cannot create file \"" + FullPath(path) + "\". " + SystemReason(errnoValue);
+}
+
+void SaveLines(const std::string& path, const NfoLines& lines) {
+    std::string text;
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size() + 2;
+    }
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+
+    if (path.empty()) {
+        ThrowCannotCreate(path, ENOENT);
+    }
+    const std::string target = FinalTarget(FullPath(path));
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (S_ISDIR(old.st_mode)) {
+            ThrowCannotCreate(path, EISDIR);
+        }
+        if (!S_ISREG(old.st_mode)) {
+            ThrowCannotCreate(path, EINVAL);  // a device or pipe is not replaced by a file
+        }
+        // Without any write bit the file is read-only, also for a privileged user.
+        if (::access(target.c_str(), W_OK) != 0) {
+            ThrowCannotCreate(path, errno);
+        }
+        if ((old.st_mode & 0222) == 0) {
+            ThrowCannotCreate(path, EACCES);
+        }
+    }
+
+    const fs::path folder = fs::path(target).parent_path();
+    const std::string base = fs::path(target).filename().string();
+    std::random_device seed;
+    std::mt19937 random(seed());
+    TempFileGuard temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp.path = (folder / ("." + base + "." + std::to_string(random() % 1000000u) + ".tmp"))
+                        .string();
+        fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            const int reason = errno;
+            temp.path.clear();
+            ThrowCannotCreate(path, reason);
+        }
+    }
+    if (fd < 0) {
+        temp.path.clear();
+        ThrowCannotCreate(path, EEXIST);
+    }
+    Fd file(fd);
+    if (exists) {
+        // Best effort: the replacement keeps the old file's owner and permission bits.
+        (void)::fchown(file.get(), old.st_uid, old.st_gid);
+        (void)::fchmod(file.get(), old.st_mode & 07777);
+    }
+    if (!WriteAll(file.get(), text) || ::fsync(file.get()) != 0 ||
+        ::close(file.release()) != 0) {
+        ThrowWriteError();
+    }
+    if (::rename(temp.path.c_str(), target.c_str()) != 0) {
+        ThrowCannotCreate(path, errno);
+    }
+    temp.keep = true;
+    // Make the rename itself durable; a failure here leaves a complete file either way.
+    if (int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void SaveNfoFile(const std::string& path, const NameSet& names) {
+    SaveLines(path, BuildNfoLines(names));
+}
+
+void LoadNfoFile(const std::string& path, NameSet& names) {
+    names.clearNames();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) {
+        return;  // exists but cannot be opened: passed over without a message
+    }
+    std::string text;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        if (long size = std::ftell(file.get()); size > 0) {
+            text.reserve(static_cast<std::size_t>(size));
+        }
+        std::rewind(file.get());
+    }
+    char buffer[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        text.append(buffer, n);
+    }
+    if (std::ferror(file.get())) {
+        return;  // unreadable (a folder, an I/O error): treated as not openable
+    }
+    file.reset();
+    ParseNfoLines(SplitLines(text), names);
+}
+
+void EnsureFileExists(const std::string& path) {
+    struct stat st {};
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0) {
+        return;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        ThrowCannotCreate(path, errno);
+    }
+    ::close(fd);
+}
+
+}  // namespace nfo
