@@ -38,8 +38,6 @@ std::string SystemReason(int errnoValue) {
     throw Error(CannotCreateFileMessage(path, errnoValue));
 }
 
-[[noreturn]] void ThrowWriteError() { throw Error("Stream write error"); }
-
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
@@ -78,7 +76,7 @@ std::string FinalTarget(const std::string& path) {
     return target;  // a loop: the rename will fail and say so
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -119,20 +117,10 @@ std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
     return "Cannot create file \"" + FullPath(path) + "\". " + SystemReason(errnoValue);
 }
 
-void SaveLines(const std::string& path, const NfoLines& lines) {
-    std::string text;
-    std::size_t size = 0;
-    for (const std::string& line : lines) {
-        size += line.size() + 2;
-    }
-    text.reserve(size);
-    for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    using Stage = ReplaceFileError::Stage;
     if (path.empty()) {
-        ThrowCannotCreate(path, ENOENT);
+        throw ReplaceFileError(Stage::Create, ENOENT);
     }
     const std::string target = FinalTarget(FullPath(path));
 
@@ -140,17 +128,17 @@ void SaveLines(const std::string& path, const NfoLines& lines) {
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
         if (S_ISDIR(old.st_mode)) {
-            ThrowCannotCreate(path, EISDIR);
+            throw ReplaceFileError(Stage::Create, EISDIR);
         }
         if (!S_ISREG(old.st_mode)) {
-            ThrowCannotCreate(path, EINVAL);  // a device or pipe is not replaced by a file
+            throw ReplaceFileError(Stage::Create, EINVAL);  // a device or pipe is not replaced
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            throw ReplaceFileError(Stage::Create, errno);
         }
         // Without any write bit the file is read-only, also for a privileged user.
-        if (::access(target.c_str(), W_OK) != 0) {
-            ThrowCannotCreate(path, errno);
-        }
         if ((old.st_mode & 0222) == 0) {
-            ThrowCannotCreate(path, EACCES);
+            throw ReplaceFileError(Stage::Create, EACCES);
         }
     }
 
@@ -167,12 +155,12 @@ void SaveLines(const std::string& path, const NfoLines& lines) {
         if (fd < 0 && errno != EEXIST) {
             const int reason = errno;
             temp.path.clear();
-            ThrowCannotCreate(path, reason);
+            throw ReplaceFileError(Stage::Create, reason);
         }
     }
     if (fd < 0) {
         temp.path.clear();
-        ThrowCannotCreate(path, EEXIST);
+        throw ReplaceFileError(Stage::Create, EEXIST);
     }
     Fd file(fd);
     if (exists) {
@@ -180,12 +168,14 @@ void SaveLines(const std::string& path, const NfoLines& lines) {
         (void)::fchown(file.get(), old.st_uid, old.st_gid);
         (void)::fchmod(file.get(), old.st_mode & 07777);
     }
-    if (!WriteAll(file.get(), text) || ::fsync(file.get()) != 0 ||
-        ::close(file.release()) != 0) {
-        ThrowWriteError();
+    if (!WriteAll(file.get(), bytes)) {
+        throw ReplaceFileError(Stage::Write, errno);
+    }
+    if (::fsync(file.get()) != 0 || ::close(file.release()) != 0) {
+        throw ReplaceFileError(Stage::Write, errno);
     }
     if (::rename(temp.path.c_str(), target.c_str()) != 0) {
-        ThrowCannotCreate(path, errno);
+        throw ReplaceFileError(Stage::Create, errno);
     }
     temp.keep = true;
     // Make the rename itself durable; a failure here leaves a complete file either way.
@@ -193,6 +183,27 @@ void SaveLines(const std::string& path, const NfoLines& lines) {
         dir >= 0) {
         (void)::fsync(dir);
         ::close(dir);
+    }
+}
+
+void SaveLines(const std::string& path, const NfoLines& lines) {
+    std::string text;
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size() + 2;
+    }
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    try {
+        ReplaceFileContents(path, text);
+    } catch (const ReplaceFileError& e) {
+        if (e.stage == ReplaceFileError::Stage::Write) {
+            throw Error("Stream write error");
+        }
+        ThrowCannotCreate(path, e.errnoValue);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "nfo/name_set.h"
 #include "nfo/nfo_writer.h"
@@ -12,6 +13,19 @@ namespace nfo {
 std::string CannotCreateFileMessage(const std::string& path, int errnoValue);
 // Relative paths made absolute against the current folder; empty stays empty.
 std::string FullPath(const std::string& path);
+
+// A failed ReplaceFileContents: Create when the file could not be made or put in place,
+// Write when its bytes could not be written out. The previous file is untouched either way.
+struct ReplaceFileError {
+    enum class Stage { Create, Write };
+    Stage stage;
+    int errnoValue;
+};
+
+// Writes the bytes to a new file beside the target (symbolic links followed), flushes it, and
+// renames it over the target, keeping an existing file's permission bits. An existing file
+// without write permission counts as read-only. Throws ReplaceFileError.
+void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // Each line followed by CR LF. The previous file survives any failure.
 void SaveLines(const std::string& path, const NfoLines& lines);
