@@ -8,10 +8,14 @@ set(QUORVANE_TEST_ENV
     QT_LOGGING_RULES=qt.qpa.*=false)
 
 function(quorvane_add_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  # NO_MAIN: the program brings its own main (e.g. one that makes a QApplication first).
+  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
+  if(NOT ARG_NO_MAIN)
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT "${QUORVANE_TEST_ENV}"
     DISCOVERY_TIMEOUT 60)
