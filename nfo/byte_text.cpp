@@ -25,11 +25,17 @@ int DigitValue(char c, int base) {
     return v < base ? v : -1;
 }
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 }  // namespace
 
 std::string InvalidIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "'" + std::string.
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid integer value";
+    return message;
 }
 
 bool StartsWith(std::string_view prefix, std::string_view text) {
@@ -74,7 +80,9 @@ std::string HexBytesToText(std::string_view pairs) {
             int d = DigitValue(c, 16);
             if (d < 0) {
                 // Not a hex pair: the conversion fails with the caller's "$" in its message.
-                code = ParseInteger("$" + std::string(pair));
+                std::string prefixed = "$";
+                prefixed += pair;
+                code = ParseInteger(prefixed);
                 break;
             }
             code = code * 16 + d;
@@ -117,7 +125,8 @@ std::int32_t ParseInteger(std::string_view text) {
     if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -125,7 +134,8 @@ std::int32_t ParseInteger(std::string_view text) {
         throw Error(InvalidIntegerMessage(text));
     }
     // Hexadecimal takes the full 32-bit pattern ($FFFFFFFF is -1); decimal must fit in int32.
-    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    const std::uint64_t limit =
+        base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t value = 0;
     for (; i < text.size(); ++i) {
         int d = DigitValue(text[i], base);

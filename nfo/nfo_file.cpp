@@ -26,9 +26,8 @@ namespace {
 
 std::string SystemReason(int errnoValue) {
     std::string reason = std::strerror(errnoValue);
-    while (!reason.empty() &&
-           (reason.back() == ' ' || reason.back() == '\r' || reason.back() == '\n' ||
-            reason.back() == '.')) {
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\r' ||
+                               reason.back() == '\n' || reason.back() == '.')) {
         reason.pop_back();
     }
     return reason;
@@ -39,7 +38,7 @@ std::string SystemReason(int errnoValue) {
 }
 
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : fd_(fd) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -51,7 +50,7 @@ public:
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
-private:
+  private:
     int fd_;
 };
 
@@ -149,8 +148,8 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     TempFileGuard temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp.path = (folder / ("." + base + "." + std::to_string(random() % 1000000u) + ".tmp"))
-                        .string();
+        temp.path =
+            (folder / ("." + base + "." + std::to_string(random() % 1000000u) + ".tmp")).string();
         fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             const int reason = errno;
@@ -211,29 +210,33 @@ void SaveNfoFile(const std::string& path, const NameSet& names) {
     SaveLines(path, BuildNfoLines(names));
 }
 
-void LoadNfoFile(const std::string& path, NameSet& names) {
-    names.clearNames();
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    bytes.clear();
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) {
-        return;  // exists but cannot be opened: passed over without a message
+        return false;
     }
-    std::string text;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         if (long size = std::ftell(file.get()); size > 0) {
-            text.reserve(static_cast<std::size_t>(size));
+            bytes.reserve(static_cast<std::size_t>(size));
         }
         std::rewind(file.get());
     }
     char buffer[1 << 16];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, n);
+        bytes.append(buffer, n);
     }
-    if (std::ferror(file.get())) {
-        return;  // unreadable (a folder, an I/O error): treated as not openable
+    return !std::ferror(file.get());  // a folder or an I/O error counts as not openable
+}
+
+void LoadNfoFile(const std::string& path, NameSet& names) {
+    names.clearNames();
+    std::string text;
+    if (!ReadFileBytes(path, text)) {
+        return;  // exists but cannot be opened: passed over without a message
     }
-    file.reset();
     ParseNfoLines(SplitLines(text), names);
 }
 

@@ -31,6 +31,9 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes);
 void SaveLines(const std::string& path, const NfoLines& lines);
 void SaveNfoFile(const std::string& path, const NameSet& names);
 
+// The whole file; false when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+
 // Clears the names, then reads and parses; a file that cannot be opened is passed over.
 void LoadNfoFile(const std::string& path, NameSet& names);
 

@@ -14,7 +14,9 @@ namespace nfo {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of a leading "<digits> * <digits>" (the writer's sprite head), 0 when absent.
 std::size_t WriterHeadLength(std::string_view line) {
@@ -48,7 +50,9 @@ std::size_t NameLinePosition(std::string_view line) {
 }
 
 std::int32_t HexByte(std::string_view line, long long start) {
-    return ParseInteger("$" + SubText(line, start, 2));
+    std::string prefixed = "$";
+    prefixed += SubText(line, start, 2);
+    return ParseInteger(prefixed);
 }
 
 void ReadNameLine(std::string line, std::size_t p, NameSet& names) {
