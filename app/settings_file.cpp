@@ -1,0 +1,378 @@
+// The settings file: INI text parsed line by line, so that a write keeps everything it does not
+// change (other sections, comments, line ends), and the rule that places the file.
+#include "app/settings_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#ifdef _WIN32
+#include <fstream>
+#else
+#include <unistd.h>
+#endif
+
+#include "nfo/byte_text.h"
+#include "nfo/error.h"
+#include "nfo/nfo_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+// Windows' profile reader drops one pair of matching quotes around a value; a value that would
+// lose its blanks or quotes on reading is therefore written inside double quotes.
+bool NeedsQuotes(std::string_view value) {
+    if (value.empty()) {
+        return false;
+    }
+    return IsBlank(value.front()) || IsBlank(value.back()) ||
+           (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back());
+}
+
+struct Line {
+    std::string text;
+    std::string end;  // "\r\n", "\n", or empty for a last line without one
+};
+
+// The file as lines, each keeping its own line end, so that untouched lines come back byte for
+// byte.
+struct IniText {
+    bool bom = false;
+    std::vector<Line> lines;
+
+    explicit IniText(std::string_view bytes) {
+        if (bytes.starts_with(kBom)) {
+            bom = true;
+            bytes.remove_prefix(kBom.size());
+        }
+        while (!bytes.empty()) {
+            const std::size_t lf = bytes.find('\n');
+            if (lf == std::string_view::npos) {
+                lines.push_back({std::string(bytes), ""});
+                break;
+            }
+            std::string_view text = bytes.substr(0, lf);
+            std::string end = "\n";
+            if (text.ends_with('\r')) {
+                text.remove_suffix(1);
+                end = "\r\n";
+            }
+            lines.push_back({std::string(text), end});
+            bytes.remove_prefix(lf + 1);
+        }
+    }
+
+    // The file's own line end for lines we add; LF in a file of ours.
+    std::string LineEnd() const {
+        for (const Line& line : lines) {
+            if (!line.end.empty()) {
+                return line.end;
+            }
+        }
+        return "\n";
+    }
+
+    std::string Bytes() const {
+        std::string out = bom ? std::string(kBom) : std::string();
+        for (const Line& line : lines) {
+            out += line.text;
+            out += line.end;
+        }
+        return out;
+    }
+};
+
+// "[name]" gives name; anything else is not a section header.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trim(line);
+    if (!line.starts_with('[')) {
+        return std::nullopt;
+    }
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Trim(line.substr(1, close - 1));
+}
+
+bool IsComment(std::string_view line) {
+    line = Trim(line);
+    return !line.empty() && (line.front() == ';' || line.front() == '#');
+}
+
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyValue> SplitKeyValue(std::string_view line) {
+    if (IsComment(line) || SectionName(line)) {
+        return std::nullopt;
+    }
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return KeyValue{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+}
+
+// Where a key lives: the first match in file order, the same line for reading and writing.
+struct Place {
+    std::optional<std::size_t> keyLine;
+    // Just after the header or the last value of the first matching section.
+    std::optional<std::size_t> insertAt;
+};
+
+Place Find(const IniText& ini, std::string_view section, std::string_view key) {
+    Place place;
+    bool inSection = false;
+    bool firstSection = false;
+    for (std::size_t i = 0; i < ini.lines.size(); ++i) {
+        const std::string& text = ini.lines[i].text;
+        if (auto name = SectionName(text)) {
+            inSection = SameName(*name, section);
+            firstSection = inSection && !place.insertAt;
+            if (firstSection) {
+                place.insertAt = i + 1;
+            }
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        if (auto kv = SplitKeyValue(text)) {
+            if (SameName(kv->key, key)) {
+                place.keyLine = i;
+                return place;
+            }
+            if (firstSection) {
+                place.insertAt = i + 1;
+            }
+        }
+    }
+    return place;
+}
+
+std::string Unquote(std::string_view value) {
+    if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return std::string(value);
+}
+
+// The whole file, or nothing when it cannot be read; errno tells which.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[1 << 14];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        bytes.append(buffer, n);
+    }
+    if (std::ferror(file.get())) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Names we would not find again on reading cannot be written.
+bool IsStorableName(std::string_view name, bool isKey) {
+    if (name.empty() || HasLineBreak(name) || Trim(name) != name) {
+        return false;
+    }
+    if (isKey) {
+        return name.find('=') == std::string_view::npos && name.front() != ';' &&
+               name.front() != '#' && name.front() != '[';
+    }
+    return name.find(']') == std::string_view::npos;
+}
+
+#ifdef _WIN32
+// The folder's attributes say nothing about its access rights; only trying tells.
+bool FolderIsWritable(const fs::path& folder) {
+    const fs::path probe = folder / ".quorvane-write-test.tmp";
+    bool ok = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::app));
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return ok;
+}
+#else
+bool FolderIsWritable(const fs::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+#endif
+
+}  // namespace
+
+SettingsFile::SettingsFile(const std::string& path) : fullPath_(nfo::FullPath(path)) {}
+
+std::string SettingsFile::ReadTextSetting(const std::string& section, const std::string& key,
+                                          const std::string& defaultValue) const {
+    std::string value = defaultValue;
+    if (std::optional<std::string> bytes = ReadWholeFile(fullPath_)) {
+        const IniText ini(*bytes);
+        if (Place place = Find(ini, section, key); place.keyLine) {
+            value = Unquote(SplitKeyValue(ini.lines[*place.keyLine].text)->value);
+        }
+    }
+    if (value.size() > kMaxValueLength) {
+        value.resize(kMaxValueLength);
+    }
+    return value;
+}
+
+std::int32_t SettingsFile::ReadIntSetting(const std::string& section, const std::string& key,
+                                          std::int32_t defaultValue) const {
+    std::string text = ReadTextSetting(section, key, "");
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.replace(0, 2, "$");
+    }
+    try {
+        return nfo::ParseInteger(text);
+    } catch (const nfo::Error&) {
+        return defaultValue;
+    }
+}
+
+void SettingsFile::WriteTextSetting(const std::string& section, const std::string& key,
+                                    const std::string& value) const {
+    const nfo::Error failure("Unable to write to " + fullPath_);
+    if (!IsStorableName(section, false) || !IsStorableName(key, true) || HasLineBreak(value)) {
+        throw failure;
+    }
+
+    std::string existing;
+    std::error_code ec;
+    const fs::file_status status = fs::status(fullPath_, ec);
+    if (fs::exists(status)) {
+        // A file we cannot read cannot be rewritten without losing what it holds.
+        std::optional<std::string> bytes = ReadWholeFile(fullPath_);
+        if (!bytes) {
+            throw failure;
+        }
+        existing = std::move(*bytes);
+    } else if (status.type() != fs::file_type::not_found) {
+        throw failure;
+    } else {
+        // The per-user configuration folder may not exist yet.
+        const fs::path folder = fs::path(fullPath_).parent_path();
+        if (!folder.empty() && !fs::exists(folder, ec)) {
+            fs::create_directories(folder, ec);
+            if (ec) {
+                throw failure;
+            }
+        }
+    }
+
+    IniText ini(existing);
+    const std::string eol = ini.LineEnd();
+    const std::string line = key + "=" + (NeedsQuotes(value) ? "\"" + value + "\"" : value);
+    const Place place = Find(ini, section, key);
+    if (place.keyLine) {
+        ini.lines[*place.keyLine].text = line;
+    } else {
+        if (!ini.lines.empty() && ini.lines.back().end.empty()) {
+            ini.lines.back().end = eol;
+        }
+        if (place.insertAt) {
+            ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(*place.insertAt),
+                             Line{line, eol});
+        } else {
+            ini.lines.push_back({"[" + section + "]", eol});
+            ini.lines.push_back({line, eol});
+        }
+    }
+
+    try {
+        nfo::ReplaceFileContents(fullPath_, ini.Bytes());
+    } catch (const nfo::ReplaceFileError&) {
+        throw failure;
+    }
+}
+
+void SettingsFile::WriteIntSetting(const std::string& section, const std::string& key,
+                                   std::int32_t value) const {
+    WriteTextSetting(section, key, std::to_string(value));
+}
+
+std::string SettingsFilePath(const std::string& programPath, const std::string& configFolder) {
+    fs::path beside(programPath);
+#ifdef _WIN32
+    beside.replace_extension(".ini");
+#else
+    beside += ".ini";
+#endif
+    std::error_code ec;
+    if (configFolder.empty() || fs::exists(beside, ec)) {
+        return beside.string();
+    }
+    fs::path folder = beside.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    if (FolderIsWritable(folder)) {
+        return beside.string();
+    }
+    return (fs::path(configFolder) / beside.filename()).string();
+}
+
+std::string SettingsFilePath() {
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return SettingsFilePath(QFile::encodeName(program).toStdString(),
+                            QFile::encodeName(config).toStdString());
+}

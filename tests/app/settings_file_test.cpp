@@ -1,0 +1,480 @@
+// Tests of the settings file: reading and writing INI texts, failed writes, and where the file
+// lives.
+#include "app/settings_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QFile>
+
+#include "nfo/error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "quorvane-settings-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = pattern;
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() {
+        // Tests take write permission away; give it back so everything can go.
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (auto it = fs::recursive_directory_iterator(path_, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        }
+        fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const {
+        return (fs::path(path_) / name).string();
+    }
+
+  private:
+    std::string path_;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The message of the nfo::Error that body throws, or why it did not.
+std::string ErrorMessage(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const nfo::Error& e) {
+        return e.what();
+    } catch (...) {
+        return "<other exception>";
+    }
+    return "<no exception>";
+}
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    TempFolder folder_;
+    std::string path_ = folder_ / "quorvane.ini";
+};
+
+// ---- reading ----
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    std::string section;
+    std::string key;
+    std::string expected;  // "<default>" when the default must come back
+};
+
+TEST_F(SettingsFileTest, ReadTextSettingFindsValuesInFileTexts) {
+    const std::vector<ReadCase> cases = {
+        {"plain", "[MainForm]\nWidth=640\n", "MainForm", "Width", "640"},
+        {"case of section and key", "[mainform]\nWIDTH=640\n", "MainForm", "Width", "640"},
+        {"case of the asked names", "[MainForm]\nWidth=640\n", "MAINFORM", "wIdTh", "640"},
+        {"blanks around = and names", "[ MainForm ]\n  Width \t=  640  \n", "MainForm", "Width",
+         "640"},
+        {"comments skipped", "; Width=1\n[MainForm]\n# Width=2\n  ;Width=3\nWidth=640\n",
+         "MainForm", "Width", "640"},
+        {"other section first", "[Other]\nWidth=1\n[MainForm]\nWidth=640\n", "MainForm", "Width",
+         "640"},
+        {"key only in another section", "[MainForm]\n[Other]\nWidth=1\n", "MainForm", "Width",
+         "<default>"},
+        {"key before any section", "Width=5\n[MainForm]\n", "MainForm", "Width", "<default>"},
+        {"missing key", "[MainForm]\nHeight=5\n", "MainForm", "Width", "<default>"},
+        {"missing section", "[Paths]\nCodecPath=x\n", "MainForm", "Width", "<default>"},
+        {"empty file", "", "MainForm", "Width", "<default>"},
+        {"CR LF line ends", "[MainForm]\r\nWidth=640\r\n", "MainForm", "Width", "640"},
+        {"no final line end", "[MainForm]\nWidth=640", "MainForm", "Width", "640"},
+        {"byte-order mark", "\xEF\xBB\xBF[MainForm]\nWidth=640\n", "MainForm", "Width", "640"},
+        {"empty value is not missing", "[Paths]\nCodecPath=\n", "Paths", "CodecPath", ""},
+        {"backslashes are plain", "[Paths]\nCodecPath=C:\\Tools\\new\\grfcodec.exe\n", "Paths",
+         "CodecPath", "C:\\Tools\\new\\grfcodec.exe"},
+        {"quotes around a value dropped", "[Paths]\nCodecPath=\"C:\\Program Files\\g.exe\"\n",
+         "Paths", "CodecPath", "C:\\Program Files\\g.exe"},
+        {"unmatched quotes kept", "[Paths]\nCodecPath=\"a'\n", "Paths", "CodecPath", "\"a'"},
+        {"= inside the value", "[Paths]\nCodecPath=a=b\n", "Paths", "CodecPath", "a=b"},
+        {"first of two keys", "[MainForm]\nWidth=1\nWidth=2\n", "MainForm", "Width", "1"},
+        {"semicolon inside the value", "[Paths]\nCodecPath=a;b #c\n", "Paths", "CodecPath",
+         "a;b #c"},
+        {"line without = ignored", "[MainForm]\nWidth\nWidth=7\n", "MainForm", "Width", "7"},
+        {"bytes above 127", "[Paths]\nCodecPath=C:\\Spi\xE9l\n", "Paths", "CodecPath",
+         "C:\\Spi\xE9l"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path_, c.file);
+        EXPECT_EQ(SettingsFile(path_).ReadTextSetting(c.section, c.key, "<default>"), c.expected);
+    }
+}
+
+TEST_F(SettingsFileTest, ReadIntSettingTakesHexAndFallsBackOnBadText) {
+    struct IntCase {
+        std::string value;
+        std::int32_t expected;
+    };
+    const std::int32_t dflt = 1234;
+    const std::vector<IntCase> cases = {
+        {"0x300", 768},
+        {"0X300", 768},
+        {"$300", 768},
+        {"-12", -12},
+        {"  42  ", 42},
+        {"0xFFFFFFFF", -1},
+        {"abc", dflt},
+        {"", dflt},
+        {"0x", dflt},
+        {"12abc", dflt},
+        {"99999999999", dflt},
+        {"0x1FFFFFFFF", dflt},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+    };
+    for (const IntCase& c : cases) {
+        SCOPED_TRACE("Width=" + c.value);
+        WriteBytes(path_, "[MainForm]\nWidth=" + c.value + "\n");
+        EXPECT_EQ(SettingsFile(path_).ReadIntSetting("MainForm", "Width", dflt), c.expected);
+    }
+}
+
+TEST_F(SettingsFileTest, MissingOrUnreadableFileGivesTheDefaults) {
+    const std::string missing = folder_ / "none.ini";
+    const std::string aFolder = folder_ / "folder.ini";
+    fs::create_directory(aFolder);
+    const std::string inMissingFolder = folder_ / "no/such/place.ini";
+    for (const std::string& path : {missing, aFolder, inMissingFolder}) {
+        SCOPED_TRACE(path);
+        SettingsFile settings(path);
+        EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", "dflt"), "dflt");
+        EXPECT_EQ(settings.ReadIntSetting("MainForm", "Width", 800), 800);
+    }
+    EXPECT_FALSE(fs::exists(missing)) << "reading must not create the file";
+}
+
+TEST_F(SettingsFileTest, LongValuesAreCutTo2047Characters) {
+    std::string longValue;
+    for (int i = 0; i < 3000; ++i) {
+        longValue += static_cast<char>('a' + i % 26);
+    }
+    WriteBytes(path_, "[Paths]\nCodecPath=" + longValue + "\n");
+    SettingsFile settings(path_);
+    EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", ""), longValue.substr(0, 2047));
+    EXPECT_EQ(settings.ReadTextSetting("Paths", "Other", longValue), longValue.substr(0, 2047));
+
+    const std::string exact(2047, 'x');
+    WriteBytes(path_, "[Paths]\nCodecPath=" + exact + "\n");
+    EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", ""), exact);
+}
+
+// ---- writing ----
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string> before;  // nullopt: no file
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+TEST_F(SettingsFileTest, WriteTextSettingKeepsEverythingElse) {
+    const std::vector<WriteCase> cases = {
+        {"creates the file with LF", std::nullopt, "Paths", "CodecPath", "g.exe",
+         "[Paths]\nCodecPath=g.exe\n"},
+        {"empty file", "", "Paths", "CodecPath", "", "[Paths]\nCodecPath=\n"},
+        {"replaces in place, keeps the rest",
+         "; top\n[MainForm]\nWidth=1\nHeight=2\n\n[Paths]\n# c\nCodecPath=old\n", "MainForm",
+         "Height", "600",
+         "; top\n[MainForm]\nWidth=1\nHeight=600\n\n[Paths]\n# c\nCodecPath=old\n"},
+        {"finds the key regardless of case", "[mainform]\nWIDTH = 1\nx=y\n", "MainForm", "Width",
+         "640", "[mainform]\nWidth=640\nx=y\n"},
+        {"adds a key after the section's last value",
+         "[MainForm]\nWidth=1\n; about paths\n\n[Paths]\nCodecPath=x\n", "MainForm", "Top", "5",
+         "[MainForm]\nWidth=1\nTop=5\n; about paths\n\n[Paths]\nCodecPath=x\n"},
+        {"adds a key to an empty section", "[MainForm]\n[Paths]\n", "MainForm", "Top", "5",
+         "[MainForm]\nTop=5\n[Paths]\n"},
+        {"adds the section at the end", "[MainForm]\nWidth=1\n", "Paths", "CodecPath", "x",
+         "[MainForm]\nWidth=1\n[Paths]\nCodecPath=x\n"},
+        {"ignores a commented-out key", "[Paths]\n;CodecPath=old\n", "Paths", "CodecPath", "new",
+         "[Paths]\nCodecPath=new\n;CodecPath=old\n"},
+        {"keeps CR LF", "[MainForm]\r\nWidth=1\r\n", "MainForm", "Top", "5",
+         "[MainForm]\r\nWidth=1\r\nTop=5\r\n"},
+        {"keeps each line's own end", "[A]\r\nx=1\n[MainForm]\r\nWidth=1\n", "MainForm", "Width",
+         "2", "[A]\r\nx=1\n[MainForm]\r\nWidth=2\n"},
+        {"ends an unfinished last line", "[MainForm]\r\nWidth=1", "Paths", "CodecPath", "x",
+         "[MainForm]\r\nWidth=1\r\n[Paths]\r\nCodecPath=x\r\n"},
+        {"keeps a byte-order mark", "\xEF\xBB\xBF[Paths]\nCodecPath=a\n", "Paths", "CodecPath", "b",
+         "\xEF\xBB\xBF[Paths]\nCodecPath=b\n"},
+        {"backslashes written as they are", std::nullopt, "Paths", "CodecPath",
+         "C:\\Tools\\new\\grfcodec.exe", "[Paths]\nCodecPath=C:\\Tools\\new\\grfcodec.exe\n"},
+        {"leading blank kept by quotes", std::nullopt, "Paths", "CodecPath", " x",
+         "[Paths]\nCodecPath=\" x\"\n"},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path_);
+        if (c.before) {
+            WriteBytes(path_, *c.before);
+        }
+        SettingsFile settings(path_);
+        settings.WriteTextSetting(c.section, c.key, c.value);
+        EXPECT_EQ(ReadBytes(path_), c.after);
+        EXPECT_EQ(settings.ReadTextSetting(c.section, c.key, "<default>"), c.value);
+    }
+}
+
+TEST_F(SettingsFileTest, WrittenValuesReadBackUnchanged) {
+    const std::vector<std::string> values = {
+        "",        " lead", "trail\t", "\"quoted\"", "'single'", "\"",    "a\"b'",
+        "C:\\x\\", "=",     ";x",      "#x",         "[x]",      "a = b", std::string(2047, 'v'),
+    };
+    SettingsFile settings(path_);
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value);
+        settings.WriteTextSetting("Paths", "CodecPath", value);
+        EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", "<default>"), value);
+    }
+    for (std::int32_t value : {0, 768, -1, INT32_MIN, INT32_MAX}) {
+        settings.WriteIntSetting("MainForm", "Left", value);
+        EXPECT_EQ(settings.ReadTextSetting("MainForm", "Left", ""), std::to_string(value));
+        EXPECT_EQ(settings.ReadIntSetting("MainForm", "Left", 42), value);
+    }
+    EXPECT_EQ(ReadBytes(path_),
+              "[Paths]\nCodecPath=" + std::string(2047, 'v') + "\n[MainForm]\nLeft=2147483647\n");
+}
+
+TEST_F(SettingsFileTest, AWindowRunLeavesBothSections) {
+    {
+        SettingsFile settings(path_);
+        settings.WriteTextSetting("Paths", "CodecPath", "");
+    }
+    {
+        SettingsFile settings(path_);
+        settings.WriteIntSetting("MainForm", "Width", 800);
+        settings.WriteIntSetting("MainForm", "Height", 600);
+        settings.WriteIntSetting("MainForm", "Left", -8);
+        settings.WriteIntSetting("MainForm", "Top", 0x30);
+    }
+    EXPECT_EQ(ReadBytes(path_),
+              "[Paths]\nCodecPath=\n[MainForm]\nWidth=800\nHeight=600\nLeft=-8\nTop=48\n");
+}
+
+TEST_F(SettingsFileTest, UnstorableTextIsRefusedAndTheFileKept) {
+    const std::string before = "[Paths]\nCodecPath=old\n";
+    struct BadCase {
+        std::string section, key, value;
+    };
+    const std::vector<BadCase> cases = {
+        {"Paths", "CodecPath", "two\nlines"}, {"Paths", "CodecPath", "cr\rhere"},
+        {"Paths", "Codec=Path", "x"},         {"Paths", "", "x"},
+        {"Pa]ths", "CodecPath", "x"},         {"Paths", ";CodecPath", "x"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.section + "/" + c.key + "/" + c.value);
+        WriteBytes(path_, before);
+        EXPECT_EQ(
+            ErrorMessage([&] { SettingsFile(path_).WriteTextSetting(c.section, c.key, c.value); }),
+            "Unable to write to " + path_);
+        EXPECT_EQ(ReadBytes(path_), before);
+    }
+}
+
+// A relative path is reported in full, and a file without write bits is refused even for root.
+TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndLeftAsItWas) {
+    const std::string before = "[MainForm]\r\nWidth=640\r\n";
+    WriteBytes(path_, before);
+    ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(folder_.path());
+    SettingsFile settings("quorvane.ini");
+    fs::current_path(oldCwd);
+
+    EXPECT_EQ(settings.fullPath(), path_);
+    EXPECT_EQ(ErrorMessage([&] { settings.WriteIntSetting("MainForm", "Width", 800); }),
+              "Unable to write to " + path_);
+    EXPECT_EQ(ReadBytes(path_), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(FolderEntries(folder_.path()), std::vector<std::string>{"quorvane.ini"});
+    EXPECT_EQ(settings.ReadIntSetting("MainForm", "Width", 1), 640);
+}
+
+TEST_F(SettingsFileTest, WriteOverAFolderFails) {
+    fs::create_directory(path_);
+    EXPECT_EQ(
+        ErrorMessage([&] { SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", "x"); }),
+        "Unable to write to " + path_);
+    EXPECT_TRUE(fs::is_directory(path_));
+}
+
+// The file's size limit stops the write half-way, as a full disk would.
+TEST_F(SettingsFileTest, FailedWriteLeavesThePreviousSettings) {
+    const std::string before = "[MainForm]\nWidth=640\n[Paths]\nCodecPath=C:\\old\\grfcodec.exe\n";
+    WriteBytes(path_, before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{32, 32};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            std::_Exit(3);
+        }
+        const std::string message = ErrorMessage([&] {
+            SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", std::string(200, 'n'));
+        });
+        std::_Exit(message == "Unable to write to " + path_ ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong message, 3: no limit";
+    EXPECT_EQ(ReadBytes(path_), before);
+    EXPECT_EQ(FolderEntries(folder_.path()), std::vector<std::string>{"quorvane.ini"})
+        << "no temporary file left behind";
+}
+
+TEST_F(SettingsFileTest, WriteCreatesAMissingFolder) {
+    const std::string nested = folder_ / "config/Quorvane/quorvane.ini";
+    SettingsFile(nested).WriteIntSetting("MainForm", "Width", 800);
+    EXPECT_EQ(ReadBytes(nested), "[MainForm]\nWidth=800\n");
+}
+
+// ---- location ----
+
+// Runs body as an ordinary user: root may write anywhere, which would hide the rule.
+std::string AsUnprivileged(const std::function<std::string()>& body) {
+    if (::geteuid() != 0) {
+        return body();
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return "<pipe failed>";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            std::_Exit(3);
+        }
+        const std::string result = body();
+        const bool ok =
+            ::write(fds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        std::_Exit(ok ? 0 : 4);
+    }
+    ::close(fds[1]);
+    std::string result;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) {
+        result.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "<child failed with " + std::to_string(status) + ">";
+    }
+    return result;
+}
+
+TEST(SettingsFilePathTest, BesideTheProgramUnlessThatCannotBeWritten) {
+    struct LocationCase {
+        const char* name;
+        std::string program;
+        bool folderWritable;
+        std::optional<mode_t> fileBeside;  // mode of an existing file next to the program
+        bool expectBeside;
+    };
+    const std::vector<LocationCase> cases = {
+        {"writable folder", "quorvane", true, std::nullopt, true},
+        {"writable folder, file there", "quorvane", true, 0666, true},
+        {"dotted name gets .ini appended", "quorvane.bin", true, std::nullopt, true},
+        {"unwritable folder, no file", "quorvane", false, std::nullopt, false},
+        {"unwritable folder, writable file wins", "quorvane", false, 0666, true},
+        {"unwritable folder, read-only file still read", "quorvane", false, 0444, true},
+    };
+    for (const LocationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root;
+        ASSERT_EQ(::chmod(root.path().c_str(), 0755), 0);
+        const std::string bin = root / "bin";
+        const std::string config = root / "config";
+        fs::create_directory(bin);
+        const std::string program = (fs::path(bin) / c.program).string();
+        WriteBytes(program, "");
+        if (c.fileBeside) {
+            WriteBytes(program + ".ini", "[MainForm]\n");
+            ASSERT_EQ(::chmod((program + ".ini").c_str(), *c.fileBeside), 0);
+        }
+        ASSERT_EQ(::chmod(bin.c_str(), c.folderWritable ? 0777 : 0555), 0);
+
+        const std::string expected =
+            c.expectBeside ? program + ".ini" : (fs::path(config) / (c.program + ".ini")).string();
+        EXPECT_EQ(AsUnprivileged([&] { return SettingsFilePath(program, config); }), expected);
+    }
+}
+
+TEST(SettingsFilePathTest, NoConfigFolderKeepsTheFileBesideTheProgram) {
+    TempFolder root;
+    ASSERT_EQ(::chmod(root.path().c_str(), 0755), 0);
+    const std::string program = root / "quorvane";
+    ASSERT_EQ(::chmod(root.path().c_str(), 0555), 0);
+    EXPECT_EQ(AsUnprivileged([&] { return SettingsFilePath(program, ""); }), program + ".ini");
+}
+
+TEST(SettingsFilePathTest, RunningProgramPathIsUsed) {
+    char arg0[] = "settings_tests";
+    char* argv[] = {arg0, nullptr};
+    int argc = 1;
+    QCoreApplication app(argc, argv);
+    const std::string program =
+        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    ASSERT_FALSE(program.empty());
+    // The build folder can be written, so the file sits beside this test program.
+    EXPECT_EQ(SettingsFilePath(), program + ".ini");
+}
+
+}  // namespace
