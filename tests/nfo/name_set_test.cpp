@@ -1,0 +1,72 @@
+// NameSet: fixed table sizes, dropped out-of-range writes, clearing names only.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "nfo/name_set.h"
+#include "test_support.h"
+
+namespace nfo {
+namespace {
+
+using test::Difference;
+
+TEST(NameSet, ClearNamesEmptiesEveryTableAndKeepsTheHeader) {
+    NameSet names;
+    names.setClimate(Climate::Arctic);
+    names.setFileId("AB");
+    names.setDescription("Desc");
+    names.setCopyright("Copy");
+    for (VehicleClass cls : kAllClasses) {
+        for (int i = 0; i < NameSet::tableSize(cls); ++i) {
+            names.setName(cls, i, "N" + std::to_string(i));
+        }
+    }
+    names.clearNames();
+
+    NameSet expected;
+    expected.setClimate(Climate::Arctic);
+    expected.setFileId("AB");
+    expected.setDescription("Desc");
+    expected.setCopyright("Copy");
+    EXPECT_EQ(Difference(expected, names), "");
+    for (VehicleClass cls : kAllClasses) {
+        EXPECT_EQ(names.table(cls).size(), static_cast<std::size_t>(NameSet::tableSize(cls)));
+    }
+}
+
+// The last index of each table is stored; the next one and negative ones change nothing,
+// in particular not the first entry of the following table.
+TEST(NameSet, SetNameStoresOnlyIndicesInsideTheTable) {
+    struct Case {
+        VehicleClass cls;
+        int size;
+    };
+    const Case cases[] = {
+        {VehicleClass::Trains, 116},
+        {VehicleClass::RoadVehicles, 88},
+        {VehicleClass::Ships, 11},
+        {VehicleClass::Planes, 41},
+    };
+    int total = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(TabCaption(c.cls));
+        EXPECT_EQ(NameSet::tableSize(c.cls), c.size);
+        total += c.size;
+
+        NameSet names;
+        names.setName(c.cls, c.size - 1, "Last");
+        EXPECT_EQ(names.name(c.cls, c.size - 1), "Last");
+
+        for (int outside : {c.size, c.size + 1, -1, INT_MAX, INT_MIN}) {
+            NameSet untouched;
+            untouched.setName(c.cls, outside, "Outside");
+            EXPECT_EQ(Difference(NameSet(), untouched), "") << "index " << outside;
+            EXPECT_EQ(untouched.name(c.cls, outside), "") << "index " << outside;
+        }
+    }
+    EXPECT_EQ(total, 256);
+}
+
+}  // namespace
+}  // namespace nfo
