@@ -1,0 +1,46 @@
+// The GRFCodec command for an NFO file, and its start in a console that stays open.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace grfbuild {
+
+// How the system's paths are written.
+struct PathRules {
+    // Any of these ends the folder part of a path.
+    std::string_view separators;
+    // False where no file name can hold a double quote, so every one in a typed path is quoting.
+    bool namesMayHoldQuotes;
+};
+
+inline constexpr PathRules kWindowsPathRules{"\\:", false};
+inline constexpr PathRules kPosixPathRules{"/", true};
+#ifdef _WIN32
+inline constexpr PathRules kNativePathRules = kWindowsPathRules;
+#else
+inline constexpr PathRules kNativePathRules = kPosixPathRules;
+#endif
+
+struct GrfCommand {
+    std::string grfFileName;  // "names.grf" for "...names.nfo"
+    std::string nfoFolder;    // up to and including the last separator; empty when there is none
+    std::string parameters;   // for "cmd.exe": /k ""CODEC" -e "NAME.grf" ."
+    std::string codecPath;    // the GRFCodec path without the quotes typed around it
+};
+
+// The GRFCodec path as typed, without the double quotes put around it.
+std::string RemoveTypedQuotes(std::string_view codecPath,
+                              const PathRules& rules = kNativePathRules);
+
+// Pure: names, folder and the interpreter's parameter text.
+GrfCommand BuildGrfCommand(std::string_view nfoPath, std::string_view codecPath,
+                           const PathRules& rules = kNativePathRules);
+
+// Ensures the empty GRF file beside the NFO file, makes the NFO folder current and starts
+// GRFCodec with -e, the GRF file name and "." in a console that stays open; returns at once.
+// Throws nfo::Error when the GRF file cannot be made (then nothing is started) or when no
+// console program can be started.
+void LaunchGrfBuild(const std::string& nfoPath, const std::string& codecPath);
+
+}  // namespace grfbuild

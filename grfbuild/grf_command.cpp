@@ -1,0 +1,37 @@
+// Composing the GRFCodec command from the NFO path and the GRFCodec path.
+#include "grfbuild/grf_build.h"
+
+#include <algorithm>
+
+namespace grfbuild {
+
+std::string RemoveTypedQuotes(std::string_view codecPath, const PathRules& rules) {
+    std::string path(codecPath);
+    if (!rules.namesMayHoldQuotes) {
+        std::erase(path, '"');
+    } else if (path.size() >= 2 && path.front() == '"' && path.back() == '"') {
+        // Only a pair around the whole path is quoting; a quote inside may be part of a name.
+        path = path.substr(1, path.size() - 2);
+    }
+    return path;
+}
+
+GrfCommand BuildGrfCommand(std::string_view nfoPath, std::string_view codecPath,
+                           const PathRules& rules) {
+    GrfCommand command;
+    const std::size_t cut = nfoPath.find_last_of(rules.separators);
+    const std::size_t nameStart = cut == std::string_view::npos ? 0 : cut + 1;
+    command.nfoFolder = std::string(nfoPath.substr(0, nameStart));
+
+    // Only the file part counts: a dot in a folder name is not an extension.
+    const std::string_view fileName = nfoPath.substr(nameStart);
+    command.grfFileName = std::string(fileName.substr(0, fileName.rfind('.'))) + ".grf";
+
+    command.codecPath = RemoveTypedQuotes(codecPath, rules);
+    // cmd.exe strips the outer pair, leaving each path quoted against spaces and operators.
+    command.parameters =
+        "/k \"\"" + command.codecPath + "\" -e \"" + command.grfFileName + "\" .\"";
+    return command;
+}
+
+}  // namespace grfbuild
