@@ -217,11 +217,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     if (!file) {
         return false;
     }
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        if (long size = std::ftell(file.get()); size > 0) {
-            bytes.reserve(static_cast<std::size_t>(size));
-        }
-        std::rewind(file.get());
+    // Only a regular file's size is real: a folder reports an absurd one on some file systems.
+    struct stat st {};
+    if (::fstat(::fileno(file.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
     }
     char buffer[1 << 16];
     std::size_t n;
