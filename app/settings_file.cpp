@@ -2,10 +2,7 @@
 // change (other sections, comments, line ends), and the rule that places the file.
 #include "app/settings_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -206,25 +203,6 @@ std::string Unquote(std::string_view value) {
     return std::string(value);
 }
 
-// The whole file, or nothing when it cannot be read; errno tells which.
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[1 << 14];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, n);
-    }
-    if (std::ferror(file.get())) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -263,8 +241,8 @@ SettingsFile::SettingsFile(const std::string& path) : fullPath_(nfo::FullPath(pa
 std::string SettingsFile::ReadTextSetting(const std::string& section, const std::string& key,
                                           const std::string& defaultValue) const {
     std::string value = defaultValue;
-    if (std::optional<std::string> bytes = ReadWholeFile(fullPath_)) {
-        const IniText ini(*bytes);
+    if (std::string bytes; nfo::ReadFileBytes(fullPath_, bytes)) {
+        const IniText ini(bytes);
         if (Place place = Find(ini, section, key); place.keyLine) {
             value = Unquote(SplitKeyValue(ini.lines[*place.keyLine].text)->value);
         }
@@ -300,11 +278,9 @@ void SettingsFile::WriteTextSetting(const std::string& section, const std::strin
     const fs::file_status status = fs::status(fullPath_, ec);
     if (fs::exists(status)) {
         // A file we cannot read cannot be rewritten without losing what it holds.
-        std::optional<std::string> bytes = ReadWholeFile(fullPath_);
-        if (!bytes) {
+        if (!nfo::ReadFileBytes(fullPath_, existing)) {
             throw failure;
         }
-        existing = std::move(*bytes);
     } else if (status.type() != fs::file_type::not_found) {
         throw failure;
     } else {
