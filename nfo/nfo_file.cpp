@@ -244,7 +244,9 @@ void EnsureFileExists(const std::string& path) {
     if (!path.empty() && ::stat(path.c_str(), &st) == 0) {
         return;
     }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // No O_EXCL: it refuses a link to a missing file with "File exists". Without O_TRUNC a
+    // file that appeared meanwhile is opened and left as it is.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
         ThrowCannotCreate(path, errno);
     }
