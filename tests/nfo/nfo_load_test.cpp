@@ -1,0 +1,107 @@
+// LoadNfoFile: names cleared first, any line-break convention, and files it cannot open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/stat.h>
+
+#include "nfo/nfo_file.h"
+#include "test_support.h"
+
+namespace nfo {
+namespace {
+
+using test::Difference;
+using test::ErrorOf;
+using test::TempDir;
+
+// A set whose names must all be gone after a load and whose header must survive one that
+// reads nothing.
+NameSet Edited() {
+    NameSet names;
+    names.setClimate(Climate::Arctic);
+    names.setFileId("KEEP");
+    names.setDescription("kept description");
+    names.setCopyright("kept copyright");
+    names.setName(VehicleClass::Trains, 1, "stale");
+    names.setName(VehicleClass::Planes, 40, "stale");
+    return names;
+}
+
+NameSet EditedHeaderOnly() {
+    NameSet names = Edited();
+    names.clearNames();
+    return names;
+}
+
+// Tabs, CR LF, lone CR, lone LF, a NUL after the last line and lines after it that would
+// change the result if they were read.
+TEST(LoadNfoFile, ReadsAHandEditedFileUpToItsFirstNul) {
+    NameSet names = Edited();
+    EXPECT_EQ(ErrorOf([&] {
+                  LoadNfoFile(std::string(QUORVANE_FIXTURES) + "/mixed_line_ends.nfo", names);
+              }),
+              "");
+    NameSet expected;
+    expected.setClimate(Climate::Tropical);
+    expected.setFileId("AB00");
+    expected.setDescription("Test");
+    expected.setCopyright("Me");
+    expected.setName(VehicleClass::Trains, 0, "Rocket");
+    expected.setName(VehicleClass::Ships, 10, "Ferry");
+    EXPECT_EQ(Difference(expected, names), "");
+}
+
+TEST(LoadNfoFile, AnEmptyFileClearsTheNamesAndReportsTheMissingVersionLine) {
+    TempDir dir;
+    test::WriteBytes(dir / "new.nfo", "");
+    NameSet names = Edited();
+    EXPECT_EQ(ErrorOf([&] { LoadNfoFile(dir / "new.nfo", names); }),
+              "Version/Copyright line not found");
+    EXPECT_EQ(Difference(EditedHeaderOnly(), names), "");
+}
+
+// A failure in the middle keeps what was read before it and still has cleared the names.
+TEST(LoadNfoFile, ABadPairKeepsTheFieldsReadBeforeIt) {
+    TempDir dir;
+    test::WriteBytes(dir / "bad.nfo",
+                     "1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n"
+                     "3 * 7 04 00 1F 01 07 41 00\r\n4 * 7 04 00 1F 01 01 4X 00\r\n");
+    NameSet names = Edited();
+    EXPECT_EQ(ErrorOf([&] { LoadNfoFile(dir / "bad.nfo", names); }),
+              "'$4X' is not a valid integer value");
+    NameSet expected;
+    expected.setClimate(Climate::Tropical);
+    expected.setFileId("ABCD");
+    expected.setName(VehicleClass::Trains, 7, "A");
+    EXPECT_EQ(Difference(expected, names), "");
+}
+
+TEST(LoadNfoFile, PassesOverAFolderSilently) {
+    TempDir dir;
+    NameSet names = Edited();
+    EXPECT_EQ(ErrorOf([&] { LoadNfoFile(dir.path(), names); }), "");
+    EXPECT_EQ(Difference(EditedHeaderOnly(), names), "");
+}
+
+// The file holds a valid header, so reading it at all would change the set.
+TEST(LoadNfoFile, PassesOverAFileItMayNotReadSilently) {
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string path = dir / "locked.nfo";
+    test::WriteBytes(path, "1 * 6 07 83 01 03 00 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0000), 0);
+
+    const std::string outcome = test::InChild([&] {
+        if (!test::BecomeUnprivileged()) {
+            return std::string("could not drop root");
+        }
+        NameSet names = Edited();
+        const std::string error = ErrorOf([&] { LoadNfoFile(path, names); });
+        return "error '" + error + "', difference '" + Difference(EditedHeaderOnly(), names) + "'";
+    });
+    EXPECT_EQ(outcome, "error '', difference ''");
+}
+
+}  // namespace
+}  // namespace nfo
