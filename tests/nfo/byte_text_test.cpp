@@ -71,6 +71,42 @@ TEST(HexBytesToText, EveryByteSurvivesTheTripThroughHex) {
     EXPECT_EQ(HexBytesToText(hex), text);
 }
 
+// Long runs, with the spaces where the writer puts them and anywhere else.
+TEST(HexBytesToText, ReadsLongRunsWhateverTheSpacing) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        text.push_back(static_cast<char>(1 + (i * 37) % 255));
+    }
+    const std::string hex = TextToHexBytes(text);
+    std::string packed;
+    for (char c : hex) {
+        if (c != ' ') {
+            packed.push_back(c);
+        }
+    }
+    std::string doubled;
+    for (char c : hex) {
+        doubled += c == ' ' ? "  " : std::string(1, c);
+    }
+    std::string shifted;  // a space after every third digit, so inside the pairs
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        shifted.push_back(packed[i]);
+        if (i % 3 == 2) {
+            shifted.push_back(' ');
+        }
+    }
+    for (const std::string& run : {hex, packed, doubled, shifted, "   " + hex + "   "}) {
+        EXPECT_EQ(HexBytesToText(run), text) << run.substr(0, 20);
+    }
+    std::string odd = hex + " 7";
+    EXPECT_EQ(HexBytesToText(odd), text + "\x07");
+
+    std::string spoiled = hex;
+    spoiled[3 * 300 + 1] = 'G';
+    EXPECT_EQ(ErrorOf([&] { HexBytesToText(spoiled); }),
+              std::string("'$") + hex[3 * 300] + "G' is not a valid integer value");
+}
+
 TEST(HexBytesToText, NamesTheFailingPairWithItsDollar) {
     struct Case {
         std::string pairs;
@@ -256,6 +292,36 @@ TEST(FindText, GivesTheOneBasedPositionOfTheFirstMatch) {
         EXPECT_EQ(FindText(c.pattern, c.text), c.position)
             << "'" << c.pattern << "' in '" << c.text << "'";
     }
+}
+
+// In a long line a match must be found at any offset, behind near misses that share the
+// pattern's first, second and last characters.
+TEST(FindText, FindsTheFirstMatchAnywhereInALongLine) {
+    std::string filler;
+    for (int i = 0; i < 200; ++i) {
+        filler += "41 ";
+    }
+    for (const std::string pattern : {"00", " 00", " 04 ", " 07 83 01 03 "}) {
+        SCOPED_TRACE(pattern);
+        EXPECT_EQ(FindText(pattern, filler), 0u);
+        for (std::size_t pos :
+             {std::size_t{0}, std::size_t{1}, std::size_t{62}, std::size_t{63}, std::size_t{64},
+              std::size_t{65}, std::size_t{127}, std::size_t{128}, std::size_t{255},
+              std::size_t{256}, std::size_t{400}, filler.size() - pattern.size()}) {
+            std::string text = filler;
+            text.replace(pos, pattern.size(), pattern);
+            if (pos + 100 + pattern.size() <= text.size()) {
+                text.replace(pos + 100, pattern.size(), pattern);
+            }
+            EXPECT_EQ(FindText(pattern, text), pos + 1) << "at " << pos;
+        }
+    }
+    std::string misses;
+    for (int i = 0; i < 100; ++i) {
+        misses += " 07 84 01 03 ";
+    }
+    EXPECT_EQ(FindText(" 07 83 01 03 ", misses), 0u);
+    EXPECT_EQ(FindText(" 07 83 01 03 ", misses + "07 83 01 03 "), misses.size());
 }
 
 TEST(SubTextAndDropText, KeepToTheTextsBounds) {

@@ -1,0 +1,167 @@
+// Debian's GRFCodec encodes our files: the GRF holds exactly the sprites of our lines, in order.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "nfo/byte_text.h"
+#include "nfo/nfo_file.h"
+#include "test_support.h"
+
+namespace nfo {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+
+constexpr const char* kGrfcodec = "/usr/bin/grfcodec";
+
+// Runs grfcodec with these arguments in folder, its output into log; the exit code, or -1.
+int RunGrfcodec(const std::vector<std::string>& args, const std::string& folder,
+                const std::string& log) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        return -1;
+    }
+    if (pid == 0) {
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(kGrfcodec));
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) {
+            ::_exit(127);
+        }
+        ::execv(kGrfcodec, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// The bytes of each sprite line "N * COUNT XX XX ...", in file order.
+std::vector<std::string> SpritesOfLines(const NfoLines& lines) {
+    std::vector<std::string> sprites;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == '/') {
+            continue;
+        }
+        const std::size_t star = line.find(" * ");
+        const std::size_t bytes = line.find(' ', star + 3);
+        sprites.push_back(HexBytesToText(line.substr(bytes + 1)));
+        EXPECT_EQ(std::stoul(line.substr(star + 3, bytes - star - 3)), sprites.back().size())
+            << "byte count of: " << line.substr(0, 40);
+    }
+    return sprites;
+}
+
+// Container version 1: per sprite a 16-bit little-endian length, type 0xFF for a pseudo
+// sprite, the bytes; a length of 0 ends the list.
+std::vector<std::string> SpritesOfGrf(const std::string& grf, std::string& problem) {
+    std::vector<std::string> sprites;
+    std::size_t at = 0;
+    for (;;) {
+        if (at + 2 > grf.size()) {
+            problem = "no end of the sprite list";
+            return sprites;
+        }
+        const std::size_t length = static_cast<unsigned char>(grf[at]) |
+                                   static_cast<std::size_t>(static_cast<unsigned char>(grf[at + 1]))
+                                       << 8;
+        at += 2;
+        if (length == 0) {
+            return sprites;
+        }
+        if (at + 1 + length > grf.size()) {
+            problem = "sprite runs past the end";
+            return sprites;
+        }
+        if (static_cast<unsigned char>(grf[at]) != 0xFF) {
+            problem = "sprite " + std::to_string(sprites.size()) + " is not a pseudo sprite";
+            return sprites;
+        }
+        sprites.push_back(grf.substr(at + 1, length));
+        at += 1 + length;
+    }
+}
+
+NameSet WorkedExample() {
+    NameSet names;
+    names.setClimate(Climate::Arctic);
+    names.setFileId("AB");
+    names.setDescription("Test");
+    names.setCopyright("Me");
+    names.setName(VehicleClass::Trains, 0, "Rocket");
+    names.setName(VehicleClass::Ships, 10, "Ferry");
+    return names;
+}
+
+// Every vehicle named, with every byte value a name may hold.
+NameSet FullSet() {
+    NameSet names;
+    names.setClimate(Climate::Tropical);
+    names.setFileId("Q\xE9v1");
+    names.setDescription("Every vehicle renamed");
+    names.setCopyright("(c) 2026 \xA9");
+    int n = 0;
+    for (VehicleClass cls : kAllClasses) {
+        for (int i = 0; i < NameSet::tableSize(cls); ++i, ++n) {
+            std::string name = std::string(TabCaption(cls)) + " " + std::to_string(i) + " ";
+            name.push_back(static_cast<char>(1 + n % 255));
+            name.push_back(static_cast<char>(255 - n % 255));
+            names.setName(cls, i, name);
+        }
+    }
+    return names;
+}
+
+TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
+    struct stat st {};
+    if (::stat(kGrfcodec, &st) != 0) {
+        GTEST_SKIP() << kGrfcodec << " is not installed";
+    }
+    struct Case {
+        const char* name;
+        NameSet names;
+    };
+    const Case cases[] = {{"example", WorkedExample()}, {"full", FullSet()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir work;
+        TempDir logs;
+        const std::string base = c.name;
+        const NfoLines lines = BuildNfoLines(c.names);
+        SaveLines(work / (base + ".nfo"), lines);
+
+        ASSERT_EQ(RunGrfcodec({"-e", base + ".grf", "."}, work.path(), logs / "encode.log"), 0)
+            << ReadBytes(logs / "encode.log");
+        const std::string grf = ReadBytes(work / (base + ".grf"));
+        std::string problem;
+        const std::vector<std::string> sprites = SpritesOfGrf(grf, problem);
+        EXPECT_EQ(problem, "");
+        const std::vector<std::string> expected = SpritesOfLines(lines);
+        ASSERT_EQ(sprites.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(sprites[i], expected[i]) << "sprite " << i;
+        }
+
+        TempDir scratch;
+        test::WriteBytes(scratch / (base + ".grf"), grf);
+        EXPECT_EQ(RunGrfcodec({"-d", base + ".grf"}, scratch.path(), logs / "decode.log"), 0)
+            << ReadBytes(logs / "decode.log");
+    }
+}
+
+}  // namespace
+}  // namespace nfo

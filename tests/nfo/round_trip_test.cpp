@@ -1,0 +1,105 @@
+// Every set the writer writes reads back equal, through a real file; saving is repeatable.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "nfo/nfo_file.h"
+#include "test_support.h"
+
+namespace nfo {
+namespace {
+
+using test::Difference;
+using test::ErrorOf;
+using test::ReadBytes;
+using test::TempDir;
+
+std::string RandomText(std::mt19937& random, std::size_t length) {
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::string text(length, '\0');
+    for (char& c : text) {
+        c = static_cast<char>(byte(random));
+    }
+    return text;
+}
+
+// Mostly short texts, some long enough to push a name line's head past eleven characters.
+std::size_t RandomLength(std::mt19937& random) {
+    const auto kind = random() % 100;
+    if (kind < 60) {
+        return random() % 21;
+    }
+    if (kind < 95) {
+        return random() % 400;
+    }
+    return 9990 + random() % 3000;
+}
+
+NameSet RandomSet(std::uint32_t seed) {
+    std::mt19937 random(seed);
+    NameSet names;
+    names.setClimate(static_cast<Climate>(random() % 3));
+    names.setFileId(RandomText(random, random() % 5));
+    names.setDescription(RandomText(random, RandomLength(random)));
+    names.setCopyright(RandomText(random, RandomLength(random)));
+    const auto density = random() % 101;
+    for (VehicleClass cls : kAllClasses) {
+        for (int i = 0; i < NameSet::tableSize(cls); ++i) {
+            if (random() % 100 < density) {
+                names.setName(cls, i, RandomText(random, RandomLength(random)));
+            }
+        }
+    }
+    return names;
+}
+
+// What a load must give back: the same set with the file ID padded as it was written.
+NameSet AsWritten(NameSet names) {
+    names.setFileId((names.fileId() + "0000").substr(0, 4));
+    return names;
+}
+
+// True when a name of 9994 bytes or more is written at sprite 100 or later.
+bool HasLongNameLate(const NameSet& names) {
+    int sprite = 3;
+    for (VehicleClass cls : kAllClasses) {
+        for (const std::string& name : names.table(cls)) {
+            if (!name.empty()) {
+                if (sprite >= 100 && name.size() >= 9994) {
+                    return true;
+                }
+                ++sprite;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(RoundTrip, EveryWrittenSetReadsBackEqual) {
+    TempDir dir;
+    const std::string path = dir / "names.nfo";
+    bool sawLongNameLate = false;
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const NameSet names = RandomSet(seed);
+        sawLongNameLate = sawLongNameLate || HasLongNameLate(names);
+        SaveNfoFile(path, names);
+        const std::string first = ReadBytes(path);
+        SaveNfoFile(path, names);
+        EXPECT_EQ(ReadBytes(path), first) << "saving twice differs";
+
+        // Leftovers of an earlier set must not survive the load.
+        NameSet loaded = RandomSet(seed + 100000);
+        ASSERT_EQ(ErrorOf([&] { LoadNfoFile(path, loaded); }), "");
+        EXPECT_EQ(Difference(AsWritten(names), loaded), "");
+
+        SaveNfoFile(path, loaded);
+        EXPECT_EQ(ReadBytes(path), first) << "the loaded set saves differently";
+    }
+    EXPECT_TRUE(sawLongNameLate) << "the seeds no longer reach the long-name case";
+}
+
+}  // namespace
+}  // namespace nfo
