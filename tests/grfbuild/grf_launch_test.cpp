@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -184,6 +185,10 @@ struct TerminalCase {
     Convention convention;
 };
 
+void PrintTo(const TerminalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TerminalConventions : public LaunchTest, public testing::WithParamInterface<TerminalCase> {};
 
 // Each terminal as its own documentation says it takes a command; paths full of shell code.
@@ -225,6 +230,221 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(label.begin(), label.end(), '-', '_');
         return label;
     });
+
+struct SearchCase {
+    const char* label;
+    std::vector<std::string> working;
+    std::vector<std::string> broken;
+    std::string started;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class TerminalSearch : public LaunchTest, public testing::WithParamInterface<SearchCase> {};
+
+TEST_P(TerminalSearch, StartsTheFirstThatStarts) {
+    const SearchCase& c = GetParam();
+    for (const std::string& name : c.working) {
+        InstallTerminal(name, {{name == "gnome-terminal" ? "--" : "-e"}});
+    }
+    for (const std::string& name : c.broken) {
+        InstallBrokenTerminal(name);
+    }
+    const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
+
+    LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());
+
+    ExpectCodecRan("names.grf", root_);
+    EXPECT_EQ(ReadFile(record_ / "terminals"), c.started + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, TerminalSearch,
+    testing::Values(
+        SearchCase{"debian_alternative_first",
+                   {"xterm", "gnome-terminal", "x-terminal-emulator"},
+                   {},
+                   "x-terminal-emulator"},
+        SearchCase{
+            "desktop_terminal_before_xterm", {"xterm", "gnome-terminal"}, {}, "gnome-terminal"},
+        SearchCase{"xterm_last", {"xterm"}, {}, "xterm"},
+        SearchCase{"broken_one_skipped", {"xterm"}, {"x-terminal-emulator", "konsole"}, "xterm"}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+TEST_F(LaunchTest, NoTerminalFoundSaysWhatWasLookedForAndChangesNothing) {
+    const fs::path nfoFolder = root_ / "work";
+    fs::create_directories(nfoFolder);
+
+    try {
+        LaunchGrfBuild((nfoFolder / "names.nfo").string(), "/usr/bin/grfcodec");
+        FAIL() << "no error";
+    } catch (const nfo::Error& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("No terminal program found to run GRFCodec in (looked for "
+                                "x-terminal-emulator, gnome-terminal, konsole, ",
+                                0),
+                  0u)
+            << message;
+        EXPECT_TRUE(message.ends_with(", xterm).")) << message;
+    }
+    EXPECT_FALSE(fs::exists(nfoFolder / "names.grf"));
+    EXPECT_EQ(fs::current_path(), savedFolder_);
+}
+
+TEST_F(LaunchTest, TerminalsThatCannotStartAreNamedInTheError) {
+    InstallBrokenTerminal("x-terminal-emulator");
+    InstallBrokenTerminal("xterm");
+    try {
+        LaunchGrfBuild((root_ / "names.nfo").string(), "/usr/bin/grfcodec");
+        FAIL() << "no error";
+    } catch (const nfo::Error& e) {
+        EXPECT_STREQ(e.what(),
+                     "No terminal program could be started to run GRFCodec in (tried "
+                     "x-terminal-emulator, xterm).");
+    }
+}
+
+TEST_F(LaunchTest, ExistingGrfFileKeepsItsContent) {
+    InstallTerminal("x-terminal-emulator", {{"-e"}});
+    const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
+    WriteFile(root_ / "names.grf", "an earlier build");
+
+    LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());
+
+    ExpectCodecRan("names.grf", root_);
+    EXPECT_EQ(ReadFile(root_ / "names.grf"), "an earlier build");
+}
+
+// A relative NFO path counts from the folder current before the launch.
+TEST_F(LaunchTest, MissingGrfFileIsMadeEmptyBesideTheNfoFile) {
+    InstallTerminal("x-terminal-emulator", {{"-e"}}, /*waitForRelease=*/true);
+    const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
+    fs::create_directories(root_ / "work");
+    fs::current_path(root_);
+
+    LaunchGrfBuild("work/names.nfo", codec.string());
+
+    ASSERT_TRUE(fs::is_regular_file(root_ / "work" / "names.grf"));
+    EXPECT_EQ(fs::file_size(root_ / "work" / "names.grf"), 0u);
+    EXPECT_FALSE(fs::exists(root_ / "names.grf"));
+    EXPECT_EQ(fs::current_path(), root_ / "work");
+    WriteFile(record_ / "release", "");
+    ExpectCodecRan("names.grf", root_ / "work");
+}
+
+TEST_F(LaunchTest, GrfFileThatCannotBeMadeStartsNothing) {
+    InstallTerminal("x-terminal-emulator", {{"-e"}});
+    const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
+
+    try {
+        LaunchGrfBuild((root_ / "missing" / "names.nfo").string(), codec.string());
+        FAIL() << "no error";
+    } catch (const nfo::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" +
+                                             (root_ / "missing" / "names.grf").string() +
+                                             "\". No such file or directory");
+    }
+    EXPECT_EQ(fs::current_path(), savedFolder_);
+
+    // A launch that works as a marker: had the failed one started anything, it came first.
+    LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());
+    ExpectCodecRan("names.grf", root_);
+    EXPECT_EQ(ReadFile(record_ / "terminals"), "x-terminal-emulator\n");
+}
+
+TEST_F(LaunchTest, NoNfoFileBuildsDotGrfInTheCurrentFolder) {
+    InstallTerminal("x-terminal-emulator", {{"-e"}});
+    const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
+    fs::current_path(root_);
+
+    LaunchGrfBuild("", codec.string());
+
+    EXPECT_TRUE(fs::is_regular_file(root_ / ".grf"));
+    EXPECT_EQ(fs::current_path(), root_);
+    ExpectCodecRan(".grf", root_);
+}
+
+TEST_F(LaunchTest, TypedQuotesAroundTheCodecPathAreDropped) {
+    InstallTerminal("x-terminal-emulator", {{"-e"}});
+    const fs::path codec = InstallCodec(root_ / "grf tools", "grfcodec");
+
+    LaunchGrfBuild((root_ / "names.nfo").string(), "\"" + codec.string() + "\"");
+
+    ExpectCodecRan("names.grf", root_);
+}
+
+TEST_F(LaunchTest, ReturnsWhileTheConsoleStillRuns) {
+    InstallTerminal("x-terminal-emulator", {{"-e"}}, /*waitForRelease=*/true);
+    const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
+
+    LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());
+
+    EXPECT_FALSE(fs::exists(record_ / "done"));
+    WriteFile(record_ / "release", "");
+    ExpectCodecRan("names.grf", root_);
+}
+
+// The sprite lines of an NFO text, each reduced to its words.
+std::vector<std::string> SpriteLines(const std::string& text) {
+    std::vector<std::string> sprites;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string word;
+        std::string joined;
+        while (words >> word) {
+            joined += (joined.empty() ? "" : " ") + word;
+        }
+        if (!joined.empty() && !joined.starts_with("//")) {
+            sprites.push_back(joined);
+        }
+    }
+    return sprites;
+}
+
+TEST_F(LaunchTest, RealGrfCodecEncodesTheSavedNfoFile) {
+    const fs::path realCodec = "/usr/bin/grfcodec";
+    ASSERT_TRUE(fs::exists(realCodec));
+    InstallTerminal("x-terminal-emulator", {{"-e"}});
+    nfo::NameSet names;
+    names.setClimate(nfo::Climate::Arctic);
+    names.setFileId("QV");
+    names.setDescription("Names for a test");
+    names.setCopyright("(c) Ann");
+    names.setName(nfo::VehicleClass::Trains, 0, "Rocket");
+    names.setName(nfo::VehicleClass::RoadVehicles, 87, "Last bus");
+    names.setName(nfo::VehicleClass::Planes, 40, "Zeppelin");
+    const fs::path nfoFolder = root_ / "my work";
+    fs::create_directories(nfoFolder);
+    nfo::SaveNfoFile((nfoFolder / "names.nfo").string(), names);
+
+    LaunchGrfBuild((nfoFolder / "names.nfo").string(), realCodec.string());
+
+    ASSERT_TRUE(WaitFor(record_ / "done"));
+    ASSERT_EQ(Fault(), "");
+    ASSERT_GT(fs::file_size(nfoFolder / "names.grf"), 0u) << ReadFile(record_ / "console");
+
+    // Decoded back as plain hexadecimal, the GRF holds the saved sprites.
+    const fs::path decoded = root_ / "decoded";
+    fs::create_directories(decoded);
+    fs::copy_file(nfoFolder / "names.grf", decoded / "names.grf");
+    QProcess decode;
+    decode.setWorkingDirectory(QString::fromStdString(decoded.string()));
+    decode.start(QString::fromStdString(realCodec.string()), {"-d", "-t", "-xx", "names.grf", "."});
+    ASSERT_TRUE(decode.waitForFinished(60000));
+    ASSERT_EQ(decode.exitCode(), 0) << decode.readAllStandardError().toStdString();
+
+    std::string saved;
+    for (const std::string& line : nfo::BuildNfoLines(names)) {
+        saved += line + "\n";
+    }
+    const std::vector<std::string> expected = SpriteLines(saved);
+    ASSERT_EQ(expected.size(), 6u);
+    EXPECT_EQ(SpriteLines(ReadFile(decoded / "names.nfo")), expected);
+}
 
 }  // namespace
 }  // namespace grfbuild
