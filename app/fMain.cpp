@@ -1,0 +1,390 @@
+// TbtnSaveTemp: the controls laid out as designed, the binding to the NameSet, the commands.
+#include "app/fMain.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/anchor_layout.h"
+#include "app/error_box.h"
+#include "app/icons.h"
+#include "app/latin1.h"
+#include "app/message_box.h"
+#include "nfo/nfo_file.h"
+
+namespace app {
+
+namespace {
+
+constexpr Anchors kTopRight = Anchors(Anchor::Top) | Anchor::Right;
+constexpr Anchors kLeftTopRight = kLeftTop | Anchor::Right;
+constexpr Anchors kAllEdges = kLeftTopRight | Anchor::Bottom;
+constexpr Anchors kLeftRightBottom = Anchors(Anchor::Left) | Anchor::Right | Anchor::Bottom;
+constexpr QSize kGlyphSize(16, 16);
+constexpr QSize kFolderGlyphSize(17, 12);
+
+template <class T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPushButton* GlyphButton(QWidget* parent, const char* name, const QString& text,
+                         const char* glyph) {
+    auto* button = Named(new QPushButton(text, parent), name);
+    button->setIcon(Glyph(QString::fromLatin1(glyph)));
+    button->setIconSize(kGlyphSize);
+    return button;
+}
+
+// The real dialog, shown modally.
+std::optional<QString> ExecFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) {
+        return std::nullopt;
+    }
+    return files.first();
+}
+
+}  // namespace
+
+QString GrfCodecProgramName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("grfcodec.exe");
+#else
+    return QStringLiteral("grfcodec");
+#endif
+}
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+TbtnSaveTemp::TbtnSaveTemp(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      askForFile(&ExecFileDialog) {
+    setObjectName(QStringLiteral("btnSaveTemp"));
+    setWindowTitle(tr("Quorvane"));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    createControls();
+    fitFont();
+    // The frame runs through the middle of the title, as the designed positions assume;
+    // drawn below the title (as Fusion does) it would cut through the controls' tops. Set
+    // after the font, which a style sheet would otherwise keep from reaching the children.
+    GroupBox1->setStyleSheet(QStringLiteral(
+        "QGroupBox#GroupBox1 { border: 1px solid palette(mid); border-radius: 2px;"
+        " margin-top: 6px; }"
+        "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+    bindHeaderInputs();
+
+    connectCommand(btnNfoSelect, &QPushButton::clicked, &TbtnSaveTemp::btnNfoSelectClick);
+    connectCommand(btnNfoSave, &QPushButton::clicked, &TbtnSaveTemp::btnNfoSaveClick);
+    connectCommand(btnClear, &QPushButton::clicked, &TbtnSaveTemp::btnClearClick);
+    connectCommand(btnCodecPath, &QToolButton::clicked, &TbtnSaveTemp::btnCodecPathClick);
+    connectCommand(btnMakeGRF, &QPushButton::clicked, &TbtnSaveTemp::btnMakeGRFClick);
+    connectCommand(btnAbout, &QPushButton::clicked, &TbtnSaveTemp::btnAboutClick);
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connectCommand(save, &QShortcut::activated, &TbtnSaveTemp::btnNfoSaveClick);
+    connectCommand(open, &QShortcut::activated, &TbtnSaveTemp::btnNfoSelectClick);
+
+    // Without stored settings the window opens at its designed size in the middle of the
+    // screen; FormCreate may then move it.
+    resize(kDesignedClientSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+TbtnSaveTemp::~TbtnSaveTemp() {
+    RunGuarded(this, [this] { FormDestroy(); });
+}
+
+void TbtnSaveTemp::createControls() {
+    auto* layout = new AnchorLayout(this, kDesignedClientSize);
+
+    btnNfoSelect = GlyphButton(this, "btnNfoSelect", tr("Create/Select NFO..."), "nfo-select");
+    btnNfoSelect->setToolTip(tr("Create or select the NFO file (Ctrl+O)"));
+    btnNfoSave = GlyphButton(this, "btnNfoSave", tr("Save NFO"), "nfo-save");
+    btnNfoSave->setToolTip(tr("Save the names to the NFO file (Ctrl+S)"));
+    btnAbout = GlyphButton(this, "btnAbout", tr("About..."), "about");
+    layout->addWidget(btnNfoSelect, QRect(8, 8, 137, 25), kLeftTop);
+    layout->addWidget(btnNfoSave, QRect(152, 8, 137, 25), kLeftTop);
+    layout->addWidget(btnAbout, QRect(584, 8, 137, 25), kTopRight);
+
+    lblNfoFile = Named(new QLabel(tr("NFO file path:"), this), "lblNfoFile");
+    edtNfoFile = Named(new QLineEdit(this), "edtNfoFile");
+    edtNfoFile->setReadOnly(true);
+    QPalette face = edtNfoFile->palette();
+    face.setColor(QPalette::Base, palette().color(QPalette::Window));
+    edtNfoFile->setPalette(face);
+    layout->addWidget(lblNfoFile, QPoint(8, 44), kLeftTop);
+    layout->addWidget(edtNfoFile, QRect(80, 40, 641, 21), kLeftTopRight);
+
+    lblClimate = Named(new QLabel(tr("Climate:"), this), "lblClimate");
+    cmbClimate = Named(new QComboBox(this), "cmbClimate");
+    for (nfo::Climate climate :
+         {nfo::Climate::Temperate, nfo::Climate::Arctic, nfo::Climate::Tropical}) {
+        cmbClimate->addItem(tr(nfo::ClimateText(climate)));
+    }
+    cmbClimate->setCurrentIndex(static_cast<int>(names_.climate()));
+    layout->addWidget(lblClimate, QPoint(8, 72), kLeftTop);
+    layout->addWidget(cmbClimate, QRect(56, 68, 177, 21), kLeftTop);
+
+    lblId = Named(new QLabel(tr("File ID:"), this), "lblId");
+    edtID = Named(new QLineEdit(this), "edtID");
+    edtID->setMaxLength(4);
+    lblDescr = Named(new QLabel(tr("Description:"), this), "lblDescr");
+    edtDescr = Named(new QLineEdit(this), "edtDescr");
+    lblCopyright = Named(new QLabel(tr("Copyright:"), this), "lblCopyright");
+    edtCopyright = Named(new QLineEdit(this), "edtCopyright");
+    layout->addWidget(lblId, QPoint(8, 100), kLeftTop);
+    layout->addWidget(edtID, QRect(48, 96, 41, 21), kLeftTop);
+    layout->addWidget(lblDescr, QPoint(104, 100), kLeftTop);
+    layout->addWidget(edtDescr, QRect(168, 96, 290, 21), kLeftTopRight);
+    layout->addWidget(lblCopyright, QPoint(473, 100), kTopRight);
+    layout->addWidget(edtCopyright, QRect(529, 96, 192, 21), kTopRight);
+
+    PageControl1 = Named(new QTabWidget(this), "PageControl1");
+    PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
+    QWidget** sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4};
+    QTableView** grids[] = {&GridTrains, &GridRoadVehs, &GridShips, &GridPlanes};
+    const char* sheetNames[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
+    const char* gridNames[] = {"GridTrains", "GridRoadVehs", "GridShips", "GridPlanes"};
+    for (nfo::VehicleClass cls : nfo::kAllClasses) {
+        const auto i = static_cast<std::size_t>(cls);
+        QWidget* sheet = *sheets[i] = Named(new QWidget(PageControl1), sheetNames[i]);
+        *grids[i] = Named(new QTableView(sheet), gridNames[i]);
+        auto* fill = new QVBoxLayout(sheet);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(*grids[i]);
+        PageControl1->addTab(sheet, tr(nfo::TabCaption(cls)));
+    }
+    PageControl1->setCurrentIndex(0);
+    layout->addWidget(PageControl1, QRect(8, 128, 713, 331), kAllEdges);
+
+    // In front of the right end of the tab row, so it is made after the pages and raised.
+    btnClear = GlyphButton(this, "btnClear", tr("Clear grids"), "clear");
+    layout->addWidget(btnClear, QRect(584, 123, 137, 25), kTopRight);
+    btnClear->raise();
+
+    GroupBox1 = Named(new QGroupBox(tr("GRF Encoding"), this), "GroupBox1");
+    auto* group = new AnchorLayout(GroupBox1, QSize(713, 49));
+    Label1 = Named(new QLabel(tr("GRFCodec file path:"), GroupBox1), "Label1");
+    edtCodecPath = Named(new QLineEdit(GroupBox1), "edtCodecPath");
+    btnCodecPath = Named(new QToolButton(GroupBox1), "btnCodecPath");
+    btnCodecPath->setAutoRaise(true);
+    btnCodecPath->setIcon(Glyph(QStringLiteral("folder-open")));
+    btnCodecPath->setIconSize(kFolderGlyphSize);
+    btnCodecPath->setFocusPolicy(Qt::NoFocus);
+    btnCodecPath->setToolTip(tr("Choose the GRFCodec program"));
+    btnMakeGRF = GlyphButton(GroupBox1, "btnMakeGRF", tr("Make GRF..."), "make-grf");
+    group->addWidget(Label1, QPoint(12, 22), kLeftTop);
+    group->addWidget(edtCodecPath, QRect(116, 18, 413, 21), kLeftTopRight);
+    group->addWidget(btnCodecPath, QRect(530, 17, 23, 22), kTopRight);
+    group->addWidget(btnMakeGRF, QRect(568, 15, 137, 25), kTopRight);
+    layout->addWidget(GroupBox1, QRect(8, 462, 713, 49), kLeftRightBottom);
+
+    setTabOrder(btnNfoSelect, btnNfoSave);
+    setTabOrder(btnNfoSave, btnAbout);
+    setTabOrder(btnAbout, edtNfoFile);
+    setTabOrder(edtNfoFile, cmbClimate);
+    setTabOrder(cmbClimate, edtID);
+    setTabOrder(edtID, edtDescr);
+    setTabOrder(edtDescr, edtCopyright);
+    setTabOrder(edtCopyright, btnClear);
+    setTabOrder(btnClear, PageControl1);
+    setTabOrder(PageControl1, edtCodecPath);
+    setTabOrder(edtCodecPath, btnMakeGRF);
+
+    // The platform's own open dialogs refuse a name that does not exist yet, and a new file
+    // is exactly what "Create/Select NFO..." must be able to name.
+    dlgNfoSelect = Named(new QFileDialog(this), "dlgNfoSelect");
+    dlgNfoSelect->setOption(QFileDialog::DontUseNativeDialog);
+    dlgNfoSelect->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgNfoSelect->setFileMode(QFileDialog::AnyFile);
+    dlgNfoSelect->setNameFilter(tr("TTD NFO (*.nfo)"));
+    dlgCodecPath = Named(new QFileDialog(this), "dlgCodecPath");
+    dlgCodecPath->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgCodecPath->setFileMode(QFileDialog::ExistingFile);
+    dlgCodecPath->setNameFilter(tr("GRFCodec (%1)").arg(GrfCodecProgramName()));
+}
+
+bool TbtnSaveTemp::captionsFit() {
+    layout()->setGeometry(QRect(QPoint(), kDesignedClientSize));
+    GroupBox1->layout()->setGeometry(GroupBox1->rect());
+    const std::pair<const QLabel*, const QWidget*> labels[] = {
+        {lblNfoFile, edtNfoFile}, {lblClimate, cmbClimate},     {lblId, edtID},
+        {lblDescr, edtDescr},     {lblCopyright, edtCopyright}, {Label1, edtCodecPath}};
+    for (const auto& [label, next] : labels) {
+        if (label->x() + label->sizeHint().width() > next->x()) {
+            return false;
+        }
+    }
+    for (const QPushButton* button : {btnNfoSelect, btnNfoSave, btnAbout, btnClear, btnMakeGRF}) {
+        if (button->sizeHint().width() > button->width()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TbtnSaveTemp::fitFont() {
+    if (captionsFit()) {
+        return;
+    }
+    // The window was designed for narrower faces than some platforms' sans-serif (DejaVu
+    // Sans on Linux): the same face, semi-condensed, fits every caption again.
+    QFont narrower = font();
+    narrower.setStretch(QFont::SemiCondensed);
+    setFont(narrower);
+}
+
+void TbtnSaveTemp::bindHeaderInputs() {
+    connect(cmbClimate, &QComboBox::activated, this,
+            [this](int index) { names_.setClimate(static_cast<nfo::Climate>(index)); });
+    for (QLineEdit* edit : {edtID, edtDescr, edtCopyright}) {
+        BindLatin1(edit);
+    }
+    connect(edtID, &QLineEdit::textEdited, this,
+            [this](const QString& text) { names_.setFileId(ToLatin1Bytes(text)); });
+    connect(edtDescr, &QLineEdit::textEdited, this,
+            [this](const QString& text) { names_.setDescription(ToLatin1Bytes(text)); });
+    connect(edtCopyright, &QLineEdit::textEdited, this,
+            [this](const QString& text) { names_.setCopyright(ToLatin1Bytes(text)); });
+}
+
+template <class Signal, class Sender>
+void TbtnSaveTemp::connectCommand(Sender* sender, Signal signal, void (TbtnSaveTemp::*handler)()) {
+    connect(sender, signal, this,
+            [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
+}
+
+void TbtnSaveTemp::showNamesFromDocument() {
+    cmbClimate->setCurrentIndex(static_cast<int>(names_.climate()));
+    edtID->setText(FromLatin1Bytes(names_.fileId()));
+    edtDescr->setText(FromLatin1Bytes(names_.description()));
+    edtCopyright->setText(FromLatin1Bytes(names_.copyright()));
+    for (NameTableModel* model : models_) {
+        model->reload();
+    }
+}
+
+void TbtnSaveTemp::FormCreate() {
+    for (nfo::VehicleClass cls : nfo::kAllClasses) {
+        const auto i = static_cast<std::size_t>(cls);
+        Grids[i] = std::array{GridTrains, GridRoadVehs, GridShips, GridPlanes}[i];
+        models_[i] = new NameTableModel(names_, cls, this);
+        SetUpNameGrid(Grids[i], models_[i]);
+    }
+}
+
+std::optional<QString> TbtnSaveTemp::askForNfoFile() {
+    for (;;) {
+        std::optional<QString> chosen = askForFile(*dlgNfoSelect);
+        if (!chosen || chosen->isEmpty()) {
+            return std::nullopt;
+        }
+        // Next time the dialog opens on this name, also when it is sent back to the user.
+        dlgNfoSelect->selectFile(*chosen);
+        const QFileInfo file(*chosen);
+        if (file.exists()) {
+            return chosen;
+        }
+        if (!file.absoluteDir().exists()) {
+            ShowMessage(
+                this, QMessageBox::Warning,
+                tr("%1\nThe folder does not exist.").arg(QDir::toNativeSeparators(*chosen)));
+            continue;
+        }
+        const QMessageBox::StandardButton answer =
+            ShowMessage(this, QMessageBox::Question,
+                        tr("%1\nThis file does not exist.\nDo you want to create it?")
+                            .arg(QDir::toNativeSeparators(*chosen)),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes) {
+            return chosen;
+        }
+    }
+}
+
+void TbtnSaveTemp::btnNfoSelectClick() {
+    const std::optional<QString> chosen = askForNfoFile();
+    if (!chosen) {
+        return;
+    }
+    edtNfoFile->setText(*chosen);
+    const std::string path = LocalPath(*chosen);
+    nfo::EnsureFileExists(path);
+    // Whatever the reader got to before a failure is shown, as the document holds it.
+    struct ShowAfterwards {
+        TbtnSaveTemp* window;
+        ~ShowAfterwards() { window->showNamesFromDocument(); }
+    } show{this};
+    nfo::LoadNfoFile(path, names_);
+}
+
+void TbtnSaveTemp::btnNfoSaveClick() {
+    nfo::SaveNfoFile(LocalPath(edtNfoFile->text()), names_);
+}
+
+void TbtnSaveTemp::btnClearClick() {
+    names_.clearNames();
+    for (NameTableModel* model : models_) {
+        model->reload();
+    }
+}
+
+void TbtnSaveTemp::btnCodecPathClick() {
+    if (std::optional<QString> chosen = askForFile(*dlgCodecPath)) {
+        dlgCodecPath->selectFile(*chosen);
+        edtCodecPath->setText(*chosen);
+    }
+}
+
+void TbtnSaveTemp::btnMakeGRFClick() {}
+
+void TbtnSaveTemp::btnAboutClick() {}
+
+void TbtnSaveTemp::FormClose() {}
+
+void TbtnSaveTemp::FormDestroy() {}
+
+void TbtnSaveTemp::closeEvent(QCloseEvent* event) {
+    RunGuarded(this, [this] { FormClose(); });
+    event->accept();
+}
+
+void TbtnSaveTemp::changeEvent(QEvent* event) {
+    // Some window managers offer maximising anyway (a double click on the title bar).
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace app

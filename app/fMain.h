@@ -1,0 +1,122 @@
+// The main window TbtnSaveTemp: header inputs, the four name grids and the commands.
+#pragma once
+
+#include <QFileDialog>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "app/name_grid.h"
+#include "nfo/name_set.h"
+
+class QAbstractButton;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+namespace app {
+
+inline constexpr QSize kDesignedClientSize(729, 516);
+
+class TbtnSaveTemp : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TbtnSaveTemp(QWidget* parent = nullptr);
+    ~TbtnSaveTemp() override;
+
+    // The one document; the inputs and grids below edit it in place.
+    nfo::NameSet& names() { return names_; }
+    const nfo::NameSet& names() const { return names_; }
+
+    NameTableModel* gridModel(nfo::VehicleClass cls) const {
+        return models_[static_cast<std::size_t>(cls)];
+    }
+
+    // Shows a file dialog modally and gives the file chosen, nullopt when cancelled. Tests put
+    // their own answer here, so that no dialog ever blocks them.
+    using FileAsker = std::function<std::optional<QString>(QFileDialog&)>;
+    FileAsker askForFile;
+
+    // Controls; each one's objectName is its member name.
+    QPushButton* btnNfoSelect;
+    QPushButton* btnNfoSave;
+    QPushButton* btnAbout;
+    QLabel* lblNfoFile;
+    QLineEdit* edtNfoFile;
+    QLabel* lblClimate;
+    QComboBox* cmbClimate;
+    QLabel* lblId;
+    QLineEdit* edtID;
+    QLabel* lblDescr;
+    QLineEdit* edtDescr;
+    QLabel* lblCopyright;
+    QLineEdit* edtCopyright;
+    QPushButton* btnClear;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QTableView* GridTrains;
+    QTableView* GridRoadVehs;
+    QTableView* GridShips;
+    QTableView* GridPlanes;
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    QLineEdit* edtCodecPath;
+    QToolButton* btnCodecPath;
+    QPushButton* btnMakeGRF;
+    QFileDialog* dlgNfoSelect;
+    QFileDialog* dlgCodecPath;
+
+    // The grids by VehicleClass.
+    std::array<QTableView*, nfo::kClassCount> Grids{};
+
+  public slots:
+    // Run by the constructor once every control exists: the grids' set-up, then whatever
+    // else the window needs when it is created.
+    void FormCreate();
+    void btnNfoSelectClick();
+    void btnNfoSaveClick();
+    void btnClearClick();
+    void btnCodecPathClick();
+    void btnMakeGRFClick();
+    void btnAboutClick();
+    // Run by closeEvent before the window closes; the close itself always goes ahead.
+    void FormClose();
+    // Run by the destructor while every control still exists.
+    void FormDestroy();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void createControls();
+    // Every label ends before the control it names and every button holds its caption.
+    bool captionsFit();
+    void fitFont();
+    void bindHeaderInputs();
+    // Connects a trigger to a handler through the error-box guard.
+    template <class Signal, class Sender>
+    void connectCommand(Sender* sender, Signal signal, void (TbtnSaveTemp::*handler)());
+    void showNamesFromDocument();
+    std::optional<QString> askForNfoFile();
+
+    nfo::NameSet names_;
+    std::array<NameTableModel*, nfo::kClassCount> models_{};
+};
+
+// The file name that dlgCodecPath lists: GRFCodec's program name on this platform.
+QString GrfCodecProgramName();
+
+// Text of an input path as the file system names it.
+std::string LocalPath(const QString& path);
+
+}  // namespace app

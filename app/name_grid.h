@@ -1,0 +1,67 @@
+// The name grids: a table model over one class of the window's NameSet, the cell delegate
+// that stores every keystroke, and the grid view set up as the window shows it.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "nfo/name_set.h"
+
+namespace app {
+
+// Row i is vehicle index i. Column 0 shows the index in decimal and cannot be edited;
+// column 1 is the name, read from and written to the name set itself (never a copy).
+class NameTableModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { IdColumn = 0, NameColumn = 1, ColumnCount = 2 };
+
+    NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent = nullptr);
+
+    nfo::VehicleClass vehicleClass() const { return class_; }
+    nfo::NameSet& names() const { return names_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Refuses text that Latin-1 cannot hold, so nothing is ever replaced on the way in.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The name set was changed behind the model (load, clear); open editors are closed.
+    void reload();
+
+  private:
+    nfo::NameSet& names_;
+    nfo::VehicleClass class_;
+};
+
+// Name cells are edited in a Latin-1 line edit whose every change is committed at once, so a
+// command run during editing sees the text as typed. The ID column is drawn like a header.
+class NameCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    // Leaves an editor alone whose text already is the stored one, so that the commit of
+    // each keystroke does not move the cursor.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+// Puts the model on the grid and gives it the window's look: header row and ID column fixed,
+// widths 64 and 616, rows 24 high, lines between all cells, range selection, resizable
+// columns, editing in place.
+void SetUpNameGrid(QTableView* grid, NameTableModel* model);
+
+inline constexpr int kIdColumnWidth = 64;
+inline constexpr int kNameColumnWidth = 616;
+inline constexpr int kGridRowHeight = 24;
+
+}  // namespace app
