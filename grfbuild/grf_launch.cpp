@@ -10,8 +10,9 @@
 #include "nfo/nfo_file.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 #else
 #include <array>
 #include <string_view>
