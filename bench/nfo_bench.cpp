@@ -230,8 +230,8 @@ BENCHMARK(BM_SaveNfoFile)->Unit(benchmark::kMicrosecond);
 
 // Reads the file and splits its lines, the floor under any loading.
 void Baseline(benchmark::State& state, const Fixture& fixture) {
-    std::string bytes;
     for (auto _ : state) {
+        std::string bytes;  // a new buffer each time, as every load has
         if (!nfo::ReadFileBytes(fixture.path, bytes)) {
             state.SkipWithError("cannot read the file");
             return;
@@ -280,8 +280,12 @@ class RecordingReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred) {
                 failed = true;
             } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+                // With repetitions the fastest counts: the least disturbed by the machine.
+                const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
+                auto [it, added] = seconds.emplace(run.run_name.function_name, time);
+                if (!added && time < it->second) {
+                    it->second = time;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -313,7 +317,7 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\nMB = 10^6 bytes, real time per iteration\n");
+    std::printf("\nMB = 10^6 bytes; real time per iteration, the fastest repetition\n");
     PrintRatio(reporter, "Sprites", &SpriteFile);
     PrintRatio(reporter, "LongNames", &LongNameFile);
     return reporter.failed ? 1 : 0;

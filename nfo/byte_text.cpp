@@ -3,6 +3,7 @@
 #include "nfo/byte_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "nfo/error.h"
 
@@ -23,6 +24,28 @@ int DigitValue(char c, int base) {
         return -1;
     }
     return v < base ? v : -1;
+}
+
+// -1 for a character that is no hexadecimal digit.
+constexpr std::array<signed char, 256> kHexValue = [] {
+    std::array<signed char, 256> table{};
+    table.fill(-1);
+    for (int i = 0; i < 16; ++i) {
+        table[static_cast<unsigned char>(kHex[i])] = static_cast<signed char>(i);
+        table[static_cast<unsigned char>("0123456789abcdef"[i])] = static_cast<signed char>(i);
+    }
+    return table;
+}();
+
+int HexValue(char c) {
+    return kHexValue[static_cast<unsigned char>(c)];
+}
+
+// The conversion fails with the caller's "$" in its message.
+[[noreturn]] void ThrowBadPair(std::string_view pair) {
+    std::string prefixed = "$";
+    prefixed += pair;
+    throw Error(InvalidIntegerMessage(prefixed));
 }
 
 bool IsBlank(char c) {
@@ -64,31 +87,65 @@ std::string TextToHexBytes(std::string_view text) {
 }
 
 std::string HexBytesToText(std::string_view pairs) {
-    std::string digits;
-    digits.reserve(pairs.size());
-    for (char c : pairs) {
-        if (c != ' ') {
-            digits.push_back(c);
-        }
-    }
-    std::string out;
-    out.reserve(digits.size() / 2 + 1);
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        std::string_view pair(digits.data() + i, std::min<std::size_t>(2, digits.size() - i));
-        int code = 0;
-        for (char c : pair) {
-            int d = DigitValue(c, 16);
-            if (d < 0) {
-                // Not a hex pair: the conversion fails with the caller's "$" in its message.
-                std::string prefixed = "$";
-                prefixed += pair;
-                code = ParseInteger(prefixed);
+    // Spaces are skipped and the other characters taken in pairs, a last odd one alone.
+    std::string out((pairs.size() + 1) / 2, '\0');
+    std::size_t o = 0;
+    std::size_t i = 0;
+    const std::size_t n = pairs.size();
+    for (;;) {
+        // The writer's "XY " runs take the short way, a block of pairs without a branch each;
+        // a block that holds anything else is redone below. Its bytes fit: o <= (i + 1) / 2.
+        constexpr std::size_t kRun = 16;
+        while (i + 3 * kRun <= n) {
+            int bad = 0;
+            for (std::size_t k = 0; k < kRun; ++k) {
+                const int hi = HexValue(pairs[i + 3 * k]);
+                const int lo = HexValue(pairs[i + 3 * k + 1]);
+                bad |= hi | lo | -static_cast<int>(pairs[i + 3 * k + 2] != ' ');
+                out[o + k] = static_cast<char>(hi * 16 + lo);
+            }
+            if (bad < 0) {
                 break;
             }
-            code = code * 16 + d;
+            o += kRun;
+            i += 3 * kRun;
         }
-        out.push_back(static_cast<char>(code));
+        while (i + 2 < n && pairs[i + 2] == ' ') {
+            const int hi = HexValue(pairs[i]);
+            const int lo = HexValue(pairs[i + 1]);
+            if ((hi | lo) < 0) {
+                break;
+            }
+            out[o++] = static_cast<char>(hi * 16 + lo);
+            i += 3;
+        }
+        while (i < n && pairs[i] == ' ') {
+            ++i;
+        }
+        if (i >= n) {
+            break;
+        }
+        const char first = pairs[i++];
+        while (i < n && pairs[i] == ' ') {
+            ++i;
+        }
+        if (i >= n) {
+            const int d = HexValue(first);
+            if (d < 0) {
+                ThrowBadPair(std::string_view(&first, 1));
+            }
+            out[o++] = static_cast<char>(d);
+            break;
+        }
+        const char pair[2] = {first, pairs[i++]};
+        const int hi = HexValue(pair[0]);
+        const int lo = HexValue(pair[1]);
+        if ((hi | lo) < 0) {
+            ThrowBadPair(std::string_view(pair, 2));
+        }
+        out[o++] = static_cast<char>(hi * 16 + lo);
     }
+    out.resize(o);
     return out;
 }
 
@@ -167,8 +224,37 @@ std::string TrimBlanks(std::string_view text) {
 }
 
 std::size_t FindText(std::string_view pattern, std::string_view text) {
-    std::size_t pos = text.find(pattern);
-    return pos == std::string_view::npos ? 0 : pos + 1;
+    const std::size_t m = pattern.size();
+    if (m < 2 || text.size() < 256) {
+        const std::size_t pos = text.find(pattern);
+        return pos == std::string_view::npos ? 0 : pos + 1;
+    }
+    // The library's search stops at every occurrence of the pattern's first character, which
+    // in a line of hexadecimal pairs is the space before every pair. Instead, blocks are
+    // screened for the first, second and last characters together, a loop the compiler
+    // vectorises, and only a block that passes is searched position by position.
+    const char* t = text.data();
+    const char a = pattern[0];
+    const char b = pattern[1];
+    const char z = pattern[m - 1];
+    const std::size_t positions = text.size() >= m ? text.size() - m + 1 : 0;
+    constexpr std::size_t kBlock = 64;
+    for (std::size_t begin = 0; begin < positions; begin += kBlock) {
+        const std::size_t end = std::min(begin + kBlock, positions);
+        unsigned char any = 0;
+        for (std::size_t k = begin; k < end; ++k) {
+            any |= static_cast<unsigned char>((t[k] == a) & (t[k + 1] == b) & (t[k + m - 1] == z));
+        }
+        if (any == 0) {
+            continue;
+        }
+        for (std::size_t k = begin; k < end; ++k) {
+            if (text.substr(k, m) == pattern) {
+                return k + 1;
+            }
+        }
+    }
+    return 0;
 }
 
 std::string SubText(std::string_view text, long long start, long long count) {

@@ -5,6 +5,7 @@
 // everything else is passed over.
 #include "nfo/nfo_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "nfo/byte_text.h"
@@ -37,7 +38,8 @@ std::size_t WriterHeadLength(std::string_view line) {
 
 // 1-based position of the " 04 " that opens the name sprite's bytes, 0 when not a name line.
 std::size_t NameLinePosition(std::string_view line) {
-    std::size_t p = FindText(" 04 ", line);
+    // A match counts only in the first eleven positions: the rest of a long line is not searched.
+    std::size_t p = FindText(" 04 ", line.substr(0, 14));
     if (p >= 1 && p <= 11) {
         return p;
     }
@@ -55,19 +57,24 @@ std::int32_t HexByte(std::string_view line, long long start) {
     return ParseInteger(prefixed);
 }
 
-void ReadNameLine(std::string line, std::size_t p, NameSet& names) {
+// DropText of the first k characters, without copying a line of several MiB.
+std::string_view DropFront(std::string_view text, std::size_t k) {
+    return text.substr(std::min(k, text.size()));
+}
+
+void ReadNameLine(std::string_view line, std::size_t p, NameSet& names) {
     const auto at = static_cast<long long>(p);
     const std::int32_t cls = HexByte(line, at + 4);
-    line = DropText(line, 1, at + 6);
+    line = DropFront(line, p + 6);
     const std::int32_t language = HexByte(line, 1);
     if ((language & 3) == 0) {
         return;
     }
-    line = DropText(line, 1, 6);
+    line = DropFront(line, 6);
     const std::int32_t index = HexByte(line, 1);
-    line = DropText(line, 1, 3);
+    line = DropFront(line, 3);
     if (std::size_t q = FindText(" 00", line); q > 0) {
-        line.resize(q - 1);
+        line = line.substr(0, q - 1);
     }
     if (cls < 0 || cls >= kClassCount) {
         return;  // no table of ours
@@ -121,7 +128,7 @@ void ParseNfoLines(const NfoLines& lines, NameSet& names) {
             versionFound = true;
         } else if (climateFound && versionFound) {
             if (std::size_t q = NameLinePosition(line); q > 0) {
-                ReadNameLine(std::string(line), q, names);
+                ReadNameLine(line, q, names);
             }
         }
     }
