@@ -92,6 +92,42 @@ std::string ErrorMessage(const std::function<void()>& body) {
     return "<no exception>";
 }
 
+// Runs body as an ordinary user: root may write anywhere, which would hide the rule.
+std::string AsUnprivileged(const std::function<std::string()>& body) {
+    if (::geteuid() != 0) {
+        return body();
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return "<pipe failed>";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            std::_Exit(3);
+        }
+        const std::string result = body();
+        const bool ok =
+            ::write(fds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        std::_Exit(ok ? 0 : 4);
+    }
+    ::close(fds[1]);
+    std::string result;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) {
+        result.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "<child failed with " + std::to_string(status) + ">";
+    }
+    return result;
+}
+
 class SettingsFileTest : public ::testing::Test {
   protected:
     TempFolder folder_;
@@ -342,6 +378,24 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(settings.ReadIntSetting("MainForm", "Width", 1), 640);
 }
 
+// Rewriting a file we could not read would drop everything else it holds.
+TEST_F(SettingsFileTest, FileThatCannotBeReadIsNotOverwritten) {
+    const std::string before = "[MainForm]\nWidth=640\n[Other]\nkeep=me\n";
+    WriteBytes(path_, before);
+    ASSERT_EQ(::chmod(folder_.path().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(path_.c_str(), 0222), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path_.c_str(), 65534, 65534), 0);
+    }
+    EXPECT_EQ(AsUnprivileged([&] {
+                  return ErrorMessage(
+                      [&] { SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", "x"); });
+              }),
+              "Unable to write to " + path_);
+    ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
+    EXPECT_EQ(ReadBytes(path_), before);
+}
+
 TEST_F(SettingsFileTest, WriteOverAFolderFails) {
     fs::create_directory(path_);
     EXPECT_EQ(
@@ -383,42 +437,6 @@ TEST_F(SettingsFileTest, WriteCreatesAMissingFolder) {
 }
 
 // ---- location ----
-
-// Runs body as an ordinary user: root may write anywhere, which would hide the rule.
-std::string AsUnprivileged(const std::function<std::string()>& body) {
-    if (::geteuid() != 0) {
-        return body();
-    }
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return "<pipe failed>";
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
-            std::_Exit(3);
-        }
-        const std::string result = body();
-        const bool ok =
-            ::write(fds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
-        std::_Exit(ok ? 0 : 4);
-    }
-    ::close(fds[1]);
-    std::string result;
-    char buffer[512];
-    ssize_t n;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) {
-        result.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "<child failed with " + std::to_string(status) + ">";
-    }
-    return result;
-}
 
 TEST(SettingsFilePathTest, BesideTheProgramUnlessThatCannotBeWritten) {
     struct LocationCase {
@@ -473,7 +491,9 @@ TEST(SettingsFilePathTest, RunningProgramPathIsUsed) {
     const std::string program =
         QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     ASSERT_FALSE(program.empty());
-    // The build folder can be written, so the file sits beside this test program.
+    if (::access(fs::path(program).parent_path().c_str(), W_OK) != 0) {
+        GTEST_SKIP() << "the test program's folder cannot be written";
+    }
     EXPECT_EQ(SettingsFilePath(), program + ".ini");
 }
 
