@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
 #include "nfo/nfo_reader.h"
@@ -275,6 +277,9 @@ BENCHMARK(BM_LoadNfoFile_LongNames)->Unit(benchmark::kMillisecond);
 // Prints as usual, keeps the times, and notes any run that failed its check.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
+    // Colour only on a terminal, so that logs (CTest's among them) stay plain.
+    RecordingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) {
