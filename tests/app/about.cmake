@@ -1,5 +1,5 @@
 # Tests of the About box, and of installing Quorvane as a desktop program.
-quorvane_add_test(about_tests
+quorvane_add_test(about_tests NO_MAIN
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fAbout_test.cpp
   LIBS quorvane_about Qt6::Test)
 
