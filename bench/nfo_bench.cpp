@@ -1,6 +1,7 @@
 // Throughput of the NFO layer: building and saving, loading, and a read-and-split baseline.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -274,7 +275,8 @@ BENCHMARK(BM_LoadNfoFile_Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSplit_LongNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNfoFile_LongNames)->Unit(benchmark::kMillisecond);
 
-// Prints as usual, keeps the times, and notes any run that failed its check.
+// Prints as usual, keeps each repetition's time, and notes any run that failed its check.
+// Aggregate-only reports hand over no repetitions, so no ratio is printed for them.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     // Colour only on a terminal, so that logs (CTest's among them) stay plain.
@@ -285,19 +287,25 @@ class RecordingReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred) {
                 failed = true;
             } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                // With repetitions the fastest counts: the least disturbed by the machine.
-                const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
-                auto [it, added] = seconds.emplace(run.run_name.function_name, time);
-                if (!added && time < it->second) {
-                    it->second = time;
-                }
+                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                              static_cast<double>(run.iterations));
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> seconds;
+    std::map<std::string, std::vector<double>> seconds;
     bool failed = false;
 };
+
+double Fastest(std::vector<double> times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    const std::size_t n = times.size();
+    return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
 
 void PrintRatio(const RecordingReporter& reporter, const std::string& which,
                 const Fixture& (*fixture)()) {
@@ -307,9 +315,13 @@ void PrintRatio(const RecordingReporter& reporter, const std::string& which,
         return;  // filtered out
     }
     const double mb = static_cast<double>(fixture().bytes) / 1e6;
-    std::printf("%-10s %8.1f MB  read+split %8.1f MB/s  load %8.1f MB/s  load/baseline %.2fx\n",
-                which.c_str(), mb, mb / base->second, mb / load->second,
-                load->second / base->second);
+    for (auto [label, pick] : {std::pair{"fastest", &Fastest}, std::pair{"median", &Median}}) {
+        const double b = pick(base->second);
+        const double l = pick(load->second);
+        std::printf(
+            "%-9s %-7s %6.1f MB  read+split %7.1f MB/s  load %7.1f MB/s  load/baseline %.2fx\n",
+            which.c_str(), label, mb, mb / b, mb / l, l / b);
+    }
 }
 
 }  // namespace
@@ -322,7 +334,7 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\nMB = 10^6 bytes; real time per iteration, the fastest repetition\n");
+    std::printf("\nMB = 10^6 bytes; real time per iteration over the repetitions\n");
     PrintRatio(reporter, "Sprites", &SpriteFile);
     PrintRatio(reporter, "LongNames", &LongNameFile);
     return reporter.failed ? 1 : 0;
