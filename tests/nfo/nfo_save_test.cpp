@@ -159,18 +159,31 @@ TEST(SaveLines, RefusesWhatItCannotCreateAndChangesNothing) {
     }
 }
 
-// Root writes anywhere, so the folder's permissions are tried by an unprivileged child.
-TEST(SaveLines, RefusesAFolderWithoutWriteAccess) {
-    TempDir dir;
-    const std::string folder = dir / "locked";
-    std::filesystem::create_directory(folder);
-    WriteBytes(folder + "/names.nfo", kOld);
-    ASSERT_EQ(::chmod((folder + "/names.nfo").c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+// Root writes anywhere, so permissions are tried by an unprivileged child. A file the user may
+// not write is refused even where the folder would let a new file replace it.
+TEST(SaveLines, RefusesWhatTheUserMayNotWrite) {
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"over a writable file in a locked folder", 0555, 0666, "names.nfo"},
+        {"a new file in a locked folder", 0555, 0666, "new.nfo"},
+        {"over someone else's file in an open folder", 0777, 0644, "names.nfo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string folder = dir / "folder";
+        std::filesystem::create_directory(folder);
+        WriteBytes(folder + "/names.nfo", kOld);
+        ASSERT_EQ(::chmod((folder + "/names.nfo").c_str(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
 
-    for (const std::string name : {"names.nfo", "new.nfo"}) {
-        const std::string path = folder + "/" + name;
+        const std::string path = folder + "/" + c.target;
         const std::string message = test::InChild([&] {
             if (!test::BecomeUnprivileged()) {
                 return std::string("could not drop root");
@@ -180,6 +193,7 @@ TEST(SaveLines, RefusesAFolderWithoutWriteAccess) {
         EXPECT_EQ(message, "Cannot create file \"" + path + "\". Permission denied");
         EXPECT_EQ(ListDir(folder), Names{"names.nfo"});
         EXPECT_EQ(ReadBytes(folder + "/names.nfo"), kOld);
+        EXPECT_EQ(ModeOf(folder + "/names.nfo"), c.fileMode);
     }
 }
 
