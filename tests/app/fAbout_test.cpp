@@ -138,7 +138,9 @@ TEST(AboutForm, ShowsTheProgramItsBuildAndItsLicence) {
         EXPECT_EQ(link->toolTip(), QString::fromUtf8(address));
     }
     EXPECT_EQ(form.btnOk->text(), "OK");
-    EXPECT_FALSE(form.btnOk->icon().isNull());
+    // Drawn for 100 % and 200 %, so neither scale shows a blurred copy of the other.
+    const QList<QSize> glyphSizes = form.btnOk->icon().availableSizes();
+    EXPECT_TRUE(glyphSizes.contains(QSize(16, 16)) && glyphSizes.contains(QSize(32, 32)));
     const QString notice = form.edtGnu->toPlainText();
     for (const char* part : {"free software", "GNU General Public License", "version 3",
                              "any later version", "WITHOUT ANY WARRANTY"}) {
