@@ -17,9 +17,9 @@ void EnsureResources() {
 
 QIcon AppIcon() {
     EnsureResources();
-    QIcon icon(QStringLiteral(":/icons/quorvane.svg"));
-    icon.addFile(QStringLiteral(":/icons/quorvane-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/quorvane-32.png"), QSize(32, 32));
+    // The two sizes drawn for the pixel grid; quorvane.svg is their source.
+    QIcon icon(QStringLiteral(":/icons/quorvane-16.png"));
+    icon.addFile(QStringLiteral(":/icons/quorvane-32.png"));
     return icon;
 }
 

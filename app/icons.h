@@ -6,7 +6,7 @@
 
 namespace app {
 
-// Three railway vehicles in red, blue and green; 16, 32 and scalable.
+// Three railway vehicles in red, blue and green, at 16 x 16 and 32 x 32.
 QIcon AppIcon();
 // A glyph from app/icons/, by file name without ".svg" (e.g. "nfo-save").
 QIcon Glyph(const QString& name);

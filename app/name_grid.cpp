@@ -23,7 +23,7 @@ int NameTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant NameTableModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     switch (role) {
@@ -56,7 +56,7 @@ QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 Qt::ItemFlags NameTableModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return Qt::NoItemFlags;
     }
     if (index.column() == IdColumn) {
@@ -66,7 +66,7 @@ Qt::ItemFlags NameTableModel::flags(const QModelIndex& index) const {
 }
 
 bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() ||
         index.column() != NameColumn) {
         return false;
     }
@@ -137,6 +137,8 @@ void SetUpNameGrid(QTableView* grid, NameTableModel* model) {
                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grid->setCornerButtonEnabled(false);
     grid->setWordWrap(false);
+    // Tab leaves the grid for the next control instead of walking its cells.
+    grid->setTabKeyNavigation(false);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     QHeaderView* rows = grid->verticalHeader();
