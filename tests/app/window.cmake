@@ -8,3 +8,15 @@ quorvane_add_test(window_tests NO_MAIN
           ${CMAKE_CURRENT_SOURCE_DIR}/name_grid_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/main_window_test.cpp
   LIBS quorvane_app Qt6::Test)
+
+# The real program in a real X server: its window appears, and closing it ends the program.
+find_package(X11)
+if(X11_FOUND AND TARGET quorvane)
+  add_executable(x_close_window ${CMAKE_CURRENT_SOURCE_DIR}/x_close_window.cpp)
+  target_link_libraries(x_close_window PRIVATE X11::X11)
+  set_target_properties(x_close_window PROPERTIES AUTOMOC OFF)
+  add_test(NAME window_xvfb_smoke
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/xvfb_smoke.sh $<TARGET_FILE:quorvane>
+            $<TARGET_FILE:x_close_window>)
+  set_tests_properties(window_xvfb_smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+endif()

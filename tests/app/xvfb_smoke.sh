@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts quorvane in a private Xvfb server, checks that its window appears with the caption
+# "Quorvane" at the designed client size 729 x 516, closes it as a window manager would, and
+# expects the program to end with exit code 0.
+# Usage: xvfb_smoke.sh QUORVANE X_CLOSE_WINDOW. Exit 77 (skipped) without Xvfb or xwininfo.
+set -u
+program=$1
+closer=$2
+for tool in Xvfb xwininfo; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number that no other server holds; Xvfb reports the one it took.
+exec 3>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [ -s "$work/displayfd" ] && break
+  sleep 0.1
+done
+display=$(head -n1 "$work/displayfd" 2>/dev/null)
+if [ -z "$display" ]; then
+  echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
+fi
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The settings file lives beside the program; a copy keeps the build folder's one untouched.
+cp "$program" "$work/quorvane"
+
+(cd "$work" && exec ./quorvane) >"$work/app.log" 2>&1 &
+app_pid=$!
+
+info=
+for _ in $(seq 100); do
+  info=$(xwininfo -name Quorvane 2>/dev/null) && break
+  info=
+  sleep 0.1
+done
+if [ -z "$info" ]; then
+  echo "FAIL: no window named Quorvane appeared"; cat "$work/app.log"; exit 1
+fi
+width=$(sed -n 's/^ *Width: //p' <<<"$info")
+height=$(sed -n 's/^ *Height: //p' <<<"$info")
+state=$(sed -n 's/^ *Map State: //p' <<<"$info")
+echo "window: ${width}x${height}, $state"
+if [ "$width" != 729 ] || [ "$height" != 516 ] || [ "$state" != IsViewable ]; then
+  echo "FAIL: expected a viewable 729x516 window"; exit 1
+fi
+
+"$closer" Quorvane || { echo "FAIL: could not ask the window to close"; exit 1; }
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+  echo "FAIL: quorvane still runs after its window was closed"; exit 1
+fi
+wait "$app_pid"
+status=$?
+app_pid=
+if [ "$status" != 0 ]; then
+  echo "FAIL: quorvane ended with exit code $status"; cat "$work/app.log"; exit 1
+fi
+echo "ok: started, showed its window, ended cleanly when closed"
