@@ -124,7 +124,10 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     header.position = QStyleOptionHeader::Middle;
     header.state = QStyle::State_Enabled | QStyle::State_Raised;
     header.fontMetrics = option.fontMetrics;
+    // The view draws its grid lines with the pen it left on the painter.
+    painter->save();
     style->drawControl(QStyle::CE_Header, &header, painter, widget);
+    painter->restore();
 }
 
 void SetUpNameGrid(QTableView* grid, NameTableModel* model) {

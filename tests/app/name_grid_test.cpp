@@ -131,4 +131,13 @@ TEST_F(NameGrid, HasTheDesignedGeometry) {
     EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
 }
 
+TEST_F(NameGrid, DrawsLinesBetweenTheNameCellsToo) {
+    const QImage image = grid.viewport()->grab().toImage();
+    const QColor base = grid.palette().color(QPalette::Base);
+    const int x = grid.columnViewportPosition(1) + 100;
+    const int line = grid.rowViewportPosition(2) - 1;  // the last pixel row of row 1
+    EXPECT_NE(image.pixelColor(x, line), base);
+    EXPECT_EQ(image.pixelColor(x, line - 5), base);
+}
+
 }  // namespace
