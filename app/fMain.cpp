@@ -122,6 +122,9 @@ TbtnSaveTemp::TbtnSaveTemp(QWidget* parent)
 
 TbtnSaveTemp::~TbtnSaveTemp() {
     RunGuarded(this, [this] { FormDestroy(); });
+    // The grids go while names_ still exists: closing the window moves the focus, and a cell
+    // editor that loses it stores its text in the name set.
+    delete PageControl1;
 }
 
 void TbtnSaveTemp::createControls() {
