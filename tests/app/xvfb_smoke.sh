@@ -49,10 +49,10 @@ cp "$program" "$work/quorvane"
 (cd "$work" && exec ./quorvane) >"$work/app.log" 2>&1 &
 app_pid=$!
 
+# The window may exist a moment before it is mapped; wait until it is viewable.
 info=
-for _ in $(seq 100); do
-  info=$(xwininfo -name Quorvane 2>/dev/null) && break
-  info=
+for _ in $(seq 150); do
+  info=$(xwininfo -name Quorvane 2>/dev/null) && grep -q 'Map State: IsViewable' <<<"$info" && break
   sleep 0.1
 done
 if [ -z "$info" ]; then
