@@ -119,7 +119,7 @@ std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     using Stage = ReplaceFileError::Stage;
     if (path.empty()) {
-        throw ReplaceFileError(Stage::Create, ENOENT);
+        throw ReplaceFileError{Stage::Create, ENOENT};
     }
     const std::string target = FinalTarget(FullPath(path));
 
@@ -127,17 +127,17 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
         if (S_ISDIR(old.st_mode)) {
-            throw ReplaceFileError(Stage::Create, EISDIR);
+            throw ReplaceFileError{Stage::Create, EISDIR};
         }
         if (!S_ISREG(old.st_mode)) {
-            throw ReplaceFileError(Stage::Create, EINVAL);  // a device or pipe is not replaced
+            throw ReplaceFileError{Stage::Create, EINVAL};  // a device or pipe is not replaced
         }
         if (::access(target.c_str(), W_OK) != 0) {
-            throw ReplaceFileError(Stage::Create, errno);
+            throw ReplaceFileError{Stage::Create, errno};
         }
         // Without any write bit the file is read-only, also for a privileged user.
         if ((old.st_mode & 0222) == 0) {
-            throw ReplaceFileError(Stage::Create, EACCES);
+            throw ReplaceFileError{Stage::Create, EACCES};
         }
     }
 
@@ -154,12 +154,12 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
         if (fd < 0 && errno != EEXIST) {
             const int reason = errno;
             temp.path.clear();
-            throw ReplaceFileError(Stage::Create, reason);
+            throw ReplaceFileError{Stage::Create, reason};
         }
     }
     if (fd < 0) {
         temp.path.clear();
-        throw ReplaceFileError(Stage::Create, EEXIST);
+        throw ReplaceFileError{Stage::Create, EEXIST};
     }
     Fd file(fd);
     if (exists) {
@@ -168,13 +168,13 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
         (void)::fchmod(file.get(), old.st_mode & 07777);
     }
     if (!WriteAll(file.get(), bytes)) {
-        throw ReplaceFileError(Stage::Write, errno);
+        throw ReplaceFileError{Stage::Write, errno};
     }
     if (::fsync(file.get()) != 0 || ::close(file.release()) != 0) {
-        throw ReplaceFileError(Stage::Write, errno);
+        throw ReplaceFileError{Stage::Write, errno};
     }
     if (::rename(temp.path.c_str(), target.c_str()) != 0) {
-        throw ReplaceFileError(Stage::Create, errno);
+        throw ReplaceFileError{Stage::Create, errno};
     }
     temp.keep = true;
     // Make the rename itself durable; a failure here leaves a complete file either way.
