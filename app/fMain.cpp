@@ -24,6 +24,7 @@
 #include "app/icons.h"
 #include "app/latin1.h"
 #include "app/message_box.h"
+#include "app/vehicle_hints.h"
 #include "nfo/nfo_file.h"
 
 namespace app {
@@ -270,9 +271,19 @@ void TbtnSaveTemp::fitFont() {
 void TbtnSaveTemp::bindHeaderInputs() {
     connect(cmbClimate, &QComboBox::activated, this,
             [this](int index) { names_.setClimate(static_cast<nfo::Climate>(index)); });
+    // After the name set has the new climate: every grid marks the vehicles it lacks.
+    connect(cmbClimate, &QComboBox::activated, this, [this] {
+        for (NameTableModel* model : models_) {
+            if (model) {
+                model->climateChanged();
+            }
+        }
+    });
     for (QLineEdit* edit : {edtID, edtDescr, edtCopyright}) {
         BindLatin1(edit);
     }
+    MarkUnprintable(edtDescr);
+    MarkUnprintable(edtCopyright);
     connect(edtID, &QLineEdit::textEdited, this,
             [this](const QString& text) { names_.setFileId(ToLatin1Bytes(text)); });
     connect(edtDescr, &QLineEdit::textEdited, this,

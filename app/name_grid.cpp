@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/latin1.h"
+#include "app/vehicle_hints.h"
+#include "app/vehicle_info.h"
 
 namespace app {
 
@@ -26,19 +28,52 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
+    const std::string& name = names_.name(class_, index.row());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (index.column() == IdColumn) {
                 return QString::number(index.row());
             }
-            return FromLatin1Bytes(names_.name(class_, index.row()));
+            return FromLatin1Bytes(name);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: {
+            QString hint = VehicleHint(class_, index.row(), names_.climate());
+            if (index.column() == NameColumn) {
+                if (const QString unprintable = UnprintableHint(name); !unprintable.isEmpty()) {
+                    hint += (hint.isEmpty() ? QString() : QStringLiteral("\n\n")) + unprintable;
+                }
+            }
+            return hint.isEmpty() ? QVariant() : QVariant(hint);
+        }
+        case PlaceholderRole:
+            if (index.column() != NameColumn) {
+                return {};
+            }
+            return QString::fromUtf8(vehicles::OriginalVehicle(class_, index.row()).name);
+        case OfferedRole:
+            return vehicles::OfferedIn(vehicles::OriginalVehicle(class_, index.row()),
+                                       names_.climate());
+        case UnprintableRole:
+            return index.column() == NameColumn && !vehicles::FindUnprintable(name).empty();
         default:
             return {};
     }
 }
 
+int NameTableModel::namesEntered() const {
+    int entered = 0;
+    for (int i = 0; i < rowCount(); ++i) {
+        entered += names_.name(class_, i).empty() ? 0 : 1;
+    }
+    return entered;
+}
+
 QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount &&
+        (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)) {
+        return tr("%1 of %2 names entered").arg(namesEntered()).arg(rowCount());
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
@@ -78,8 +113,15 @@ bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (bytes == names_.name(class_, index.row())) {
         return true;
     }
+    const bool wasEmpty = names_.name(class_, index.row()).empty();
+    const bool nowEmpty = bytes.empty();
     names_.setName(class_, index.row(), std::move(bytes));
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(index, index,
+                     {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole,
+                      UnprintableRole});
+    if (wasEmpty != nowEmpty) {
+        emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    }
     return true;
 }
 
@@ -88,11 +130,18 @@ void NameTableModel::reload() {
     endResetModel();
 }
 
+void NameTableModel::climateChanged() {
+    emit dataChanged(index(0, IdColumn), index(rowCount() - 1, NameColumn),
+                     {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, OfferedRole});
+}
+
 QWidget* NameCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         BindLatin1(edit);
+        MarkUnprintable(edit);
+        edit->setPlaceholderText(index.data(NameTableModel::PlaceholderRole).toString());
         connect(edit, &QLineEdit::textEdited, this,
                 [this, edit] { emit const_cast<NameCellDelegate*>(this)->commitData(edit); });
     }
@@ -107,14 +156,50 @@ void NameCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
+namespace {
+
+constexpr QSize kMarkSize(16, 16);
+
+// A small circle crossed by a slash: not offered here. Drawn, so it needs no font to have it.
+void DrawNotOfferedSign(QPainter* painter, const QRect& cell, const QColor& color) {
+    const int side = 9;
+    const QRectF circle(cell.right() - side - 5, cell.center().y() - side / 2.0 + 0.5, side, side);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(color, 1.2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(circle);
+    const qreal inset = side * 0.15;
+    painter->drawLine(QPointF(circle.right() - inset, circle.top() + inset),
+                      QPointF(circle.left() + inset, circle.bottom() - inset));
+}
+
+}  // namespace
+
 void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    if (index.column() != NameTableModel::IdColumn) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
+    if (index.column() != NameTableModel::IdColumn) {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (cell.text.isEmpty()) {
+            cell.text = index.data(NameTableModel::PlaceholderRole).toString();
+            cell.palette.setColor(QPalette::Text, cell.palette.color(QPalette::PlaceholderText));
+            QColor selected = cell.palette.color(QPalette::HighlightedText);
+            selected.setAlphaF(0.6f);
+            cell.palette.setColor(QPalette::HighlightedText, selected);
+        }
+        // Only drawn here, so the editor still covers the whole cell and marks its own text.
+        if (index.data(NameTableModel::UnprintableRole).toBool()) {
+            cell.features |= QStyleOptionViewItem::HasDecoration;
+            cell.icon = UnprintableMarkIcon();
+            cell.decorationSize = kMarkSize;
+            cell.decorationPosition = QStyleOptionViewItem::Right;
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        return;
+    }
+    const bool offered = index.data(NameTableModel::OfferedRole).toBool();
     QStyleOptionHeader header;
     header.initFrom(widget);
     header.rect = option.rect;
@@ -124,9 +209,20 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     header.position = QStyleOptionHeader::Middle;
     header.state = QStyle::State_Enabled | QStyle::State_Raised;
     header.fontMetrics = option.fontMetrics;
+    const QColor dimmed = header.palette.color(QPalette::Disabled, QPalette::ButtonText);
     // The view draws its grid lines with the pen it left on the painter.
     painter->save();
+    if (!offered) {
+        header.palette.setColor(QPalette::ButtonText, dimmed);
+        QFont italic = option.font;
+        italic.setItalic(true);
+        painter->setFont(italic);
+        header.fontMetrics = QFontMetrics(italic);
+    }
     style->drawControl(QStyle::CE_Header, &header, painter, widget);
+    if (!offered) {
+        DrawNotOfferedSign(painter, option.rect, dimmed);
+    }
     painter->restore();
 }
 

@@ -1,5 +1,6 @@
 // The name grids: a table model over one class of the window's NameSet, the cell delegate
-// that stores every keystroke, and the grid view set up as the window shows it.
+// that stores every keystroke and draws the hints, and the grid view set up as the window
+// shows it.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -12,10 +13,20 @@ namespace app {
 
 // Row i is vehicle index i. Column 0 shows the index in decimal and cannot be edited;
 // column 1 is the name, read from and written to the name set itself (never a copy).
+// Everything about the original vehicle (its own name, its climates against the name set's
+// climate, characters the game will not print) is given in roles of its own, never as text.
 class NameTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     enum Column { IdColumn = 0, NameColumn = 1, ColumnCount = 2 };
+    enum Role {
+        // The vehicle's own name, drawn dimmed in a name cell while it is empty.
+        PlaceholderRole = Qt::UserRole + 1,
+        // Whether the game offers the vehicle in the name set's climate.
+        OfferedRole,
+        // Whether the name holds a character the game does not print as itself.
+        UnprintableRole,
+    };
 
     NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent = nullptr);
 
@@ -33,14 +44,21 @@ class NameTableModel : public QAbstractTableModel {
 
     // The name set was changed behind the model (load, clear); open editors are closed.
     void reload();
+    // The name set's climate was changed: the rows tell anew where their vehicle is offered.
+    void climateChanged();
 
   private:
+    int namesEntered() const;
+
     nfo::NameSet& names_;
     nfo::VehicleClass class_;
 };
 
 // Name cells are edited in a Latin-1 line edit whose every change is committed at once, so a
-// command run during editing sees the text as typed. The ID column is drawn like a header.
+// command run during editing sees the text as typed. The ID column is drawn like a header,
+// dimmed, italic and crossed by a small sign where the climate lacks the vehicle. An empty
+// name cell shows the placeholder dimmed; a name the game will not print as typed carries a
+// warning mark at its right end, in the cell and in its editor.
 class NameCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
