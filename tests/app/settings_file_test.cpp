@@ -24,61 +24,18 @@
 #include <QFile>
 
 #include "nfo/error.h"
+#include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvane-settings-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        // Tests take write permission away; give it back so everything can go.
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (auto it = fs::recursive_directory_iterator(path_, ec);
-             it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        }
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const {
-        return (fs::path(path_) / name).string();
-    }
-
-  private:
-    std::string path_;
-};
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::optional<std::string> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using quorvane::test::AsUnprivileged;
+using quorvane::test::InChild;
+using quorvane::test::ListDir;
+using quorvane::test::ReadBytes;
+using quorvane::test::WriteBytes;
+using TempFolder = quorvane::test::TempDir;
 
 // The message of the nfo::Error that body throws, or why it did not.
 std::string ErrorMessage(const std::function<void()>& body) {
@@ -90,42 +47,6 @@ std::string ErrorMessage(const std::function<void()>& body) {
         return "<other exception>";
     }
     return "<no exception>";
-}
-
-// Runs body as an ordinary user: root may write anywhere, which would hide the rule.
-std::string AsUnprivileged(const std::function<std::string()>& body) {
-    if (::geteuid() != 0) {
-        return body();
-    }
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return "<pipe failed>";
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
-            std::_Exit(3);
-        }
-        const std::string result = body();
-        const bool ok =
-            ::write(fds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
-        std::_Exit(ok ? 0 : 4);
-    }
-    ::close(fds[1]);
-    std::string result;
-    char buffer[512];
-    ssize_t n;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) {
-        result.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "<child failed with " + std::to_string(status) + ">";
-    }
-    return result;
 }
 
 class SettingsFileTest : public ::testing::Test {
@@ -374,7 +295,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndLeftAsItWas) {
     struct stat st {};
     ASSERT_EQ(::stat(path_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
-    EXPECT_EQ(FolderEntries(folder_.path()), std::vector<std::string>{"quorvane.ini"});
+    EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"});
     EXPECT_EQ(settings.ReadIntSetting("MainForm", "Width", 1), 640);
 }
 
@@ -408,25 +329,19 @@ TEST_F(SettingsFileTest, WriteOverAFolderFails) {
 TEST_F(SettingsFileTest, FailedWriteLeavesThePreviousSettings) {
     const std::string before = "[MainForm]\nWidth=640\n[Paths]\nCodecPath=C:\\old\\grfcodec.exe\n";
     WriteBytes(path_, before);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const std::string message = InChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{32, 32};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            std::_Exit(3);
+            return std::string("setrlimit failed");
         }
-        const std::string message = ErrorMessage([&] {
+        return ErrorMessage([&] {
             SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", std::string(200, 'n'));
         });
-        std::_Exit(message == "Unable to write to " + path_ ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong message, 3: no limit";
+    });
+    EXPECT_EQ(message, "Unable to write to " + path_);
     EXPECT_EQ(ReadBytes(path_), before);
-    EXPECT_EQ(FolderEntries(folder_.path()), std::vector<std::string>{"quorvane.ini"})
+    EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"})
         << "no temporary file left behind";
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 using test::ReadBytes;
 using test::TempDir;
+using test::WorkedExample;
 
 constexpr const char* kGrfcodec = "/usr/bin/grfcodec";
 
@@ -94,17 +95,6 @@ std::vector<std::string> SpritesOfGrf(const std::string& grf, std::string& probl
         sprites.push_back(grf.substr(at + 1, length));
         at += 1 + length;
     }
-}
-
-NameSet WorkedExample() {
-    NameSet names;
-    names.setClimate(Climate::Arctic);
-    names.setFileId("AB");
-    names.setDescription("Test");
-    names.setCopyright("Me");
-    names.setName(VehicleClass::Trains, 0, "Rocket");
-    names.setName(VehicleClass::Ships, 10, "Ferry");
-    return names;
 }
 
 // Every vehicle named, with every byte value a name may hold.

@@ -42,13 +42,9 @@ TEST(LoadNfoFile, ReadsAHandEditedFileUpToItsFirstNul) {
                   LoadNfoFile(std::string(QUORVANE_FIXTURES) + "/mixed_line_ends.nfo", names);
               }),
               "");
-    NameSet expected;
+    NameSet expected = test::WorkedExample();
     expected.setClimate(Climate::Tropical);
     expected.setFileId("AB00");
-    expected.setDescription("Test");
-    expected.setCopyright("Me");
-    expected.setName(VehicleClass::Trains, 0, "Rocket");
-    expected.setName(VehicleClass::Ships, 10, "Ferry");
     EXPECT_EQ(Difference(expected, names), "");
 }
 
@@ -92,10 +88,7 @@ TEST(LoadNfoFile, PassesOverAFileItMayNotReadSilently) {
     test::WriteBytes(path, "1 * 6 07 83 01 03 00 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0000), 0);
 
-    const std::string outcome = test::InChild([&] {
-        if (!test::BecomeUnprivileged()) {
-            return std::string("could not drop root");
-        }
+    const std::string outcome = test::AsUnprivileged([&] {
         NameSet names = Edited();
         const std::string error = ErrorOf([&] { LoadNfoFile(path, names); });
         return "error '" + error + "', difference '" + Difference(EditedHeaderOnly(), names) + "'";

@@ -184,12 +184,8 @@ TEST(SaveLines, RefusesWhatTheUserMayNotWrite) {
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
 
         const std::string path = folder + "/" + c.target;
-        const std::string message = test::InChild([&] {
-            if (!test::BecomeUnprivileged()) {
-                return std::string("could not drop root");
-            }
-            return ErrorOf([&] { SaveLines(path, kLines); });
-        });
+        const std::string message =
+            test::AsUnprivileged([&] { return ErrorOf([&] { SaveLines(path, kLines); }); });
         EXPECT_EQ(message, "Cannot create file \"" + path + "\". Permission denied");
         EXPECT_EQ(ListDir(folder), Names{"names.nfo"});
         EXPECT_EQ(ReadBytes(folder + "/names.nfo"), kOld);

@@ -1,149 +1,26 @@
-// Helpers of the document-layer tests: scratch folders, whole-file I/O, child processes.
+// Helpers of the document-layer tests: the shared ones, and comparing name sets.
 #pragma once
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <sstream>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "nfo/error.h"
 #include "nfo/name_set.h"
+#include "tests/support/test_support.h"
 
 namespace nfo::test {
 
-// A fresh folder per test, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorvane-nfo-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        // Folders a test locked must be opened again before they can be emptied.
-        std::error_code ec;
-        for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_directory() && !it->is_symlink()) {
-                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                             std::filesystem::perm_options::add, ec);
-            }
-        }
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+using namespace quorvane::test;
 
-  private:
-    std::string path_;
-};
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        throw std::runtime_error("cannot write " + path);
-    }
-}
-
-// Sorted names in a folder, hidden ones included: a leftover temporary file shows here.
-inline std::vector<std::string> ListDir(const std::string& path) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
+// Arctic, "AB", "Test", "Me", train 0 "Rocket", ship 10 "Ferry": the writer's documented example.
+inline NameSet WorkedExample() {
+    NameSet names;
+    names.setClimate(Climate::Arctic);
+    names.setFileId("AB");
+    names.setDescription("Test");
+    names.setCopyright("Me");
+    names.setName(VehicleClass::Trains, 0, "Rocket");
+    names.setName(VehicleClass::Ships, 10, "Ferry");
     return names;
-}
-
-// The nfo::Error message that body throws, "" when it returns normally.
-template <typename Body>
-std::string ErrorOf(Body&& body) {
-    try {
-        body();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// Runs body in a forked child and returns the text it returned. The child only reports;
-// the assertions stay in the parent.
-inline std::string InChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        throw std::runtime_error("fork failed");
-    }
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string result;
-        try {
-            result = body();
-        } catch (const std::exception& e) {
-            result = std::string("unexpected exception: ") + e.what();
-        }
-        std::size_t done = 0;
-        while (done < result.size()) {
-            ssize_t n = ::write(fds[1], result.data() + done, result.size() - done);
-            if (n <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string result;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-        if (n > 0) {
-            result.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "child failed, status " + std::to_string(status);
-    }
-    return result;
-}
-
-// In a child: gives up root so that file permissions apply. False when that fails.
-inline bool BecomeUnprivileged() {
-    if (::geteuid() != 0) {
-        return true;
-    }
-    return ::setgid(65534) == 0 && ::setuid(65534) == 0;
 }
 
 // The first field in which two sets differ, "" when they are equal.
