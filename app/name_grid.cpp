@@ -220,10 +220,13 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         header.fontMetrics = QFontMetrics(italic);
     }
     style->drawControl(QStyle::CE_Header, &header, painter, widget);
-    if (!offered) {
-        DrawNotOfferedSign(painter, option.rect, dimmed);
-    }
     painter->restore();
+    // Apart, because the header drawing may leave a clip behind that hides everything else.
+    if (!offered) {
+        painter->save();
+        DrawNotOfferedSign(painter, option.rect, dimmed);
+        painter->restore();
+    }
 }
 
 void SetUpNameGrid(QTableView* grid, NameTableModel* model) {

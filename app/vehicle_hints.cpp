@@ -54,7 +54,8 @@ QString UnprintableHint(std::string_view bytes) {
             continue;
         }
         const QString code =
-            QStringLiteral("0x%1").arg(static_cast<uint>(found.byte), 2, 16, QChar(u'0')).toUpper();
+            QStringLiteral("0x") +
+            QStringLiteral("%1").arg(static_cast<uint>(found.byte), 2, 16, QChar(u'0')).toUpper();
         const QString reason = Tr(found.reason);
         if (ShowsAsGlyph(found.byte)) {
             lines << Tr("\u201C%1\u201D (%2) is %3.")

@@ -1,6 +1,8 @@
-// The grid model over the window's NameSet and the cell editor that stores every keystroke.
+// The grid model over the window's NameSet, the cell editor that stores every keystroke, and
+// what the grid tells beyond the names: placeholders, tooltips, climate and warning marks.
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -9,6 +11,7 @@
 
 #include "typing.h"
 
+#include "app/latin1.h"
 #include "app/name_grid.h"
 
 namespace {
@@ -67,6 +70,140 @@ TEST(NameTableModel, RefusesWhatCannotBeStoredAndLeavesTheIdColumnAlone) {
     EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("7")));
     EXPECT_EQ(names.name(VehicleClass::Trains, 0), "Kept");
     EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("0"));
+}
+
+TEST(NameTableModel, AnEmptyCellStaysEmptyWhileItsPlaceholderIsTheVehiclesOwnName) {
+    nfo::NameSet names;
+    const struct {
+        VehicleClass cls;
+        int index;
+        const char* own;
+    } cases[] = {{VehicleClass::Trains, 0, "Kirby Paul Tank (Steam)"},
+                 {VehicleClass::Trains, 115, "Plastic Truck"},
+                 {VehicleClass::RoadVehicles, 87, "Wizzowow Bubble Truck"},
+                 {VehicleClass::Ships, 10, "Powernaut Cargo Ship"},
+                 {VehicleClass::Planes, 40, "Powernaut Helicopter"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own);
+        NameTableModel model(names, c.cls);
+        const QModelIndex cell = model.index(c.index, NameTableModel::NameColumn);
+        EXPECT_EQ(cell.data(Qt::DisplayRole), QVariant(QString()));
+        EXPECT_EQ(cell.data(Qt::EditRole), QVariant(QString()));
+        EXPECT_EQ(cell.data(NameTableModel::PlaceholderRole).toString(), QString::fromUtf8(c.own));
+        ASSERT_TRUE(model.setData(cell, QStringLiteral("Mine")));
+        EXPECT_EQ(cell.data().toString(), QStringLiteral("Mine"));
+        EXPECT_EQ(names.name(c.cls, c.index), "Mine");
+        ASSERT_TRUE(model.setData(cell, QString()));
+        EXPECT_TRUE(names.name(c.cls, c.index).empty());
+        EXPECT_FALSE(model.index(c.index, NameTableModel::IdColumn)
+                         .data(NameTableModel::PlaceholderRole)
+                         .isValid());
+    }
+}
+
+TEST(NameTableModel, BothCellsOfARowTellTheVehicleAndItsClimatesAlsoToAScreenReader) {
+    nfo::NameSet names;
+    names.setName(VehicleClass::Trains, 0, "Red {Arrow}");
+    NameTableModel model(names, VehicleClass::Trains);
+    for (int column : {NameTableModel::IdColumn, NameTableModel::NameColumn}) {
+        SCOPED_TRACE(column);
+        const QModelIndex cell = model.index(0, column);
+        const QString tip = cell.data(Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tip.startsWith(QStringLiteral("Kirby Paul Tank (Steam)\n")))
+            << tip.toStdString();
+        EXPECT_TRUE(tip.contains(QStringLiteral("Offered in Temperate."))) << tip.toStdString();
+        EXPECT_FALSE(tip.contains(QStringLiteral("will not see"))) << tip.toStdString();
+        EXPECT_EQ(cell.data(Qt::AccessibleDescriptionRole).toString(), tip);
+        // Only the name cell speaks of the name's characters.
+        EXPECT_EQ(tip.contains(QStringLiteral("\u201C{\u201D (0x7B)")),
+                  column == NameTableModel::NameColumn)
+            << tip.toStdString();
+        // The text itself is the name as typed, never with the hint in it.
+        EXPECT_EQ(cell.data().toString(), column == NameTableModel::NameColumn
+                                              ? QStringLiteral("Red {Arrow}")
+                                              : QStringLiteral("0"));
+    }
+}
+
+TEST(NameTableModel, AClimateChangeTellsEveryRowAnewWhereItsVehicleIsOffered) {
+    nfo::NameSet names;
+    NameTableModel model(names, VehicleClass::Trains);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QModelIndex kirby = model.index(0, NameTableModel::IdColumn);  // Temperate only
+    const QModelIndex mjs = model.index(1, NameTableModel::IdColumn);    // Arctic and Tropical
+    EXPECT_TRUE(kirby.data(NameTableModel::OfferedRole).toBool());
+    EXPECT_FALSE(mjs.data(NameTableModel::OfferedRole).toBool());
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    names.setClimate(nfo::Climate::Arctic);
+    model.climateChanged();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model.index(0, 0));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model.index(115, 1));
+    const auto roles = changed[0][2].value<QList<int>>();
+    EXPECT_TRUE(roles.contains(NameTableModel::OfferedRole));
+    EXPECT_TRUE(roles.contains(Qt::ToolTipRole));
+    EXPECT_FALSE(kirby.data(NameTableModel::OfferedRole).toBool());
+    EXPECT_TRUE(mjs.data(NameTableModel::OfferedRole).toBool());
+    EXPECT_TRUE(kirby.data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(QStringLiteral(
+                        "Not offered in Arctic: players in this climate will not see the name.")));
+    // Nothing but presentation: no name appears.
+    EXPECT_TRUE(model.index(0, 1).data().toString().isEmpty());
+}
+
+TEST(NameTableModel, MarksANameTheGameWillNotPrintAsTypedAndStoresItUnchanged) {
+    nfo::NameSet names;
+    NameTableModel model(names, VehicleClass::Ships);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const QModelIndex cell = model.index(2, NameTableModel::NameColumn);
+    const struct {
+        const char* name;  // Latin-1
+        bool marked;
+    } cases[] = {{"Ferry {blue}", true},
+                 {"Ferry été ©", false},
+                 {""
+                  "5 ferry",
+                  true},
+                 {"Ferry", false},
+                 {"Ferry|2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(model.setData(cell, app::FromLatin1Bytes(c.name)));
+        EXPECT_EQ(names.name(VehicleClass::Ships, 2), c.name);
+        EXPECT_EQ(cell.data(NameTableModel::UnprintableRole).toBool(), c.marked);
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("as typed:")),
+                  c.marked);
+        // A view that listens for the mark hears of it.
+        EXPECT_TRUE(
+            changed.constLast()[2].value<QList<int>>().contains(NameTableModel::UnprintableRole));
+    }
+    EXPECT_FALSE(
+        model.index(2, NameTableModel::IdColumn).data(NameTableModel::UnprintableRole).toBool());
+}
+
+TEST(NameTableModel, TheHeaderTooltipCountsTheNamesEnteredAndTheCaptionStays) {
+    nfo::NameSet names;
+    NameTableModel model(names, VehicleClass::Ships);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy header(&model, &QAbstractItemModel::headerDataChanged);
+    auto tip = [&] { return model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(); };
+    EXPECT_EQ(tip(), QStringLiteral("0 of 11 names entered"));
+
+    ASSERT_TRUE(model.setData(model.index(4, 1), QStringLiteral("H")));
+    EXPECT_EQ(tip(), QStringLiteral("1 of 11 names entered"));
+    EXPECT_EQ(header.count(), 1);
+    ASSERT_TRUE(model.setData(model.index(4, 1), QStringLiteral("Ho")));  // still one name
+    EXPECT_EQ(header.count(), 1);
+    ASSERT_TRUE(model.setData(model.index(10, 1), QStringLiteral("Last")));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("2 of 11 names entered"));
+    ASSERT_TRUE(model.setData(model.index(4, 1), QString()));
+    EXPECT_EQ(tip(), QStringLiteral("1 of 11 names entered"));
+    EXPECT_EQ(header.count(), 3);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vehicle Name"));
 }
 
 class NameGrid : public ::testing::Test {
@@ -138,6 +275,93 @@ TEST_F(NameGrid, DrawsLinesBetweenTheNameCellsToo) {
     const int line = grid.rowViewportPosition(2) - 1;  // the last pixel row of row 1
     EXPECT_NE(image.pixelColor(x, line), base);
     EXPECT_EQ(image.pixelColor(x, line - 5), base);
+}
+
+// The darkest grey level in the rectangle of the image: 255 when nothing is drawn on white.
+int Darkest(const QImage& image, const QRect& rect) {
+    int darkest = 255;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+bool Differ(const QImage& a, const QImage& b, const QRect& rect) {
+    return a.copy(rect) != b.copy(rect);
+}
+
+TEST_F(NameGrid, AnEmptyCellShowsTheVehiclesOwnNameDimmedAndTypingReplacesIt) {
+    // Row 2 holds as its name what row 1 shows as its placeholder, so the glyphs are the same.
+    names.setName(VehicleClass::RoadVehicles, 2, "Hereford Leopard Bus");
+    model.reload();
+    const QImage image = grid.viewport()->grab().toImage();
+    auto text = [&](int row) {
+        return grid.visualRect(model.index(row, 1)).adjusted(1, 1, -1, -1);
+    };
+    const int placeholder = Darkest(image, text(1));
+    const int typed = Darkest(image, text(2));
+    EXPECT_LT(placeholder, 200) << "no placeholder drawn";
+    EXPECT_GT(placeholder, typed + 40) << "placeholder not dimmed";
+
+    grid.setCurrentIndex(model.index(1, 1));
+    TypeText(grid.viewport(), QStringLiteral("X"));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), QStringLiteral("X"));
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 1), "X");
+    // The editor shows the same placeholder once its text is gone again.
+    EXPECT_EQ(editor()->placeholderText(), QStringLiteral("Hereford Leopard Bus"));
+}
+
+TEST_F(NameGrid, ANameTheGameWillNotPrintAsTypedIsMarkedAtTheRightEndOfItsCell) {
+    names.setName(VehicleClass::RoadVehicles, 3, "Foster {MkII}");
+    names.setName(VehicleClass::RoadVehicles, 5, "Foster MkII");
+    model.reload();
+    const QImage image = grid.viewport()->grab().toImage();
+    auto rightEnd = [&](int row) {
+        const QRect cell = grid.visualRect(model.index(row, 1));
+        return QRect(cell.right() - 22, cell.top() + 2, 20, cell.height() - 4);
+    };
+    EXPECT_LT(Darkest(image, rightEnd(3)), 200);
+    EXPECT_EQ(Darkest(image, rightEnd(5)), qGray(grid.palette().color(QPalette::Base).rgb()));
+
+    // While the name is edited, the editor carries the mark and says why.
+    grid.setCurrentIndex(model.index(3, 1));
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    ASSERT_NE(editor(), nullptr);
+    auto* mark = editor()->findChild<QAction*>(QStringLiteral("unprintableMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(mark->toolTip().contains(QStringLiteral("\u201C}\u201D (0x7D)")));
+    QTest::keyClick(editor(), Qt::Key_End);
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    EXPECT_TRUE(mark->isVisible());  // "{" is still there
+    editor()->selectAll();
+    TypeText(editor(), QStringLiteral("Foster MkII"));
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 3), "Foster MkII");
+}
+
+TEST_F(NameGrid, SwitchingClimateDimsAndCrossesTheIdCellOfAVehicleMissingThere) {
+    // Balogh Coal Truck runs in Temperate and Arctic, not in Tropical.
+    const QRect id = grid.visualRect(model.index(7, 0)).adjusted(1, 1, -1, -1);
+    const QRect digit(id.left(), id.top(), 14, id.height());
+    const QRect sign(id.right() - 16, id.top(), 16, id.height());
+    const QImage offered = grid.viewport()->grab().toImage();
+    names.setClimate(nfo::Climate::Tropical);
+    model.climateChanged();
+    const QImage missing = grid.viewport()->grab().toImage();
+    EXPECT_GT(Darkest(missing, digit), Darkest(offered, digit) + 40) << "digit not dimmed";
+    EXPECT_TRUE(Differ(offered, missing, sign)) << "no sign beside the number";
+    // A bus of every climate and a Toyland bus look the same in both.
+    for (int row : {0, 6}) {
+        EXPECT_FALSE(Differ(offered, missing, grid.visualRect(model.index(row, 0)))) << row;
+    }
+
+    names.setClimate(nfo::Climate::Arctic);
+    model.climateChanged();
+    EXPECT_FALSE(Differ(offered, grid.viewport()->grab().toImage(), id));
 }
 
 }  // namespace

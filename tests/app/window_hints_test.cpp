@@ -1,0 +1,183 @@
+// The main window's hints about vehicles and texts: the climate chosen marks the rows of all
+// four grids, warning marks sit on names and header texts, and none of it reaches the file.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "typing.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/fMain.h"
+#include "app/vehicle_info.h"
+#include "nfo/nfo_file.h"
+
+namespace {
+
+using app::NameTableModel;
+using app::TbtnSaveTemp;
+using nfo::Climate;
+using nfo::VehicleClass;
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QAction* Mark(QLineEdit* edit) {
+    return edit->findChild<QAction*>(QStringLiteral("unprintableMark"));
+}
+
+class WindowHints : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QTableView* grid(VehicleClass cls) { return window.Grids[static_cast<std::size_t>(cls)]; }
+    QModelIndex cell(VehicleClass cls, int row, int column) {
+        return grid(cls)->model()->index(row, column);
+    }
+
+    // Types into the name cell of the vehicle, as the user would, and leaves the cell.
+    void typeName(VehicleClass cls, int index, const QString& text) {
+        window.PageControl1->setCurrentIndex(static_cast<int>(cls));
+        grid(cls)->setFocus();
+        grid(cls)->setCurrentIndex(cell(cls, index, 1));
+        TypeText(grid(cls)->viewport(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // Every row of every grid against the game's own table, for the climate shown.
+    void expectRowsMarkedFor(Climate climate) {
+        for (nfo::VehicleClass cls : nfo::kAllClasses) {
+            for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
+                const bool offered =
+                    vehicles::OfferedIn(vehicles::OriginalVehicle(cls, i), climate);
+                ASSERT_EQ(cell(cls, i, 0).data(NameTableModel::OfferedRole).toBool(), offered)
+                    << "class " << static_cast<int>(cls) << " row " << i;
+            }
+        }
+    }
+
+    QImage trainIdCell() {
+        QTableView* trains = grid(VehicleClass::Trains);
+        return trains->viewport()
+            ->grab(trains->visualRect(cell(VehicleClass::Trains, 0, 0)))
+            .toImage();
+    }
+
+    QTemporaryDir dir;
+    TbtnSaveTemp window;
+};
+
+TEST_F(WindowHints, ChoosingAClimateMarksTheRowsOfAllFourGridsAtOnce) {
+    expectRowsMarkedFor(Climate::Temperate);
+    const QImage temperate = trainIdCell();
+    window.cmbClimate->setFocus();
+    const struct {
+        Qt::Key key;
+        Climate climate;
+    } steps[] = {{Qt::Key_Down, Climate::Arctic},
+                 {Qt::Key_Down, Climate::Tropical},
+                 {Qt::Key_Home, Climate::Temperate}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(nfo::ClimateText(step.climate));
+        // Each grid is told, so the rows on screen are drawn again and not only when asked.
+        std::vector<std::unique_ptr<QSignalSpy>> told;
+        for (nfo::VehicleClass cls : nfo::kAllClasses) {
+            told.push_back(
+                std::make_unique<QSignalSpy>(grid(cls)->model(), &QAbstractItemModel::dataChanged));
+        }
+        QTest::keyClick(window.cmbClimate, step.key);
+        ASSERT_EQ(window.names().climate(), step.climate);
+        for (nfo::VehicleClass cls : nfo::kAllClasses) {
+            const QSignalSpy& spy = *told[static_cast<std::size_t>(cls)];
+            ASSERT_EQ(spy.count(), 1) << "class " << static_cast<int>(cls);
+            EXPECT_EQ(spy[0][0].toModelIndex(), cell(cls, 0, 0));
+            EXPECT_EQ(spy[0][1].toModelIndex().row(), nfo::NameSet::tableSize(cls) - 1);
+        }
+        expectRowsMarkedFor(step.climate);
+        // Kirby Paul Tank runs in Temperate alone; its row is drawn accordingly.
+        EXPECT_EQ(trainIdCell() == temperate, step.climate == Climate::Temperate);
+        const QString tip = cell(VehicleClass::Trains, 0, 0).data(Qt::ToolTipRole).toString();
+        EXPECT_EQ(tip.contains(QStringLiteral("will not see the name")),
+                  step.climate != Climate::Temperate);
+    }
+}
+
+TEST_F(WindowHints, AFileLoadedInAnotherClimateMarksItsRowsForThatClimate) {
+    nfo::NameSet arctic;
+    arctic.setClimate(Climate::Arctic);
+    arctic.setName(VehicleClass::Trains, 0, "Kirby");
+    const QString file = dir.filePath(QStringLiteral("arctic.nfo"));
+    nfo::SaveNfoFile(file.toStdString(), arctic);
+    window.askForFile = [&](QFileDialog&) -> std::optional<QString> { return file; };
+    QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
+    ASSERT_EQ(window.cmbClimate->currentIndex(), static_cast<int>(Climate::Arctic));
+    expectRowsMarkedFor(Climate::Arctic);
+}
+
+TEST_F(WindowHints, MarkedNamesAndPlaceholdersLeaveTheSavedFileAsWithoutThem) {
+    typeName(VehicleClass::Trains, 0, QStringLiteral("Big {Red} Tank"));
+    typeName(VehicleClass::Trains, 2, QStringLiteral("Choo \u00E9t\u00E9"));
+    typeName(VehicleClass::RoadVehicles, 7, QStringLiteral("Coal|Truck"));
+    TypeText(window.edtDescr, QStringLiteral("Renamed ~ vehicles"));
+    TypeText(window.edtCopyright, QStringLiteral("\u00A9 2026 Quorvane"));
+
+    // What the user sees: marks where the game will not print the text as typed.
+    EXPECT_TRUE(cell(VehicleClass::Trains, 0, 1).data(NameTableModel::UnprintableRole).toBool());
+    EXPECT_FALSE(cell(VehicleClass::Trains, 2, 1).data(NameTableModel::UnprintableRole).toBool());
+    EXPECT_TRUE(
+        cell(VehicleClass::RoadVehicles, 7, 1).data(NameTableModel::UnprintableRole).toBool());
+    ASSERT_NE(Mark(window.edtDescr), nullptr);
+    ASSERT_NE(Mark(window.edtCopyright), nullptr);
+    EXPECT_TRUE(Mark(window.edtDescr)->isVisible());
+    EXPECT_TRUE(window.edtDescr->accessibleDescription().contains(QStringLiteral("(0x7E)")));
+    EXPECT_FALSE(Mark(window.edtCopyright)->isVisible());
+    EXPECT_TRUE(window.edtCopyright->accessibleDescription().isEmpty());
+    // An empty cell: no text, only the vehicle's own name drawn in its place.
+    const QModelIndex empty = cell(VehicleClass::Trains, 1, 1);
+    EXPECT_TRUE(empty.data().toString().isEmpty());
+    EXPECT_EQ(empty.data(NameTableModel::PlaceholderRole).toString(),
+              QStringLiteral("MJS 250 (Diesel)"));
+
+    // Saved with every tab drawn, placeholders showing.
+    for (int tab = 0; tab < window.PageControl1->count(); ++tab) {
+        window.PageControl1->setCurrentIndex(tab);
+        (void)window.grab();
+    }
+    const QString shown = dir.filePath(QStringLiteral("shown.nfo"));
+    window.edtNfoFile->setText(shown);
+    QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
+
+    nfo::NameSet plain;
+    plain.setDescription("Renamed ~ vehicles");
+    plain.setCopyright("\xA9 2026 Quorvane");
+    plain.setName(VehicleClass::Trains, 0, "Big {Red} Tank");
+    plain.setName(VehicleClass::Trains, 2, "Choo \xE9t\xE9");
+    plain.setName(VehicleClass::RoadVehicles, 7, "Coal|Truck");
+    const QString without = dir.filePath(QStringLiteral("without.nfo"));
+    nfo::SaveNfoFile(without.toStdString(), plain);
+    EXPECT_EQ(ReadAll(shown), ReadAll(without));
+    // And read back, the marked names are as typed.
+    nfo::NameSet back;
+    nfo::LoadNfoFile(shown.toStdString(), back);
+    EXPECT_EQ(back.name(VehicleClass::Trains, 0), "Big {Red} Tank");
+    EXPECT_EQ(back.name(VehicleClass::RoadVehicles, 7), "Coal|Truck");
+    EXPECT_EQ(back.description(), "Renamed ~ vehicles");
+}
+
+}  // namespace
