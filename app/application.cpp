@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include "app/icons.h"
 
@@ -10,6 +11,8 @@ namespace app {
 void InitApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+    // Ties the windows to quorvane.desktop (its icon and name in docks and task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
     application.setWindowIcon(AppIcon());
 }
 

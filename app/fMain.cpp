@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -21,10 +22,13 @@
 
 #include "app/anchor_layout.h"
 #include "app/error_box.h"
+#include "app/fAbout.h"
 #include "app/icons.h"
 #include "app/latin1.h"
 #include "app/message_box.h"
+#include "app/settings_file.h"
 #include "app/vehicle_hints.h"
+#include "grfbuild/grf_build.h"
 #include "nfo/nfo_file.h"
 
 namespace app {
@@ -64,7 +68,37 @@ std::optional<QString> ExecFileDialog(QFileDialog& dialog) {
     return files.first();
 }
 
+// The value the file holds, or nullopt: reading with two defaults tells one from none.
+std::optional<std::int32_t> StoredWindowSetting(const SettingsFile& settings, const char* key) {
+    const std::int32_t value = settings.ReadIntSetting("MainForm", key, 0);
+    if (value != 0 || settings.ReadIntSetting("MainForm", key, 1) == 0) {
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string>& DefaultSettingsPathOverride() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+// Zero until a window manager has framed the window.
+QMargins FrameMargins(const QWidget* window) {
+    const QRect client = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
 }  // namespace
+
+std::string DefaultSettingsPath() {
+    return DefaultSettingsPathOverride().value_or(SettingsFilePath());
+}
+
+void SetDefaultSettingsPath(std::optional<std::string> path) {
+    DefaultSettingsPathOverride() = std::move(path);
+}
 
 QString GrfCodecProgramName() {
 #ifdef Q_OS_WIN
@@ -78,11 +112,15 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-TbtnSaveTemp::TbtnSaveTemp(QWidget* parent)
+TbtnSaveTemp::TbtnSaveTemp(QWidget* parent) : TbtnSaveTemp(DefaultSettingsPath(), parent) {}
+
+TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      askForFile(&ExecFileDialog) {
+      askForFile(&ExecFileDialog),
+      // Absolute now, so that "Make GRF...", which changes the current folder, cannot move it.
+      settingsPath_(SettingsFile(settingsPath).fullPath()) {
     setObjectName(QStringLiteral("btnSaveTemp"));
     setWindowTitle(tr("Quorvane"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -112,12 +150,7 @@ TbtnSaveTemp::TbtnSaveTemp(QWidget* parent)
     connectCommand(save, &QShortcut::activated, &TbtnSaveTemp::btnNfoSaveClick);
     connectCommand(open, &QShortcut::activated, &TbtnSaveTemp::btnNfoSelectClick);
 
-    // Without stored settings the window opens at its designed size in the middle of the
-    // screen; FormCreate may then move it.
     resize(kDesignedClientSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
     RunGuarded(this, [this] { FormCreate(); });
 }
 
@@ -315,6 +348,42 @@ void TbtnSaveTemp::FormCreate() {
         models_[i] = new NameTableModel(names_, cls, this);
         SetUpNameGrid(Grids[i], models_[i]);
     }
+
+    const SettingsFile settings(settingsPath_);
+    stored_.width = StoredWindowSetting(settings, "Width");
+    stored_.height = StoredWindowSetting(settings, "Height");
+    stored_.left = StoredWindowSetting(settings, "Left");
+    stored_.top = StoredWindowSetting(settings, "Top");
+    placeWindow(FrameMargins(this));
+    awaitingFrame_ = true;
+    edtCodecPath->setText(QFile::decodeName(
+        QByteArray::fromStdString(settings.ReadTextSetting("Paths", "CodecPath", ""))));
+}
+
+void TbtnSaveTemp::placeWindow(const QMargins& frame) {
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // The stored width and height are the outer size.
+    resize(QSize(stored_.width.value_or(kDesignedClientSize.width() + framing.width()),
+                 stored_.height.value_or(kDesignedClientSize.height() + framing.height())) -
+           framing);
+    const QSize outer = size() + framing;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : outer;
+    // move() places the outer top-left corner; "/" truncates toward zero, as the centring must.
+    move(stored_.left.value_or((screenSize.width() - outer.width()) / 2),
+         stored_.top.value_or((screenSize.height() - outer.height()) / 2));
+}
+
+void TbtnSaveTemp::placeWhenFramed() {
+    if (!awaitingFrame_) {
+        return;
+    }
+    const QMargins frame = FrameMargins(this);
+    if (frame.isNull()) {
+        return;
+    }
+    awaitingFrame_ = false;
+    placeWindow(frame);
 }
 
 std::optional<QString> TbtnSaveTemp::askForNfoFile() {
@@ -380,17 +449,40 @@ void TbtnSaveTemp::btnCodecPathClick() {
     }
 }
 
-void TbtnSaveTemp::btnMakeGRFClick() {}
+void TbtnSaveTemp::btnMakeGRFClick() {
+    grfbuild::LaunchGrfBuild(LocalPath(edtNfoFile->text()), LocalPath(edtCodecPath->text()));
+}
 
-void TbtnSaveTemp::btnAboutClick() {}
+void TbtnSaveTemp::btnAboutClick() {
+    ShowAboutBox(this);
+}
 
-void TbtnSaveTemp::FormClose() {}
+void TbtnSaveTemp::FormClose() {
+    SettingsFile(settingsPath_)
+        .WriteTextSetting("Paths", "CodecPath", LocalPath(edtCodecPath->text()));
+}
 
-void TbtnSaveTemp::FormDestroy() {}
+void TbtnSaveTemp::FormDestroy() {
+    const QRect outer = outerAtClose_.value_or(frameGeometry());
+    const SettingsFile settings(settingsPath_);
+    settings.WriteIntSetting("MainForm", "Width", outer.width());
+    settings.WriteIntSetting("MainForm", "Height", outer.height());
+    settings.WriteIntSetting("MainForm", "Left", outer.x());
+    settings.WriteIntSetting("MainForm", "Top", outer.y());
+}
 
 void TbtnSaveTemp::closeEvent(QCloseEvent* event) {
     RunGuarded(this, [this] { FormClose(); });
     event->accept();
+    // Once the window is hidden, a window manager that takes its frame away may leave the
+    // client where the frame was, and Qt then reports that as the outer bounds.
+    outerAtClose_ = frameGeometry();
+}
+
+void TbtnSaveTemp::showEvent(QShowEvent* event) {
+    outerAtClose_.reset();
+    QWidget::showEvent(event);
+    placeWhenFramed();
 }
 
 void TbtnSaveTemp::changeEvent(QEvent* event) {
@@ -399,6 +491,16 @@ void TbtnSaveTemp::changeEvent(QEvent* event) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
     }
     QWidget::changeEvent(event);
+}
+
+void TbtnSaveTemp::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    placeWhenFramed();
+}
+
+void TbtnSaveTemp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeWhenFramed();
 }
 
 }  // namespace app

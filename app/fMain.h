@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/name_grid.h"
 #include "nfo/name_set.h"
@@ -27,7 +29,10 @@ inline constexpr QSize kDesignedClientSize(729, 516);
 class TbtnSaveTemp : public QWidget {
     Q_OBJECT
   public:
+    // Keeps its size, place and the GRFCodec path in DefaultSettingsPath().
     explicit TbtnSaveTemp(QWidget* parent = nullptr);
+    // The same with the settings file at settingsPath; tests give one of their own.
+    explicit TbtnSaveTemp(std::string settingsPath, QWidget* parent = nullptr);
     ~TbtnSaveTemp() override;
 
     // The one document; the inputs and grids below edit it in place.
@@ -96,6 +101,9 @@ class TbtnSaveTemp : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void createControls();
@@ -108,10 +116,31 @@ class TbtnSaveTemp : public QWidget {
     void connectCommand(Sender* sender, Signal signal, void (TbtnSaveTemp::*handler)());
     void showNamesFromDocument();
     std::optional<QString> askForNfoFile();
+    // Outer size and place from the stored values, the rest from the designed client size
+    // and the frame: centred on the whole primary screen.
+    void placeWindow(const QMargins& frame);
+    void placeWhenFramed();
 
+    // The outer bounds as the settings file holds them; nullopt where it holds none.
+    struct Placement {
+        std::optional<std::int32_t> width, height, left, top;
+    };
+
+    std::string settingsPath_;
+    Placement stored_;
+    // A window manager frames the window only once it is shown; until then its outer size is
+    // its client size, and the stored outer size is applied again when the frame is known.
+    bool awaitingFrame_ = false;
+    std::optional<QRect> outerAtClose_;
     nfo::NameSet names_;
     std::array<NameTableModel*, nfo::kClassCount> models_{};
 };
+
+// The settings file of windows made without one: SettingsFilePath(), the file beside the
+// program, unless another was set. Only tests set one, so that none of them reads or writes
+// the program's own file.
+std::string DefaultSettingsPath();
+void SetDefaultSettingsPath(std::optional<std::string> path);
 
 // The file name that dlgCodecPath lists: GRFCodec's program name on this platform.
 QString GrfCodecProgramName();

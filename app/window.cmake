@@ -15,7 +15,8 @@ add_library(quorvane_app STATIC
 target_include_directories(quorvane_app PUBLIC ${PROJECT_SOURCE_DIR})
 # Qt6::Svg brings the plugin that draws the SVG glyphs; quorvane_vehicles the game's own
 # names and climates for the grids' hints.
-target_link_libraries(quorvane_app PUBLIC quorvane_nfo quorvane_vehicles Qt6::Widgets Qt6::Svg)
+target_link_libraries(quorvane_app PUBLIC quorvane_nfo quorvane_vehicles Qt6::Widgets Qt6::Svg
+                                          quorvane_grfbuild quorvane_settings quorvane_about)
 
 add_executable(quorvane ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(quorvane PRIVATE quorvane_app)

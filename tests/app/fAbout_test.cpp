@@ -9,36 +9,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <utility>
 
 #include "about_build.h"
 #include "fAbout.h"
+#include "modal_dialog.h"
 
 namespace {
 
 // Runs `drive` on the About box once ShowAboutBox has it on screen, and returns the dialog,
 // which is released only when deferred deletes are handled.
 QPointer<TAboutForm> RunAboutBox(QWidget* owner, const std::function<void(TAboutForm*)>& drive) {
-    QPointer<TAboutForm> seen;
-    QObject context;  // ends the polling when ShowAboutBox returns
-    std::function<void()> poll = [&] {
-        auto* form = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
-        if (!form) {
-            QTimer::singleShot(5, &context, poll);
-            return;
-        }
-        seen = form;
-        drive(form);
-        if (form->isVisible()) {
-            ADD_FAILURE() << "the About box is still open";
-            form->done(-1);
-        }
-    };
-    QTimer::singleShot(0, &context, poll);
-    ShowAboutBox(owner);
+    QPointer<TAboutForm> seen = DriveModal<TAboutForm>([owner] { ShowAboutBox(owner); }, drive);
     EXPECT_FALSE(seen.isNull()) << "ShowAboutBox showed no About box";
     return seen;
 }

@@ -7,6 +7,8 @@ quorvane_add_test(window_tests NO_MAIN
           ${CMAKE_CURRENT_SOURCE_DIR}/latin1_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/name_grid_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/main_window_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/window_commands_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/window_settings_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/vehicle_hints_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/window_hints_test.cpp
   LIBS quorvane_app Qt6::Test)

@@ -1,8 +1,29 @@
-// Entry point of window_tests: widgets need a QApplication before any test runs.
+// Entry point of window_tests: widgets need a QApplication before any test runs, and every
+// test's windows keep their settings in a scratch file of that test's own.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/application.h"
+#include "app/fMain.h"
+
+namespace {
+
+// A window left resized by one test must not open resized in the next.
+class FreshSettingsPerTest : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        app::SetDefaultSettingsPath(
+            app::LocalPath(scratch_.filePath(QStringLiteral("settings-%1.ini").arg(++count_))));
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { app::SetDefaultSettingsPath({}); }
+
+  private:
+    QTemporaryDir scratch_;
+    int count_ = 0;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -12,5 +33,6 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     app::InitApplication(application);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest);
     return RUN_ALL_TESTS();
 }

@@ -5,44 +5,35 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <QProcess>
-#include <QString>
-#include <QStringList>
 
 #include "grfbuild/grf_build.h"
 #include "nfo/error.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
+#include "tests/support/grf_stand_ins.h"
 
 namespace grfbuild {
 namespace {
 
 namespace fs = std::filesystem;
+using grftest::Convention;
+using grftest::DecodedSpriteLines;
+using grftest::ReadFile;
+using grftest::SpriteLines;
+using grftest::WriteFile;
+using grftest::WriteScript;
+using grftest::WriteStandInTerminal;
 
 // Every character a shell would read as code, and a newline.
 const std::string kNastyChars =
     " 'single' \"double\" $HOME ${x} $(: > pwned) `: > pwned` ;&|<>*?~!#\\\nend";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 std::vector<std::string> SplitAtNul(const std::string& bytes) {
     std::vector<std::string> parts;
@@ -79,13 +70,6 @@ bool WaitFor(const fs::path& path) {
     return true;
 }
 
-// How a stand-in terminal expects its command: the words before it, and whether it comes
-// as one text of shell words.
-struct Convention {
-    std::vector<std::string> before;
-    bool oneText = false;
-};
-
 class LaunchTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -114,37 +98,10 @@ class LaunchTest : public testing::Test {
         fs::remove_all(root_, ignored);
     }
 
-    static void WriteScript(const fs::path& path, const std::string& text) {
-        WriteFile(path, text);
-        fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-    }
-
-    // A terminal that records how it was started and runs its command without a window,
-    // output to record/console, then leaves record/done.
+    // A terminal that records how it was started and runs its command without a window.
     void InstallTerminal(const std::string& name, const Convention& convention,
                          bool waitForRelease = false) {
-        const std::string rec = "'" + record_.string() + "'";
-        std::string script = "#!/bin/sh\n";
-        script += "echo " + name + " >> " + rec + "/terminals\n";
-        script += "fault() { echo \"" + name + ": $1\" > " + rec + "/fault; : > " + rec +
-                  "/done; exit 2; }\n";
-        for (const std::string& word : convention.before) {
-            script += "[ \"$1\" = '" + word + "' ] || fault \"expected " + word + ", got $1\"\n";
-            script += "shift\n";
-        }
-        if (waitForRelease) {
-            script += "n=0; while [ ! -e " + rec + "/release ] && [ $n -lt 3000 ]; do ";
-            script += "/bin/sleep 0.02; n=$((n+1)); done\n";
-        }
-        if (convention.oneText) {
-            script += "[ $# -eq 1 ] || fault \"expected one text, got $# arguments\"\n";
-            script += "/bin/sh -c \"$1\" < /dev/null > " + rec + "/console 2>&1\n";
-        } else {
-            script += "\"$@\" < /dev/null > " + rec + "/console 2>&1\n";
-        }
-        script += ": > " + rec + "/done\n";
-        WriteScript(bin_ / name, script);
+        WriteStandInTerminal(bin_, record_, name, convention, waitForRelease);
     }
 
     // A terminal whose interpreter is missing: found, but it cannot start.
@@ -386,25 +343,6 @@ TEST_F(LaunchTest, ReturnsWhileTheConsoleStillRuns) {
     ExpectCodecRan("names.grf", root_);
 }
 
-// The sprite lines of an NFO text, each reduced to its words.
-std::vector<std::string> SpriteLines(const std::string& text) {
-    std::vector<std::string> sprites;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string word;
-        std::string joined;
-        while (words >> word) {
-            joined += (joined.empty() ? "" : " ") + word;
-        }
-        if (!joined.empty() && !joined.starts_with("//")) {
-            sprites.push_back(joined);
-        }
-    }
-    return sprites;
-}
-
 TEST_F(LaunchTest, RealGrfCodecEncodesTheSavedNfoFile) {
     const fs::path realCodec = "/usr/bin/grfcodec";
     ASSERT_TRUE(fs::exists(realCodec));
@@ -428,22 +366,16 @@ TEST_F(LaunchTest, RealGrfCodecEncodesTheSavedNfoFile) {
     ASSERT_GT(fs::file_size(nfoFolder / "names.grf"), 0u) << ReadFile(record_ / "console");
 
     // Decoded back as plain hexadecimal, the GRF holds the saved sprites.
-    const fs::path decoded = root_ / "decoded";
-    fs::create_directories(decoded);
-    fs::copy_file(nfoFolder / "names.grf", decoded / "names.grf");
-    QProcess decode;
-    decode.setWorkingDirectory(QString::fromStdString(decoded.string()));
-    decode.start(QString::fromStdString(realCodec.string()), {"-d", "-t", "-xx", "names.grf", "."});
-    ASSERT_TRUE(decode.waitForFinished(60000));
-    ASSERT_EQ(decode.exitCode(), 0) << decode.readAllStandardError().toStdString();
-
     std::string saved;
     for (const std::string& line : nfo::BuildNfoLines(names)) {
         saved += line + "\n";
     }
     const std::vector<std::string> expected = SpriteLines(saved);
     ASSERT_EQ(expected.size(), 6u);
-    EXPECT_EQ(SpriteLines(ReadFile(decoded / "names.nfo")), expected);
+    std::string failure;
+    EXPECT_EQ(DecodedSpriteLines(realCodec, nfoFolder / "names.grf", root_ / "decoded", failure),
+              expected)
+        << failure;
 }
 
 }  // namespace

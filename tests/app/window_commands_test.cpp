@@ -1,0 +1,167 @@
+// "Make GRF..." and "About..." pressed in the main window: the real GRFCodec run through a
+// stand-in terminal, the error when there is no terminal, and the About box's life cycle.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/fAbout.h"
+#include "app/fMain.h"
+#include "message_log.h"
+#include "modal_dialog.h"
+#include "nfo/nfo_file.h"
+#include "tests/support/grf_stand_ins.h"
+#include "typing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::TbtnSaveTemp;
+using nfo::VehicleClass;
+
+const fs::path kGrfCodec = "/usr/bin/grfcodec";
+
+class WindowCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        savedFolder_ = fs::current_path();
+        if (const char* path = std::getenv("PATH")) {
+            savedPath_ = path;
+        }
+        fs::create_directories(bin());
+        fs::create_directories(record());
+        // Only what the test puts in bin/ can be found as a terminal.
+        ::setenv("PATH", bin().c_str(), 1);
+        window.askForFile = [this](QFileDialog&) -> std::optional<QString> {
+            return std::exchange(nextFile, std::nullopt);
+        };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void TearDown() override {
+        // "Make GRF..." makes the NFO folder current.
+        fs::current_path(savedFolder_);
+        if (savedPath_) {
+            ::setenv("PATH", savedPath_->c_str(), 1);
+        } else {
+            ::unsetenv("PATH");
+        }
+    }
+
+    fs::path root() const { return fs::path(dir.path().toStdString()); }
+    fs::path bin() const { return root() / "bin"; }
+    fs::path record() const { return root() / "record"; }
+
+    void typeName(VehicleClass cls, int index, const QString& text) {
+        QTableView* grid = window.Grids[static_cast<std::size_t>(cls)];
+        window.PageControl1->setCurrentIndex(static_cast<int>(cls));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(index, 1));
+        TypeText(grid->viewport(), text);
+    }
+
+    QTemporaryDir dir;
+    MessageLog log;
+    TbtnSaveTemp window{app::LocalPath(dir.filePath(QStringLiteral("quorvane.ini")))};
+    std::optional<QString> nextFile;  // the answer of the next file dialog
+
+  private:
+    fs::path savedFolder_;
+    std::optional<std::string> savedPath_;
+};
+
+TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
+    ASSERT_TRUE(fs::exists(kGrfCodec));
+    grftest::WriteStandInTerminal(bin(), record(), "x-terminal-emulator", {{"-e"}});
+    const fs::path folder = root() / "my names";
+    fs::create_directories(folder);
+    const fs::path nfoFile = folder / "names.nfo";
+    nfo::SaveNfoFile(nfoFile.string(), nfo::NameSet());
+    nextFile = QString::fromStdString(nfoFile.string());
+    QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
+    ASSERT_EQ(window.edtNfoFile->text(), QString::fromStdString(nfoFile.string()));
+
+    // Filled in and saved through the window.
+    window.cmbClimate->setFocus();
+    QTest::keyClick(window.cmbClimate, Qt::Key_Down);
+    TypeText(window.edtID, QStringLiteral("QV"));
+    TypeText(window.edtDescr, QStringLiteral("Test names"));
+    TypeText(window.edtCopyright, QStringLiteral("(c) Ann"));
+    typeName(VehicleClass::Trains, 0, QStringLiteral("Rocket"));
+    typeName(VehicleClass::Planes, 40, QStringLiteral("Zeppelin"));
+    QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
+    const std::string saved = grftest::ReadFile(nfoFile);
+    const std::vector<std::string> sprites = grftest::SpriteLines(saved);
+    ASSERT_EQ(sprites.size(), 5u) << saved;  // sprite count, climate skip, 08, two names
+
+    // Typed after saving: "Make GRF..." does not save first.
+    typeName(VehicleClass::Ships, 3, QStringLiteral("Unsaved"));
+    TypeText(window.edtCodecPath, QString::fromStdString(kGrfCodec.string()));
+    QTest::mouseClick(window.btnMakeGRF, Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fs::exists(record() / "done"); }, 60000))
+        << "the terminal never finished";
+    EXPECT_EQ(grftest::ReadFile(record() / "fault"), "");
+    EXPECT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
+    EXPECT_EQ(grftest::ReadFile(nfoFile), saved);
+    std::string failure;
+    EXPECT_EQ(
+        grftest::DecodedSpriteLines(kGrfCodec, folder / "names.grf", root() / "decoded", failure),
+        sprites)
+        << failure << grftest::ReadFile(record() / "console");
+}
+
+TEST_F(WindowCommands, MakeGrfWithoutATerminalSaysSoAndStartsNothing) {
+    const fs::path nfoFile = root() / "names.nfo";
+    nfo::SaveNfoFile(nfoFile.string(), nfo::NameSet());
+    nextFile = QString::fromStdString(nfoFile.string());
+    QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
+    TypeText(window.edtCodecPath, QString::fromStdString(kGrfCodec.string()));
+
+    QTest::mouseClick(window.btnMakeGRF, Qt::LeftButton);
+
+    ASSERT_EQ(log.shown.size(), 1u);
+    const QString& text = log.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral(
+        "No terminal program found to run GRFCodec in (looked for x-terminal-emulator, ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(", xterm)."))) << text.toStdString();
+    EXPECT_EQ(log.shown[0].icon, QMessageBox::Critical);
+    EXPECT_FALSE(fs::exists(root() / "names.grf"));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(WindowCommands, AboutOpensAModalBoxOwnedByTheWindowAndANewOneEachTime) {
+    auto clickAbout = [this] { QTest::mouseClick(window.btnAbout, Qt::LeftButton); };
+    const auto closeWithOk = [this](TAboutForm* form) {
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("About this program"));
+        EXPECT_TRUE(form->isModal());
+        EXPECT_EQ(form->parentWidget(), &window);
+        QTest::mouseClick(form->btnOk, Qt::LeftButton);
+    };
+
+    const QPointer<TAboutForm> first = DriveModal<TAboutForm>(clickAbout, closeWithOk);
+    ASSERT_FALSE(first.isNull()) << "\"About...\" showed no About box";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the closed box was not released";
+
+    const QPointer<TAboutForm> second = DriveModal<TAboutForm>(clickAbout, closeWithOk);
+    EXPECT_FALSE(second.isNull()) << "the second click showed no About box";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(log.shown.empty());
+}
+
+}  // namespace

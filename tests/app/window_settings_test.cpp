@@ -1,0 +1,222 @@
+// The main window and its settings file: what a start reads, what a run leaves, and that the
+// window comes back where it was left.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/fMain.h"
+#include "message_log.h"
+#include "typing.h"
+
+namespace {
+
+using app::TbtnSaveTemp;
+
+using IniSection = std::vector<std::pair<QString, QString>>;  // keys and values, in file order
+
+// The sections of an INI text by name, each with its lines in order.
+std::map<QString, IniSection> ParseIni(const QByteArray& text) {
+    std::map<QString, IniSection> sections;
+    IniSection* current = nullptr;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[') && line.endsWith(']')) {
+            current = &sections[QString::fromUtf8(line.mid(1, line.size() - 2))];
+        } else if (current && line.contains('=')) {
+            const qsizetype equals = line.indexOf('=');
+            current->emplace_back(QString::fromUtf8(line.left(equals)),
+                                  QString::fromUtf8(line.mid(equals + 1)));
+        }
+    }
+    return sections;
+}
+
+QSize ScreenSize() {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+// Where a window of this outer size sits when centred on the whole primary screen.
+QPoint Centred(QSize outer) {
+    return {(ScreenSize().width() - outer.width()) / 2,
+            (ScreenSize().height() - outer.height()) / 2};
+}
+
+// As a user leaves it: the frame's top-left corner at the place, the frame of that size.
+void PlaceOuter(QWidget& window, const QRect& outer) {
+    window.move(outer.topLeft());
+    window.resize(outer.size() - (window.frameGeometry().size() - window.size()));
+}
+
+class WindowSettings : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString iniPath() const { return dir.filePath(QStringLiteral("quorvane.ini")); }
+
+    QByteArray iniText() const {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writeIni(const QByteArray& text) const {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    // One run of the program: the window made, shown, used, closed as the user closes it,
+    // and destroyed.
+    void run(const std::function<void(TbtnSaveTemp&)>& use) {
+        auto window = std::make_unique<TbtnSaveTemp>(app::LocalPath(iniPath()));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        use(*window);
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible());
+        window.reset();
+    }
+
+    QTemporaryDir dir;
+    MessageLog log;
+};
+
+TEST_F(WindowSettings, AFreshStartOpensCentredAtTheDesignedSizeWithAnEmptyCodecPath) {
+    QRect atClose;
+    run([&](TbtnSaveTemp& window) {
+        // The client area as designed, whatever frame the window got.
+        EXPECT_EQ(window.size(), app::kDesignedClientSize);
+        EXPECT_EQ(window.frameGeometry().topLeft(), Centred(window.frameGeometry().size()));
+        EXPECT_TRUE(window.edtCodecPath->text().isEmpty());
+        EXPECT_FALSE(QFile::exists(iniPath())) << "reading made the file";
+        atClose = window.frameGeometry();
+    });
+    EXPECT_TRUE(log.shown.empty());
+
+    // The window's four keys, and the GRFCodec path even though it is empty.
+    const std::map<QString, IniSection> ini = ParseIni(iniText());
+    ASSERT_EQ(ini.size(), 2u) << iniText().toStdString();
+    EXPECT_EQ(ini.at(QStringLiteral("MainForm")),
+              (IniSection{{"Width", QString::number(atClose.width())},
+                          {"Height", QString::number(atClose.height())},
+                          {"Left", QString::number(atClose.x())},
+                          {"Top", QString::number(atClose.y())}}));
+    EXPECT_EQ(ini.at(QStringLiteral("Paths")), (IniSection{{"CodecPath", ""}}));
+}
+
+struct StoredCase {
+    const char* name;
+    const char* ini;
+    QSize outer;              // empty: the designed client size in whatever frame it gets
+    std::optional<int> left;  // nullopt: centred with the size applied
+    std::optional<int> top;
+    QString codecPath;
+};
+
+TEST_F(WindowSettings, StoredValuesAreAppliedAsTheyAreAndMissingOnesCentreTheAppliedSize) {
+    const StoredCase cases[] = {
+        {"hexadecimal width, height only, so centred with that size",
+         "[MainForm]\nWidth=0x300\nHeight=560\n", QSize(768, 560), std::nullopt, std::nullopt, ""},
+        {"any case, spaces, partly off the screen, a Windows path",
+         "[mainform]\r\nwidth = 760\r\nHEIGHT=530\r\nLeft=700\r\ntop=300\r\n"
+         "[PATHS]\r\ncodecpath=C:\\Program Files\\grfcodec.exe\r\n",
+         QSize(760, 530), 700, 300, "C:\\Program Files\\grfcodec.exe"},
+        {"a width that is no number, a left only", "[MainForm]\nWidth=abc\nLeft=3\n", QSize(), 3,
+         std::nullopt, ""},
+        {"values in another section do not count",
+         "[Other]\nWidth=760\nLeft=1\n[Paths]\nCodecPath=/usr/bin/grfcodec\n", QSize(),
+         std::nullopt, std::nullopt, "/usr/bin/grfcodec"},
+    };
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeIni(c.ini);
+        TbtnSaveTemp window(app::LocalPath(iniPath()));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        if (c.outer.isEmpty()) {
+            EXPECT_EQ(window.size(), app::kDesignedClientSize);
+        } else {
+            EXPECT_EQ(frame.size(), c.outer);
+        }
+        const QSize outer = frame.size();
+        EXPECT_EQ(frame.x(), c.left.value_or(Centred(outer).x()));
+        EXPECT_EQ(frame.y(), c.top.value_or(Centred(outer).y()));
+        EXPECT_EQ(window.edtCodecPath->text(), c.codecPath);
+    }
+    EXPECT_TRUE(log.shown.empty());
+}
+
+struct Visit {
+    QRect outer;  // where the user leaves the window
+    QString codecPath;
+};
+
+TEST_F(WindowSettings, MovedResizedAndClosedItComesBackTheSameRunAfterRun) {
+    const Visit visits[] = {
+        {QRect(3, 5, 760, 540), QStringLiteral("/opt/grf tools/grfcodec")},
+        {QRect(40, 21, 740, 530), QString()},
+        {QRect(0, 0, 790, 590), QStringLiteral("/home/zo\u00EB/bin/grfcodec")},
+    };
+    std::optional<Visit> last;
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(visit.codecPath.toStdString());
+        run([&](TbtnSaveTemp& window) {
+            if (last) {
+                EXPECT_EQ(window.frameGeometry(), last->outer);
+                EXPECT_EQ(window.edtCodecPath->text(), last->codecPath);
+            }
+            PlaceOuter(window, visit.outer);
+            window.edtCodecPath->selectAll();
+            QTest::keyClick(window.edtCodecPath, Qt::Key_Delete);
+            TypeText(window.edtCodecPath, visit.codecPath);
+            ASSERT_EQ(window.frameGeometry(), visit.outer);
+        });
+        // An empty path is stored too, not left out.
+        EXPECT_EQ(ParseIni(iniText())[QStringLiteral("Paths")],
+                  (IniSection{{"CodecPath", visit.codecPath}}));
+        last = visit;
+    }
+    run([&](TbtnSaveTemp& window) {
+        EXPECT_EQ(window.frameGeometry(), last->outer);
+        EXPECT_EQ(window.edtCodecPath->text(), last->codecPath);
+    });
+    EXPECT_TRUE(log.shown.empty());
+}
+
+TEST_F(WindowSettings, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
+    const QByteArray before = "[MainForm]\nWidth=750\n[Paths]\nCodecPath=/kept\n";
+    writeIni(before);
+    ASSERT_EQ(::chmod(QFile::encodeName(iniPath()).constData(), 0444), 0);
+    const QString expected = QStringLiteral("Unable to write to %1.").arg(iniPath());
+
+    run([&](TbtnSaveTemp& window) {
+        TypeText(window.edtCodecPath, QStringLiteral("/new"));
+        EXPECT_TRUE(log.shown.empty());
+    });
+
+    // One box as the window closed, one as it went: the first failed key ends that burst.
+    ASSERT_EQ(log.shown.size(), 2u);
+    for (const app::MessageRequest& shown : log.shown) {
+        EXPECT_EQ(shown.text, expected);
+        EXPECT_EQ(shown.icon, QMessageBox::Critical);
+        EXPECT_EQ(shown.title, QStringLiteral("Quorvane"));
+    }
+    EXPECT_EQ(iniText(), before);
+    ::chmod(QFile::encodeName(iniPath()).constData(), 0644);
+}
+
+}  // namespace
