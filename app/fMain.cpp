@@ -215,7 +215,7 @@ void TbtnSaveTemp::createControls() {
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         const auto i = static_cast<std::size_t>(cls);
         QWidget* sheet = *sheets[i] = Named(new QWidget(PageControl1), sheetNames[i]);
-        *grids[i] = Named(new QTableView(sheet), gridNames[i]);
+        *grids[i] = Named(new NameGridView(sheet), gridNames[i]);
         auto* fill = new QVBoxLayout(sheet);
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(*grids[i]);

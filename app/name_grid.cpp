@@ -183,10 +183,12 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         if (cell.text.isEmpty()) {
+            // Italic as well as dimmed, so that it is not told from a name by colour alone.
             cell.text = index.data(NameTableModel::PlaceholderRole).toString();
+            cell.font.setItalic(true);
             cell.palette.setColor(QPalette::Text, cell.palette.color(QPalette::PlaceholderText));
             QColor selected = cell.palette.color(QPalette::HighlightedText);
-            selected.setAlphaF(0.6f);
+            selected.setAlphaF(0.8f);
             cell.palette.setColor(QPalette::HighlightedText, selected);
         }
         // Only drawn here, so the editor still covers the whole cell and marks its own text.
@@ -227,6 +229,19 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         DrawNotOfferedSign(painter, option.rect, dimmed);
         painter->restore();
     }
+}
+
+bool NameGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (QTableView::edit(index, trigger, event)) {
+        return true;
+    }
+    if ((trigger != AnyKeyPressed && trigger != EditKeyPressed) || !index.isValid() ||
+        !(index.flags() & Qt::ItemIsEditable)) {
+        return false;
+    }
+    // Only a change of the current cell calls off the held-back editing; the cell stays.
+    QTableView::edit(index, CurrentChanged, nullptr);
+    return QTableView::edit(index, trigger, event);
 }
 
 void SetUpNameGrid(QTableView* grid, NameTableModel* model) {

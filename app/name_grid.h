@@ -73,6 +73,18 @@ class NameCellDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
 };
 
+// A grid view whose keys start editing at once, also just after a click on the current cell:
+// the view holds that click's editing back for a possible double click, and a key typed
+// meanwhile would otherwise be lost (or start a search that moves to another row).
+class NameGridView : public QTableView {
+    Q_OBJECT
+  public:
+    using QTableView::QTableView;
+
+  protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+};
+
 // Puts the model on the grid and gives it the window's look: header row and ID column fixed,
 // widths 64 and 616, rows 24 high, lines between all cells, range selection, resizable
 // columns, editing in place.

@@ -219,7 +219,7 @@ class NameGrid : public ::testing::Test {
 
     nfo::NameSet names;
     NameTableModel model{names, VehicleClass::RoadVehicles};
-    QTableView grid;
+    app::NameGridView grid;
 };
 
 TEST_F(NameGrid, EveryKeystrokeIsStoredWhileTheCellIsStillBeingEdited) {
@@ -230,6 +230,33 @@ TEST_F(NameGrid, EveryKeystrokeIsStoredWhileTheCellIsStillBeingEdited) {
     EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 4), "Bus");
     QTest::keyClick(editor(), Qt::Key_Backspace);
     EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 4), "Bu");
+}
+
+TEST_F(NameGrid, KeysTypedRightAfterAClickOnTheCurrentCellAreKept) {
+    // Names starting with the typed letters, where a search would move the current cell.
+    names.setName(VehicleClass::RoadVehicles, 6, "Old bus");
+    names.setName(VehicleClass::RoadVehicles, 7, "d");
+    model.reload();
+    const QModelIndex cell = model.index(1, 1);
+    grid.setCurrentIndex(cell);
+    ASSERT_TRUE(grid.selectionModel()->isSelected(cell));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    TypeText(grid.viewport(), QStringLiteral("Old F"));
+    // Past the time in which the click could still have become a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    TypeText(grid.viewport(), QStringLiteral("aithful"));
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 1), "Old Faithful");
+    EXPECT_EQ(grid.currentIndex(), cell);
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 6), "Old bus");
+}
+
+TEST_F(NameGrid, AClickOnTheCurrentCellStillOpensItsEditorWhenNothingIsTyped) {
+    const QModelIndex cell = model.index(2, 1);
+    grid.setCurrentIndex(cell);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+    TypeText(editor(), QStringLiteral("Bus"));
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 2), "Bus");
 }
 
 TEST_F(NameGrid, TypingInTheMiddleOfANameKeepsTheCursorWhereItIs) {

@@ -118,6 +118,19 @@ TEST_F(WindowHints, ChoosingAClimateMarksTheRowsOfAllFourGridsAtOnce) {
     }
 }
 
+TEST_F(WindowHints, EveryGridKeepsKeysTypedRightAfterAClickOnItsCurrentCell) {
+    for (nfo::VehicleClass cls : nfo::kAllClasses) {
+        SCOPED_TRACE(static_cast<int>(cls));
+        window.PageControl1->setCurrentIndex(static_cast<int>(cls));
+        QTableView* view = grid(cls);
+        const QModelIndex current = view->currentIndex();
+        ASSERT_EQ(current, cell(cls, 0, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(current).center());
+        TypeText(view->viewport(), QStringLiteral("Quick"));
+        EXPECT_EQ(window.names().name(cls, 0), "Quick");
+    }
+}
+
 TEST_F(WindowHints, AFileLoadedInAnotherClimateMarksItsRowsForThatClimate) {
     nfo::NameSet arctic;
     arctic.setClimate(Climate::Arctic);
