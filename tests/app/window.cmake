@@ -23,4 +23,10 @@ if(X11_FOUND AND TARGET quorvane)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/xvfb_smoke.sh $<TARGET_FILE:quorvane>
             $<TARGET_FILE:x_close_window>)
   set_tests_properties(window_xvfb_smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+  # Under a real window manager: moved, resized, closed and started again, run after run, the
+  # window comes back with the same outer frame.
+  add_test(NAME window_xvfb_placement
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/xvfb_placement.sh $<TARGET_FILE:quorvane>
+            $<TARGET_FILE:x_close_window>)
+  set_tests_properties(window_xvfb_placement PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
