@@ -383,7 +383,9 @@ void TbtnSaveTemp::placeWhenFramed() {
         return;
     }
     awaitingFrame_ = false;
-    placeWindow(frame);
+    // Not from inside the geometry change that brought the frame, which Qt is still handling.
+    QMetaObject::invokeMethod(
+        this, [this] { placeWindow(FrameMargins(this)); }, Qt::QueuedConnection);
 }
 
 std::optional<QString> TbtnSaveTemp::askForNfoFile() {
