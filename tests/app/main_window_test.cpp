@@ -75,12 +75,8 @@ class MainWindow : public ::testing::Test {
 
     // Types into the name cell of the vehicle and leaves the editor open.
     void typeName(VehicleClass cls, int index, const QString& text) {
-        QTableView* grid = window.Grids[static_cast<std::size_t>(cls)];
-        window.PageControl1->setCurrentIndex(static_cast<int>(cls));
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(index, 1));
-        TypeText(grid->viewport(), text);
-        ASSERT_TRUE(editing(grid));
+        TypeIntoNameCell(window, cls, index, text);
+        ASSERT_TRUE(editing(window.Grids[static_cast<std::size_t>(cls)]));
     }
 
     QString cell(VehicleClass cls, int row, int column) {

@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+
+#include "app/fMain.h"
 
 // QTest::keyClicks maps each character to a key code and knows no key for "é" or "€". Once a
 // key has opened an editor inside the widget (a grid cell), the next keys go to that editor.
@@ -18,4 +22,14 @@ inline void TypeText(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, character, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, character, Qt::NoModifier);
     }
+}
+
+// Puts the cursor on the name cell of a vehicle, on its tab, and types; the editor stays open.
+inline void TypeIntoNameCell(app::TbtnSaveTemp& window, nfo::VehicleClass cls, int index,
+                             const QString& text) {
+    QTableView* grid = window.Grids[static_cast<std::size_t>(cls)];
+    window.PageControl1->setCurrentIndex(static_cast<int>(cls));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(index, 1));
+    TypeText(grid->viewport(), text);
 }

@@ -36,10 +36,6 @@ class WindowCommands : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        savedFolder_ = fs::current_path();
-        if (const char* path = std::getenv("PATH")) {
-            savedPath_ = path;
-        }
         fs::create_directories(bin());
         fs::create_directories(record());
         // Only what the test puts in bin/ can be found as a terminal.
@@ -51,26 +47,12 @@ class WindowCommands : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    void TearDown() override {
-        // "Make GRF..." makes the NFO folder current.
-        fs::current_path(savedFolder_);
-        if (savedPath_) {
-            ::setenv("PATH", savedPath_->c_str(), 1);
-        } else {
-            ::unsetenv("PATH");
-        }
-    }
-
     fs::path root() const { return fs::path(dir.path().toStdString()); }
     fs::path bin() const { return root() / "bin"; }
     fs::path record() const { return root() / "record"; }
 
     void typeName(VehicleClass cls, int index, const QString& text) {
-        QTableView* grid = window.Grids[static_cast<std::size_t>(cls)];
-        window.PageControl1->setCurrentIndex(static_cast<int>(cls));
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(index, 1));
-        TypeText(grid->viewport(), text);
+        TypeIntoNameCell(window, cls, index, text);
     }
 
     QTemporaryDir dir;
@@ -79,8 +61,7 @@ class WindowCommands : public ::testing::Test {
     std::optional<QString> nextFile;  // the answer of the next file dialog
 
   private:
-    fs::path savedFolder_;
-    std::optional<std::string> savedPath_;
+    grftest::SavedLaunchState saved_;
 };
 
 TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {

@@ -53,10 +53,7 @@ class WindowHints : public ::testing::Test {
 
     // Types into the name cell of the vehicle, as the user would, and leaves the cell.
     void typeName(VehicleClass cls, int index, const QString& text) {
-        window.PageControl1->setCurrentIndex(static_cast<int>(cls));
-        grid(cls)->setFocus();
-        grid(cls)->setCurrentIndex(cell(cls, index, 1));
-        TypeText(grid(cls)->viewport(), text);
+        TypeIntoNameCell(window, cls, index, text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 

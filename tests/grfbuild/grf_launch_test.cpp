@@ -73,10 +73,6 @@ bool WaitFor(const fs::path& path) {
 class LaunchTest : public testing::Test {
   protected:
     void SetUp() override {
-        savedFolder_ = fs::current_path();
-        if (const char* path = std::getenv("PATH")) {
-            savedPath_ = path;
-        }
         std::random_device seed;
         root_ = fs::temp_directory_path() / ("quorvane-grf-" + std::to_string(seed()));
         bin_ = root_ / "bin";
@@ -88,12 +84,6 @@ class LaunchTest : public testing::Test {
     }
 
     void TearDown() override {
-        fs::current_path(savedFolder_);
-        if (savedPath_) {
-            ::setenv("PATH", savedPath_->c_str(), 1);
-        } else {
-            ::unsetenv("PATH");
-        }
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
@@ -130,8 +120,7 @@ class LaunchTest : public testing::Test {
         EXPECT_EQ(ReadFolder(record_ / "codec.cwd"), fs::canonical(folder).string());
     }
 
-    fs::path savedFolder_;
-    std::optional<std::string> savedPath_;
+    grftest::SavedLaunchState saved_;
     fs::path root_;
     fs::path bin_;
     fs::path record_;
@@ -247,7 +236,7 @@ TEST_F(LaunchTest, NoTerminalFoundSaysWhatWasLookedForAndChangesNothing) {
         EXPECT_TRUE(message.ends_with(", xterm).")) << message;
     }
     EXPECT_FALSE(fs::exists(nfoFolder / "names.grf"));
-    EXPECT_EQ(fs::current_path(), savedFolder_);
+    EXPECT_EQ(fs::current_path(), saved_.folder());
 }
 
 TEST_F(LaunchTest, TerminalsThatCannotStartAreNamedInTheError) {
@@ -303,7 +292,7 @@ TEST_F(LaunchTest, GrfFileThatCannotBeMadeStartsNothing) {
                                              (root_ / "missing" / "names.grf").string() +
                                              "\". No such file or directory");
     }
-    EXPECT_EQ(fs::current_path(), savedFolder_);
+    EXPECT_EQ(fs::current_path(), saved_.folder());
 
     // A launch that works as a marker: had the failed one started anything, it came first.
     LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());

@@ -1,11 +1,14 @@
 // Helpers of the tests that start GRFCodec: stand-in terminals and the sprites a GRF file holds.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <QProcess>
@@ -109,5 +112,32 @@ inline std::vector<std::string> DecodedSpriteLines(const fs::path& codec, const 
     decoded.replace_extension(".nfo");
     return SpriteLines(ReadFile(decoded));
 }
+
+// What a launch changes in the test process: PATH (tests narrow it to their stand-ins) and the
+// current folder ("Make GRF..." makes the NFO folder current). Both come back when it goes.
+class SavedLaunchState {
+  public:
+    SavedLaunchState() : folder_(std::filesystem::current_path()) {
+        if (const char* path = std::getenv("PATH")) {
+            path_ = path;
+        }
+    }
+    SavedLaunchState(const SavedLaunchState&) = delete;
+    SavedLaunchState& operator=(const SavedLaunchState&) = delete;
+    ~SavedLaunchState() {
+        std::error_code ignored;
+        std::filesystem::current_path(folder_, ignored);
+        if (path_) {
+            ::setenv("PATH", path_->c_str(), 1);
+        } else {
+            ::unsetenv("PATH");
+        }
+    }
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+    std::optional<std::string> path_;
+};
 
 }  // namespace grftest
