@@ -95,12 +95,11 @@ struct IniText {
                 break;
             }
             std::string_view text = bytes.substr(0, lf);
-            std::string end = "\n";
-            if (text.ends_with('\r')) {
+            const bool crlf = text.ends_with('\r');
+            if (crlf) {
                 text.remove_suffix(1);
-                end = "\r\n";
             }
-            lines.push_back({std::string(text), end});
+            lines.push_back({std::string(text), crlf ? "\r\n" : "\n"});
             bytes.remove_prefix(lf + 1);
         }
     }
