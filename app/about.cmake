@@ -1,7 +1,7 @@
 # The About box, with the version, release date and the packager's addresses taken from the build.
 set(QUORVANE_CONTACT_EMAIL "info@example.org"
     CACHE STRING "Contact mail address shown in the About box")
-set(QUORVANE_WEBSITE "www.example.org"
+set(QUORVANE_WEBSITE "example.org"
     CACHE STRING "Web address shown in the About box: host name and optional path, without http://")
 
 # The values go into raw string literals, so only their closing delimiter could break them.

@@ -10,7 +10,6 @@ namespace app {
 
 void InitApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
     // Ties the windows to quorvane.desktop (its icon and name in docks and task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
     application.setWindowIcon(AppIcon());
