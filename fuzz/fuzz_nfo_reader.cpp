@@ -26,7 +26,8 @@ nfo::NameSet NameSetFromBytes(const std::uint8_t* data, std::size_t size) {
     std::size_t pos = 0;
     int slot = 0;
     while (pos < text.size() && slot < 256) {
-        std::size_t len = std::min<std::size_t>(static_cast<unsigned char>(text[pos]) % 24, text.size() - pos);
+        std::size_t len =
+            std::min<std::size_t>(static_cast<unsigned char>(text[pos]) % 24, text.size() - pos);
         std::string piece = text.substr(pos, len);
         pos += len + 1;
         int cls = slot % 4;

@@ -9,19 +9,26 @@ constexpr std::array<int, kClassCount> kTableSizes = {116, 88, 11, 41};
 
 const char* ClimateText(Climate climate) {
     switch (climate) {
-        case Climate::Temperate: return "Temperate";
-        case Climate::Arctic: return "Arctic";
-        case Climate::Tropical: return "Tropical";
+        case Climate::Temperate:
+            return "Temperate";
+        case Climate::Arctic:
+            return "Arctic";
+        case Climate::Tropical:
+            return "Tropical";
     }
     return "";
 }
 
 const char* TabCaption(VehicleClass cls) {
     switch (cls) {
-        case VehicleClass::Trains: return "Trains";
-        case VehicleClass::RoadVehicles: return "Road Vehicles";
-        case VehicleClass::Ships: return "Ships";
-        case VehicleClass::Planes: return "Planes";
+        case VehicleClass::Trains:
+            return "Trains";
+        case VehicleClass::RoadVehicles:
+            return "Road Vehicles";
+        case VehicleClass::Ships:
+            return "Ships";
+        case VehicleClass::Planes:
+            return "Planes";
     }
     return "";
 }

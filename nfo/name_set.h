@@ -27,7 +27,7 @@ const char* ClimateText(Climate climate);
 const char* TabCaption(VehicleClass cls);
 
 class NameSet {
-public:
+  public:
     NameSet();
 
     Climate climate() const { return climate_; }
@@ -51,7 +51,7 @@ public:
 
     bool operator==(const NameSet&) const = default;
 
-private:
+  private:
     Climate climate_ = Climate::Temperate;
     GrfId fileId_;
     std::string description_;
