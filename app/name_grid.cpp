@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
 #include <memory>
 
 #include "app/latin1.h"
@@ -229,6 +231,182 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         DrawNotOfferedSign(painter, option.rect, dimmed);
         painter->restore();
     }
+}
+
+// The fixed column's header: its one section is drawn as the grid's header draws its first
+// one, with the edge towards the names, not as a header that has nothing beside it.
+class FrozenHeader : public QHeaderView {
+  public:
+    FrozenHeader(const QHeaderView* grid, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
+
+  protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const bool alone = grid_->count() - grid_->hiddenSectionCount() <= 1;
+        option->position =
+            alone ? QStyleOptionHeader::OnlyOneSection : QStyleOptionHeader::Beginning;
+    }
+
+  private:
+    const QHeaderView* grid_;
+};
+
+// The ID column drawn again over the grid's left edge. Its rows stand where the grid's stand:
+// it never scrolls by itself, it only takes the grid's vertical scroll range and position.
+class FrozenIdColumn : public QTableView {
+  public:
+    explicit FrozenIdColumn(QTableView* grid) : QTableView(grid), grid_(grid) {
+        setObjectName(QStringLiteral("frozenIdColumn"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAutoScroll(false);
+        setEditTriggers(NoEditTriggers);
+        setTabKeyNavigation(false);
+        setHorizontalHeader(new FrozenHeader(grid->horizontalHeader(), this));
+        setItemDelegate(new NameCellDelegate(this));
+        verticalHeader()->hide();
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        horizontalHeader()->setStretchLastSection(false);
+        show();
+    }
+
+    void followRows() {
+        const QScrollBar* theirs = grid_->verticalScrollBar();
+        verticalScrollBar()->setRange(theirs->minimum(), theirs->maximum());
+        verticalScrollBar()->setValue(theirs->value());
+    }
+
+  protected:
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        followRows();
+    }
+
+  private:
+    QTableView* grid_;
+};
+
+NameGridView::NameGridView(QWidget* parent) : QTableView(parent), fixed_(new FrozenIdColumn(this)) {
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_, &FrozenIdColumn::followRows);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == NameTableModel::IdColumn) {
+            placeFixedColumn();
+        }
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int height) { fixed_->setRowHeight(row, height); });
+}
+
+NameGridView::~NameGridView() {
+    // The grid's own parts outlive this part of it and must not call back into it, nor reach
+    // the fixed column, which would follow a grid that is half gone.
+    horizontalHeader()->disconnect(this);
+    verticalHeader()->disconnect(this);
+    delete fixed_;
+}
+
+void NameGridView::setModel(QAbstractItemModel* model) {
+    QTableView::setModel(model);
+    fixed_->setModel(model);
+    if (model) {
+        fixed_->setSelectionModel(selectionModel());
+    }
+    placeFixedColumn();
+}
+
+void NameGridView::setSelectionModel(QItemSelectionModel* selectionModel) {
+    QTableView::setSelectionModel(selectionModel);
+    // While the grid changes its model, the column still shows the old one; setModel shares.
+    if (selectionModel && selectionModel->model() == fixed_->model()) {
+        fixed_->setSelectionModel(selectionModel);
+    }
+}
+
+int NameGridView::fixedWidth() const {
+    return fixed_->isHidden() ? 0 : fixed_->width();
+}
+
+QRect NameGridView::visualRect(const QModelIndex& index) const {
+    QRect rect = QTableView::visualRect(index);
+    if (rect.isValid() && index.column() == NameTableModel::IdColumn && fixedWidth() > 0) {
+        rect.moveLeft(horizontalHeader()->sectionPosition(NameTableModel::IdColumn));
+    }
+    return rect;
+}
+
+QModelIndex NameGridView::indexAt(const QPoint& point) const {
+    if (model() && point.x() >= 0 && point.x() < fixedWidth()) {
+        const int row = rowAt(point.y());
+        return row < 0 ? QModelIndex() : model()->index(row, NameTableModel::IdColumn, rootIndex());
+    }
+    return QTableView::indexAt(point);
+}
+
+void NameGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QScrollBar* sideways = horizontalScrollBar();
+    const int kept = sideways->value();
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || fixedWidth() == 0 || horizontalScrollMode() != ScrollPerPixel ||
+        isColumnHidden(index.column())) {
+        return;
+    }
+    if (index.column() == NameTableModel::IdColumn) {
+        sideways->setValue(kept);
+        return;
+    }
+    // As the grid itself does it, with the room left of the fixed column taken away.
+    const int room = viewport()->width() - fixedWidth();
+    const int position = horizontalHeader()->sectionPosition(index.column()) - fixedWidth();
+    const int width = columnWidth(index.column());
+    const int shown = position - kept;
+    int value = kept;
+    if (hint == PositionAtCenter) {
+        value = position - (room - width) / 2;
+    } else if (shown < 0 || width > room) {
+        value = position;
+    } else if (shown + width > room) {
+        value = position + width - room;
+    }
+    sideways->setValue(value);
+}
+
+void NameGridView::updateGeometries() {
+    QTableView::updateGeometries();
+    placeFixedColumn();
+}
+
+void NameGridView::placeFixedColumn() {
+    for (int column = 0; model() && column < model()->columnCount(rootIndex()); ++column) {
+        fixed_->setColumnHidden(column, column != NameTableModel::IdColumn);
+    }
+    fixed_->setShowGrid(showGrid());
+    fixed_->setGridStyle(gridStyle());
+    fixed_->setWordWrap(wordWrap());
+    fixed_->setTextElideMode(textElideMode());
+    fixed_->setVerticalScrollMode(verticalScrollMode());
+    QHeaderView* rows = fixed_->verticalHeader();
+    rows->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
+    rows->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    QHeaderView* header = fixed_->horizontalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    const bool headed = columns->isVisibleTo(this);
+    header->setVisible(headed);
+    header->setFixedHeight(columns->height());
+    header->setDefaultAlignment(columns->defaultAlignment());
+    header->setHighlightSections(columns->highlightSections());
+    header->setSectionsClickable(columns->sectionsClickable());
+    fixed_->setColumnWidth(NameTableModel::IdColumn, columnWidth(NameTableModel::IdColumn));
+
+    const QRect body = viewport()->geometry();
+    const int top = headed ? body.top() - columns->height() : body.top();
+    const int width = std::min(columnWidth(NameTableModel::IdColumn), body.width());
+    fixed_->setGeometry(body.left(), top, std::max(width, 0), body.bottom() - top + 1);
+    fixed_->raise();
+    fixed_->followRows();
 }
 
 bool NameGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

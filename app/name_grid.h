@@ -73,16 +73,38 @@ class NameCellDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
 };
 
+class FrozenIdColumn;
+
 // A grid view whose keys start editing at once, also just after a click on the current cell:
 // the view holds that click's editing back for a possible double click, and a key typed
 // meanwhile would otherwise be lost (or start a search that moves to another row).
+// Its ID column stays at the left edge when the names scroll sideways: a second view of the
+// same model and selection shows that column over the grid's own. It only paints; clicks,
+// drags, tooltips and the wheel over it reach the grid, which takes the points there for the
+// ID cells, so the cells answer where they are seen.
 class NameGridView : public QTableView {
     Q_OBJECT
   public:
-    using QTableView::QTableView;
+    explicit NameGridView(QWidget* parent = nullptr);
+    ~NameGridView() override;
+
+    void setModel(QAbstractItemModel* model) override;
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    // Beside the ID column, not under it: a name cell counts as shown only right of it.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void updateGeometries() override;
+
+  private:
+    // Puts the fixed column over the grid's left edge with the grid's look and rows.
+    void placeFixedColumn();
+    int fixedWidth() const;
+
+    FrozenIdColumn* fixed_;
 };
 
 // Puts the model on the grid and gives it the window's look: header row and ID column fixed,

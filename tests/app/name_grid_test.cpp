@@ -1,13 +1,16 @@
-// The grid model over the window's NameSet, the cell editor that stores every keystroke, and
-// what the grid tells beyond the names: placeholders, tooltips, climate and warning marks.
+// The grid model over the window's NameSet, the cell editor that stores every keystroke, what
+// the grid tells beyond the names (placeholders, tooltips, climate and warning marks), and the
+// ID column that stays at the left edge when the names scroll sideways.
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include "typing.h"
 
@@ -389,6 +392,132 @@ TEST_F(NameGrid, SwitchingClimateDimsAndCrossesTheIdCellOfAVehicleMissingThere) 
     names.setClimate(nfo::Climate::Arctic);
     model.climateChanged();
     EXPECT_FALSE(Differ(offered, grid.viewport()->grab().toImage(), id));
+}
+
+// A widget as drawn, children included, in one format so that images of parts compare.
+QImage Drawn(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the user sees of the ID column (cells and header) against what the grid itself draws
+// there, which is how the column has always looked.
+void ExpectIdColumnShownAsTheGridDrawsIt(QTableView& grid) {
+    const QImage shown = Drawn(&grid);
+    const int width = grid.columnWidth(0);
+    const QRect cells(0, 0, width, grid.viewport()->height());
+    EXPECT_EQ(Drawn(grid.viewport()).copy(cells),
+              shown.copy(cells.translated(grid.viewport()->pos())));
+    const QRect header(0, 0, width, grid.horizontalHeader()->height());
+    EXPECT_EQ(Drawn(grid.horizontalHeader()).copy(header),
+              shown.copy(header.translated(grid.horizontalHeader()->pos())));
+}
+
+// Column resizes and the scroll bar they bring are laid out from the event loop.
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(NameGrid, TheIdColumnStaysAtTheLeftEdgeWhenTheNamesScrollSideways) {
+    // Some rows dimmed and crossed, so that their look is compared as well.
+    names.setClimate(nfo::Climate::Tropical);
+    model.climateChanged();
+    const struct {
+        int idWidth;
+        bool atBottom;
+    } cases[] = {{app::kIdColumnWidth, false}, {app::kIdColumnWidth, true}, {100, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.idWidth << (c.atBottom ? " bottom" : " top"));
+        grid.setColumnWidth(0, c.idWidth);
+        grid.setColumnWidth(1, 2000);
+        grid.horizontalScrollBar()->setValue(0);
+        Settle();
+        QScrollBar* rows = grid.verticalScrollBar();
+        rows->setValue(c.atBottom ? rows->maximum() : 0);
+        Settle();
+        ASSERT_GT(grid.horizontalScrollBar()->maximum(), 1000);
+        ExpectIdColumnShownAsTheGridDrawsIt(grid);
+        const QImage before = Drawn(&grid);
+
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        Settle();
+        const QImage after = Drawn(&grid);
+        const QPoint body = grid.viewport()->pos();
+        const int top = grid.horizontalHeader()->y();
+        const QRect idColumn(body.x(), top, c.idWidth, body.y() - top + grid.viewport()->height());
+        EXPECT_EQ(after.copy(idColumn), before.copy(idColumn)) << "the ID column moved";
+        // The names beside it did scroll, and the first ID shown still has its digits.
+        const QRect nameArea(body.x() + c.idWidth + 1, body.y(), 300, grid.viewport()->height());
+        EXPECT_NE(after.copy(nameArea), before.copy(nameArea));
+        const int row = grid.rowAt(grid.viewport()->height() / 2);
+        const QRect id = grid.visualRect(model.index(row, 0)).translated(body);
+        EXPECT_LT(Darkest(after, id.adjusted(2, 2, -20, -2)), 200) << "no digits in " << row;
+        EXPECT_EQ(grid.visualRect(model.index(0, 0)).left(), 0);
+    }
+}
+
+TEST_F(NameGrid, ClicksDragsAndTooltipsOverTheIdColumnMeanItsCellsWhileTheNamesAreScrolled) {
+    // Its name cell's tooltip says more than its ID cell's.
+    names.setName(VehicleClass::RoadVehicles, 1, "Bus {2}");
+    model.reload();
+    grid.setColumnWidth(1, 2000);
+    Settle();
+    QScrollBar* sideways = grid.horizontalScrollBar();
+    sideways->setValue(sideways->maximum());
+    const int scrolled = sideways->value();
+    ASSERT_GT(scrolled, 1000);
+    auto idCentre = [&](int row) { return grid.visualRect(model.index(row, 0)).center(); };
+
+    EXPECT_EQ(grid.indexAt(idCentre(3)), model.index(3, 0));
+    // The mouse reaches the grid itself there, not the column drawn over it.
+    EXPECT_EQ(grid.childAt(idCentre(3) + grid.viewport()->pos()), grid.viewport());
+    QHelpEvent help(QEvent::ToolTip, idCentre(1), grid.viewport()->mapToGlobal(idCentre(1)));
+    QApplication::sendEvent(grid.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), model.index(1, 0).data(Qt::ToolTipRole).toString());
+    QToolTip::hideText();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, idCentre(3));
+    EXPECT_EQ(grid.currentIndex(), model.index(3, 0));
+    EXPECT_EQ(sideways->value(), scrolled);
+
+    // A drag from an ID into the names selects the names of the rows it covers.
+    const QPoint name(grid.viewport()->width() - 50,
+                      grid.visualRect(model.index(5, 1)).center().y());
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, idCentre(2));
+    QTest::mouseMove(grid.viewport(), name);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, name);
+    QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (QModelIndexList{model.index(2, 1), model.index(3, 1), model.index(4, 1),
+                                         model.index(5, 1)}));
+    EXPECT_EQ(grid.currentIndex(), model.index(5, 1));
+}
+
+TEST_F(NameGrid, MovingToAWideNameShowsItsStartBesideTheIdColumnAndTypingGoesThere) {
+    grid.setColumnWidth(1, 2000);
+    Settle();
+    grid.setCurrentIndex(model.index(4, 1));
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QTest::keyClick(grid.viewport(), Qt::Key_Down);
+    ASSERT_EQ(grid.currentIndex(), model.index(5, 1));
+    EXPECT_EQ(grid.visualRect(grid.currentIndex()).left(), app::kIdColumnWidth);
+
+    TypeText(grid.viewport(), QStringLiteral("Bus"));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->geometry().left(), app::kIdColumnWidth);
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 5), "Bus");
+}
+
+TEST_F(NameGrid, DraggingTheIdColumnsEdgeResizesItAndWhatIsShownFollows) {
+    QHeaderView* header = grid.horizontalHeader();
+    const QPoint edge(app::kIdColumnWidth - 1, header->height() / 2);
+    ASSERT_EQ(grid.childAt(edge + header->pos()), header->viewport());
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(header->viewport(), edge + QPoint(40, 0));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+    Settle();
+    EXPECT_EQ(grid.columnWidth(0), app::kIdColumnWidth + 40);
+    ExpectIdColumnShownAsTheGridDrawsIt(grid);
 }
 
 }  // namespace
