@@ -12,20 +12,6 @@ namespace nfo {
 namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 
-int DigitValue(char c, int base) {
-    int v;
-    if (c >= '0' && c <= '9') {
-        v = c - '0';
-    } else if (c >= 'A' && c <= 'F') {
-        v = c - 'A' + 10;
-    } else if (c >= 'a' && c <= 'f') {
-        v = c - 'a' + 10;
-    } else {
-        return -1;
-    }
-    return v < base ? v : -1;
-}
-
 // -1 for a character that is no hexadecimal digit.
 constexpr std::array<signed char, 256> kHexValue = [] {
     std::array<signed char, 256> table{};
@@ -39,6 +25,12 @@ constexpr std::array<signed char, 256> kHexValue = [] {
 
 int HexValue(char c) {
     return kHexValue[static_cast<unsigned char>(c)];
+}
+
+// The digit's value in base 10 or 16, -1 when it is none.
+int DigitValue(char c, int base) {
+    const int v = HexValue(c);
+    return v < base ? v : -1;
 }
 
 // The conversion fails with the caller's "$" in its message.
@@ -211,7 +203,7 @@ std::int32_t ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(bits);
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && IsBlank(text[begin])) {
@@ -220,7 +212,11 @@ std::string TrimBlanks(std::string_view text) {
     while (end > begin && IsBlank(text[end - 1])) {
         --end;
     }
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
+}
+
+std::string TrimBlanks(std::string_view text) {
+    return std::string(TrimmedView(text));
 }
 
 std::size_t FindText(std::string_view pattern, std::string_view text) {

@@ -106,15 +106,7 @@ void ParseNfoLines(const NfoLines& lines, NameSet& names) {
             tabless = ReplaceChar(raw, '\t', ' ');
             view = tabless;
         }
-        std::size_t begin = 0;
-        std::size_t end = view.size();
-        while (begin < end && static_cast<unsigned char>(view[begin]) <= 32) {
-            ++begin;
-        }
-        while (end > begin && static_cast<unsigned char>(view[end - 1]) <= 32) {
-            --end;
-        }
-        const std::string_view line = view.substr(begin, end - begin);
+        const std::string_view line = TrimmedView(view);
 
         if (StartsWith("1 *", line) && FindText(" 07 83 ", line) > 5) {
             const auto p = static_cast<long long>(FindText(" 07 83 01 03 ", line));
@@ -123,8 +115,9 @@ void ParseNfoLines(const NfoLines& lines, NameSet& names) {
                 names.setClimate(static_cast<Climate>(climate));
             }
             climateFound = true;
-        } else if (StartsWith("2 *", line) && FindText(" 08 02 ", line) > 5) {
-            ReadVersionLine(std::string(line), FindText(" 08 02 ", line), names);
+        } else if (const std::size_t p = StartsWith("2 *", line) ? FindText(" 08 02 ", line) : 0;
+                   p > 5) {
+            ReadVersionLine(std::string(line), p, names);
             versionFound = true;
         } else if (climateFound && versionFound) {
             if (std::size_t q = NameLinePosition(line); q > 0) {
