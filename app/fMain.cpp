@@ -26,10 +26,10 @@
 #include "app/icons.h"
 #include "app/latin1.h"
 #include "app/message_box.h"
-#include "app/settings_file.h"
 #include "app/vehicle_hints.h"
 #include "grfbuild/grf_build.h"
 #include "nfo/nfo_file.h"
+#include "settings/settings_file.h"
 
 namespace app {
 
@@ -69,7 +69,8 @@ std::optional<QString> ExecFileDialog(QFileDialog& dialog) {
 }
 
 // The value the file holds, or nullopt: reading with two defaults tells one from none.
-std::optional<std::int32_t> StoredWindowSetting(const SettingsFile& settings, const char* key) {
+std::optional<std::int32_t> StoredWindowSetting(const settings::SettingsFile& settings,
+                                                const char* key) {
     const std::int32_t value = settings.ReadIntSetting("MainForm", key, 0);
     if (value != 0 || settings.ReadIntSetting("MainForm", key, 1) == 0) {
         return value;
@@ -93,7 +94,7 @@ QMargins FrameMargins(const QWidget* window) {
 }  // namespace
 
 std::string DefaultSettingsPath() {
-    return DefaultSettingsPathOverride().value_or(SettingsFilePath());
+    return DefaultSettingsPathOverride().value_or(settings::SettingsFilePath());
 }
 
 void SetDefaultSettingsPath(std::optional<std::string> path) {
@@ -120,7 +121,7 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       askForFile(&ExecFileDialog),
       // Absolute now, so that "Make GRF...", which changes the current folder, cannot move it.
-      settingsPath_(SettingsFile(settingsPath).fullPath()) {
+      settingsPath_(settings::SettingsFile(settingsPath).fullPath()) {
     setObjectName(QStringLiteral("btnSaveTemp"));
     setWindowTitle(tr("Quorvane"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -349,7 +350,7 @@ void TbtnSaveTemp::FormCreate() {
         SetUpNameGrid(Grids[i], models_[i]);
     }
 
-    const SettingsFile settings(settingsPath_);
+    const settings::SettingsFile settings(settingsPath_);
     stored_.width = StoredWindowSetting(settings, "Width");
     stored_.height = StoredWindowSetting(settings, "Height");
     stored_.left = StoredWindowSetting(settings, "Left");
@@ -460,13 +461,13 @@ void TbtnSaveTemp::btnAboutClick() {
 }
 
 void TbtnSaveTemp::FormClose() {
-    SettingsFile(settingsPath_)
+    settings::SettingsFile(settingsPath_)
         .WriteTextSetting("Paths", "CodecPath", LocalPath(edtCodecPath->text()));
 }
 
 void TbtnSaveTemp::FormDestroy() {
     const QRect outer = outerAtClose_.value_or(frameGeometry());
-    const SettingsFile settings(settingsPath_);
+    const settings::SettingsFile settings(settingsPath_);
     settings.WriteIntSetting("MainForm", "Width", outer.width());
     settings.WriteIntSetting("MainForm", "Height", outer.height());
     settings.WriteIntSetting("MainForm", "Left", outer.x());

@@ -11,7 +11,7 @@
 
 #include "app/latin1.h"
 #include "app/vehicle_hints.h"
-#include "app/vehicle_info.h"
+#include "game/vehicle_info.h"
 
 namespace app {
 
@@ -52,12 +52,11 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
             if (index.column() != NameColumn) {
                 return {};
             }
-            return QString::fromUtf8(vehicles::OriginalVehicle(class_, index.row()).name);
+            return QString::fromUtf8(game::OriginalVehicle(class_, index.row()).name);
         case OfferedRole:
-            return vehicles::OfferedIn(vehicles::OriginalVehicle(class_, index.row()),
-                                       names_.climate());
+            return game::OfferedIn(game::OriginalVehicle(class_, index.row()), names_.climate());
         case UnprintableRole:
-            return index.column() == NameColumn && !vehicles::FindUnprintable(name).empty();
+            return index.column() == NameColumn && !game::FindUnprintable(name).empty();
         default:
             return {};
     }

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "app/latin1.h"
-#include "app/vehicle_info.h"
+#include "game/vehicle_info.h"
 
 namespace app {
 
@@ -31,15 +31,15 @@ bool ShowsAsGlyph(unsigned char byte) {
 }  // namespace
 
 QString VehicleHint(nfo::VehicleClass cls, int index, nfo::Climate climate) {
-    const vehicles::VehicleInfo& vehicle = vehicles::OriginalVehicle(cls, index);
+    const game::VehicleInfo& vehicle = game::OriginalVehicle(cls, index);
     if (vehicle.name.empty()) {
         return {};
     }
     QStringList lines{QString::fromUtf8(vehicle.name)};
     if (vehicle.climates != 0) {
-        lines << Tr("Offered in %1.").arg(QString::fromUtf8(vehicles::ClimateList(vehicle)));
+        lines << Tr("Offered in %1.").arg(QString::fromUtf8(game::ClimateList(vehicle)));
     }
-    if (!vehicles::OfferedIn(vehicle, climate)) {
+    if (!game::OfferedIn(vehicle, climate)) {
         lines << Tr("Not offered in %1: players in this climate will not see the name.")
                      .arg(Tr(nfo::ClimateText(climate)));
     }
@@ -49,7 +49,7 @@ QString VehicleHint(nfo::VehicleClass cls, int index, nfo::Climate climate) {
 QString UnprintableHint(std::string_view bytes) {
     std::array<bool, 256> seen{};
     QStringList lines;
-    for (const vehicles::UnprintableChar& found : vehicles::FindUnprintable(bytes)) {
+    for (const game::UnprintableChar& found : game::FindUnprintable(bytes)) {
         if (std::exchange(seen[found.byte], true)) {
             continue;
         }

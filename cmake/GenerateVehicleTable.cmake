@@ -29,14 +29,14 @@ if(NOT count EQUAL 256)
   message(FATAL_ERROR "${INPUT} holds ${count} vehicles, not 256")
 endif()
 file(WRITE "${OUTPUT}.new" "// Generated from data/original-vehicles.tsv; do not edit.
-#include \"app/vehicle_info_table.h\"
+#include \"game/vehicle_info_table.h\"
 
-namespace vehicles {
+namespace game {
 
 const std::array<TableRow, 256> kOriginalVehicleRows = {{
 ${entries}}};
 
-}  // namespace vehicles
+}  // namespace game
 ")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

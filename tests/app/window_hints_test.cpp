@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/fMain.h"
-#include "app/vehicle_info.h"
+#include "game/vehicle_info.h"
 #include "nfo/nfo_file.h"
 
 namespace {
@@ -61,8 +61,7 @@ class WindowHints : public ::testing::Test {
     void expectRowsMarkedFor(Climate climate) {
         for (nfo::VehicleClass cls : nfo::kAllClasses) {
             for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
-                const bool offered =
-                    vehicles::OfferedIn(vehicles::OriginalVehicle(cls, i), climate);
+                const bool offered = game::OfferedIn(game::OriginalVehicle(cls, i), climate);
                 ASSERT_EQ(cell(cls, i, 0).data(NameTableModel::OfferedRole).toBool(), offered)
                     << "class " << static_cast<int>(cls) << " row " << i;
             }

@@ -7,12 +7,12 @@
 
 #include "nfo/byte_text.h"
 #include "nfo/error.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
 
-using test::ErrorOf;
+using quorvane::test::ErrorOf;
 
 std::string AllBytes() {
     std::string text;

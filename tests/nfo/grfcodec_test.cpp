@@ -12,14 +12,14 @@
 
 #include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
 
-using test::ReadBytes;
-using test::TempDir;
-using test::WorkedExample;
+using quorvane::test::ReadBytes;
+using quorvane::test::TempDir;
+using quorvane::test::WorkedExample;
 
 constexpr const char* kGrfcodec = "/usr/bin/grfcodec";
 
@@ -147,7 +147,7 @@ TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
         }
 
         TempDir scratch;
-        test::WriteBytes(scratch / (base + ".grf"), grf);
+        quorvane::test::WriteBytes(scratch / (base + ".grf"), grf);
         EXPECT_EQ(RunGrfcodec({"-d", base + ".grf"}, scratch.path(), logs / "decode.log"), 0)
             << ReadBytes(logs / "decode.log");
     }

@@ -4,12 +4,12 @@
 #include <climits>
 
 #include "nfo/name_set.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
 
-using test::Difference;
+using quorvane::test::Difference;
 
 TEST(NameSet, ClearNamesEmptiesEveryTableAndKeepsTheHeader) {
     NameSet names;

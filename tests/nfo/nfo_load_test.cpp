@@ -6,14 +6,14 @@
 #include <sys/stat.h>
 
 #include "nfo/nfo_file.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
 
-using test::Difference;
-using test::ErrorOf;
-using test::TempDir;
+using quorvane::test::Difference;
+using quorvane::test::ErrorOf;
+using quorvane::test::TempDir;
 
 // A set whose names must all be gone after a load and whose header must survive one that
 // reads nothing.
@@ -42,7 +42,7 @@ TEST(LoadNfoFile, ReadsAHandEditedFileUpToItsFirstNul) {
                   LoadNfoFile(std::string(QUORVANE_FIXTURES) + "/mixed_line_ends.nfo", names);
               }),
               "");
-    NameSet expected = test::WorkedExample();
+    NameSet expected = quorvane::test::WorkedExample();
     expected.setClimate(Climate::Tropical);
     expected.setFileId("AB00");
     EXPECT_EQ(Difference(expected, names), "");
@@ -50,7 +50,7 @@ TEST(LoadNfoFile, ReadsAHandEditedFileUpToItsFirstNul) {
 
 TEST(LoadNfoFile, AnEmptyFileClearsTheNamesAndReportsTheMissingVersionLine) {
     TempDir dir;
-    test::WriteBytes(dir / "new.nfo", "");
+    quorvane::test::WriteBytes(dir / "new.nfo", "");
     NameSet names = Edited();
     EXPECT_EQ(ErrorOf([&] { LoadNfoFile(dir / "new.nfo", names); }),
               "Version/Copyright line not found");
@@ -60,9 +60,9 @@ TEST(LoadNfoFile, AnEmptyFileClearsTheNamesAndReportsTheMissingVersionLine) {
 // A failure in the middle keeps what was read before it and still has cleared the names.
 TEST(LoadNfoFile, ABadPairKeepsTheFieldsReadBeforeIt) {
     TempDir dir;
-    test::WriteBytes(dir / "bad.nfo",
-                     "1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n"
-                     "3 * 7 04 00 1F 01 07 41 00\r\n4 * 7 04 00 1F 01 01 4X 00\r\n");
+    quorvane::test::WriteBytes(dir / "bad.nfo",
+                               "1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n"
+                               "3 * 7 04 00 1F 01 07 41 00\r\n4 * 7 04 00 1F 01 01 4X 00\r\n");
     NameSet names = Edited();
     EXPECT_EQ(ErrorOf([&] { LoadNfoFile(dir / "bad.nfo", names); }),
               "'$4X' is not a valid integer value");
@@ -85,10 +85,11 @@ TEST(LoadNfoFile, PassesOverAFileItMayNotReadSilently) {
     TempDir dir;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     const std::string path = dir / "locked.nfo";
-    test::WriteBytes(path, "1 * 6 07 83 01 03 00 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n");
+    quorvane::test::WriteBytes(path,
+                               "1 * 6 07 83 01 03 00 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0000), 0);
 
-    const std::string outcome = test::AsUnprivileged([&] {
+    const std::string outcome = quorvane::test::AsUnprivileged([&] {
         NameSet names = Edited();
         const std::string error = ErrorOf([&] { LoadNfoFile(path, names); });
         return "error '" + error + "', difference '" + Difference(EditedHeaderOnly(), names) + "'";

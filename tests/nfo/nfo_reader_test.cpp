@@ -6,13 +6,13 @@
 
 #include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
 
-using test::Difference;
-using test::ErrorOf;
+using quorvane::test::Difference;
+using quorvane::test::ErrorOf;
 
 const std::string kClimateArctic = "1 * 6 07 83 01 03 01 00";
 const std::string kVersion = "2 * 14 08 02 41 42 30 30 54 65 73 74 00 4D 65 00";

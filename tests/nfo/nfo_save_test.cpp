@@ -13,16 +13,16 @@
 #include <unistd.h>
 
 #include "nfo/nfo_file.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
 
-using test::ErrorOf;
-using test::ListDir;
-using test::ReadBytes;
-using test::TempDir;
-using test::WriteBytes;
+using quorvane::test::ErrorOf;
+using quorvane::test::ListDir;
+using quorvane::test::ReadBytes;
+using quorvane::test::TempDir;
+using quorvane::test::WriteBytes;
 
 using Names = std::vector<std::string>;
 
@@ -184,8 +184,8 @@ TEST(SaveLines, RefusesWhatTheUserMayNotWrite) {
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
 
         const std::string path = folder + "/" + c.target;
-        const std::string message =
-            test::AsUnprivileged([&] { return ErrorOf([&] { SaveLines(path, kLines); }); });
+        const std::string message = quorvane::test::AsUnprivileged(
+            [&] { return ErrorOf([&] { SaveLines(path, kLines); }); });
         EXPECT_EQ(message, "Cannot create file \"" + path + "\". Permission denied");
         EXPECT_EQ(ListDir(folder), Names{"names.nfo"});
         EXPECT_EQ(ReadBytes(folder + "/names.nfo"), kOld);
@@ -203,7 +203,7 @@ TEST(SaveLines, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
         if (existing) {
             WriteBytes(path, kOld);
         }
-        const std::string message = test::InChild([&] {
+        const std::string message = quorvane::test::InChild([&] {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{4096, 4096};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {

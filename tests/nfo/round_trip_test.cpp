@@ -6,15 +6,15 @@
 #include <string>
 
 #include "nfo/nfo_file.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
 
-using test::Difference;
-using test::ErrorOf;
-using test::ReadBytes;
-using test::TempDir;
+using quorvane::test::Difference;
+using quorvane::test::ErrorOf;
+using quorvane::test::ReadBytes;
+using quorvane::test::TempDir;
 
 std::string RandomText(std::mt19937& random, std::size_t length) {
     std::uniform_int_distribution<int> byte(1, 255);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "nfo/nfo_writer.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
@@ -19,7 +19,7 @@ TEST(WorkedExample, GivesTheDocumentedLines) {
         "3 * 12 04 00 1F 01 00 52 6F 63 6B 65 74 00",
         "4 * 11 04 02 1F 01 0A 46 65 72 72 79 00",
     };
-    EXPECT_EQ(BuildNfoLines(test::WorkedExample()), expected);
+    EXPECT_EQ(BuildNfoLines(quorvane::test::WorkedExample()), expected);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "nfo/error.h"
+#include "nfo/name_set.h"
 
 namespace quorvane::test {
 
@@ -149,6 +150,51 @@ inline bool BecomeUnprivileged() {
 inline std::string AsUnprivileged(const std::function<std::string()>& body) {
     return InChild(
         [&] { return BecomeUnprivileged() ? body() : std::string("could not drop root"); });
+}
+
+// Arctic, "AB", "Test", "Me", train 0 "Rocket", ship 10 "Ferry": the writer's documented example.
+inline nfo::NameSet WorkedExample() {
+    nfo::NameSet names;
+    names.setClimate(nfo::Climate::Arctic);
+    names.setFileId("AB");
+    names.setDescription("Test");
+    names.setCopyright("Me");
+    names.setName(nfo::VehicleClass::Trains, 0, "Rocket");
+    names.setName(nfo::VehicleClass::Ships, 10, "Ferry");
+    return names;
+}
+
+// The first field in which two sets differ, "" when they are equal.
+inline std::string Difference(const nfo::NameSet& expected, const nfo::NameSet& actual) {
+    auto shown = [](const std::string& text) {
+        return text.size() > 40 ? "<" + std::to_string(text.size()) + " bytes>" : "'" + text + "'";
+    };
+    std::ostringstream out;
+    if (expected.climate() != actual.climate()) {
+        out << "climate " << static_cast<int>(expected.climate()) << " vs "
+            << static_cast<int>(actual.climate());
+    } else if (expected.fileId() != actual.fileId()) {
+        out << "fileId " << shown(expected.fileId()) << " vs " << shown(actual.fileId());
+    } else if (expected.description() != actual.description()) {
+        out << "description " << shown(expected.description()) << " vs "
+            << shown(actual.description());
+    } else if (expected.copyright() != actual.copyright()) {
+        out << "copyright " << shown(expected.copyright()) << " vs " << shown(actual.copyright());
+    } else {
+        for (nfo::VehicleClass cls : nfo::kAllClasses) {
+            for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
+                if (expected.name(cls, i) != actual.name(cls, i)) {
+                    out << nfo::TabCaption(cls) << " " << i << ": " << shown(expected.name(cls, i))
+                        << " vs " << shown(actual.name(cls, i));
+                    return out.str();
+                }
+            }
+        }
+        if (!(expected == actual)) {
+            out << "table sizes differ";
+        }
+    }
+    return out.str();
 }
 
 }  // namespace quorvane::test

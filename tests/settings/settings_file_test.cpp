@@ -1,6 +1,6 @@
 // Tests of the settings file: reading and writing INI texts, failed writes, and where the file
 // lives.
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <cerrno>
 #include <climits>
@@ -36,6 +36,8 @@ using quorvane::test::ListDir;
 using quorvane::test::ReadBytes;
 using quorvane::test::WriteBytes;
 using TempFolder = quorvane::test::TempDir;
+using settings::SettingsFile;
+using settings::SettingsFilePath;
 
 // The message of the nfo::Error that body throws, or why it did not.
 std::string ErrorMessage(const std::function<void()>& body) {

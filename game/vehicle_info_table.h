@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace vehicles {
+namespace game {
 
 inline constexpr unsigned ktemperate = 1u << 0;
 inline constexpr unsigned karctic = 1u << 1;
@@ -19,4 +19,4 @@ struct TableRow {
 
 extern const std::array<TableRow, 256> kOriginalVehicleRows;
 
-}  // namespace vehicles
+}  // namespace game

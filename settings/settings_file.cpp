@@ -1,6 +1,6 @@
 // The settings file: INI text parsed line by line, so that a write keeps everything it does not
 // change (other sections, comments, line ends), and the rule that places the file.
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <filesystem>
 #include <optional>
@@ -235,6 +235,8 @@ bool FolderIsWritable(const fs::path& folder) {
 
 }  // namespace
 
+namespace settings {
+
 SettingsFile::SettingsFile(const std::string& path) : fullPath_(nfo::FullPath(path)) {}
 
 std::string SettingsFile::ReadTextSetting(const std::string& section, const std::string& key,
@@ -351,3 +353,5 @@ std::string SettingsFilePath() {
     return SettingsFilePath(QFile::encodeName(program).toStdString(),
                             QFile::encodeName(config).toStdString());
 }
+
+}  // namespace settings

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace settings {
+
 // One INI file, opened anew for every read or write. Texts are 8-bit, stored as given:
 // backslashes are plain characters. Sections and keys are found regardless of ASCII case.
 class SettingsFile {
@@ -43,3 +45,5 @@ class SettingsFile {
 std::string SettingsFilePath(const std::string& programPath, const std::string& configFolder);
 // The same for the running program and Qt's per-user application configuration folder.
 std::string SettingsFilePath();
+
+}  // namespace settings

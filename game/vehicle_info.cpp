@@ -1,11 +1,11 @@
 // Lookup over the generated vehicle table, and the game's 8-bit character set rules.
-#include "app/vehicle_info.h"
+#include "game/vehicle_info.h"
 
 #include <array>
 
-#include "app/vehicle_info_table.h"
+#include "game/vehicle_info_table.h"
 
-namespace vehicles {
+namespace game {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::vector<UnprintableChar> FindUnprintable(std::string_view text) {
     return found;
 }
 
-}  // namespace vehicles
+}  // namespace game

@@ -8,7 +8,7 @@
 
 #include "nfo/name_set.h"
 
-namespace vehicles {
+namespace game {
 
 struct VehicleInfo {
     std::string name;   // the game's own English name
@@ -31,4 +31,4 @@ struct UnprintableChar {
 };
 std::vector<UnprintableChar> FindUnprintable(std::string_view text);
 
-}  // namespace vehicles
+}  // namespace game

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/vehicle_info.h"
+#include "game/vehicle_info.h"
 
-namespace vehicles {
+namespace game {
 namespace {
 
 using nfo::Climate;
@@ -86,4 +86,4 @@ TEST(VehicleInfo, MarksExactlyTheBytesTheGameDoesNotPrint) {
 }
 
 }  // namespace
-}  // namespace vehicles
+}  // namespace game
