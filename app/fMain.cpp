@@ -185,8 +185,7 @@ void TbtnSaveTemp::createControls() {
 
     lblClimate = Named(new QLabel(tr("Climate:"), this), "lblClimate");
     cmbClimate = Named(new QComboBox(this), "cmbClimate");
-    for (nfo::Climate climate :
-         {nfo::Climate::Temperate, nfo::Climate::Arctic, nfo::Climate::Tropical}) {
+    for (nfo::Climate climate : nfo::kAllClimates) {
         cmbClimate->addItem(tr(nfo::ClimateText(climate)));
     }
     cmbClimate->setCurrentIndex(static_cast<int>(names_.climate()));

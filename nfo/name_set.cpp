@@ -15,6 +15,8 @@ const char* ClimateText(Climate climate) {
             return "Arctic";
         case Climate::Tropical:
             return "Tropical";
+        case Climate::Toyland:
+            return "Toyland";
     }
     return "";
 }

@@ -8,7 +8,9 @@
 namespace nfo {
 
 // Numeric values are written into the NFO file.
-enum class Climate : int { Temperate = 0, Arctic = 1, Tropical = 2 };
+enum class Climate : int { Temperate = 0, Arctic = 1, Tropical = 2, Toyland = 3 };
+inline constexpr Climate kAllClimates[] = {Climate::Temperate, Climate::Arctic, Climate::Tropical,
+                                           Climate::Toyland};
 
 // Numeric value = NFO feature number; order = tab order = write order.
 enum class VehicleClass : int { Trains = 0, RoadVehicles = 1, Ships = 2, Planes = 3 };

@@ -111,7 +111,7 @@ void ParseNfoLines(const NfoLines& lines, NameSet& names) {
         if (StartsWith("1 *", line) && FindText(" 07 83 ", line) > 5) {
             const auto p = static_cast<long long>(FindText(" 07 83 01 03 ", line));
             const std::int32_t climate = ParseInteger(SubText(line, p + 13, 2));
-            if (climate >= 0 && climate <= 2) {
+            if (climate >= 0 && climate <= 3) {
                 names.setClimate(static_cast<Climate>(climate));
             }
             climateFound = true;

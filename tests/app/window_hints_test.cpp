@@ -88,6 +88,7 @@ TEST_F(WindowHints, ChoosingAClimateMarksTheRowsOfAllFourGridsAtOnce) {
         Climate climate;
     } steps[] = {{Qt::Key_Down, Climate::Arctic},
                  {Qt::Key_Down, Climate::Tropical},
+                 {Qt::Key_Down, Climate::Toyland},
                  {Qt::Key_Home, Climate::Temperate}};
     for (const auto& step : steps) {
         SCOPED_TRACE(nfo::ClimateText(step.climate));
@@ -112,6 +113,23 @@ TEST_F(WindowHints, ChoosingAClimateMarksTheRowsOfAllFourGridsAtOnce) {
         EXPECT_EQ(tip.contains(QStringLiteral("will not see the name")),
                   step.climate != Climate::Temperate);
     }
+}
+
+// Toyland's own vehicles can be named for a Toyland set, and its climate value is saved.
+TEST_F(WindowHints, ToylandDimsTheOtherClimatesVehiclesAndSavesItsValue) {
+    window.cmbClimate->setFocus();
+    QTest::keyClick(window.cmbClimate, Qt::Key_End);
+    ASSERT_EQ(window.cmbClimate->currentText(), QStringLiteral("Toyland"));
+    EXPECT_FALSE(cell(VehicleClass::Trains, 0, 0).data(NameTableModel::OfferedRole).toBool());
+    EXPECT_TRUE(cell(VehicleClass::Trains, 2, 0).data(NameTableModel::OfferedRole).toBool());
+    typeName(VehicleClass::Trains, 2, QStringLiteral("Toyo"));
+
+    const QString file = dir.filePath(QStringLiteral("toys.nfo"));
+    window.edtNfoFile->setText(file);
+    QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
+    const QByteArray saved = ReadAll(file);
+    EXPECT_TRUE(saved.contains("\r\n1 * 6 07 83 01 03 03 00\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("04 00 1F 01 02 54 6F 79 6F 00")) << saved.toStdString();
 }
 
 TEST_F(WindowHints, EveryGridKeepsKeysTypedRightAfterAClickOnItsCurrentCell) {

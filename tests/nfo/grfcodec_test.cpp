@@ -125,7 +125,10 @@ TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
         const char* name;
         NameSet names;
     };
-    const Case cases[] = {{"example", WorkedExample()}, {"full", FullSet()}};
+    NameSet toyland;
+    toyland.setClimate(Climate::Toyland);
+    toyland.setName(VehicleClass::Trains, 2, "Toyo");
+    const Case cases[] = {{"example", WorkedExample()}, {"full", FullSet()}, {"toyland", toyland}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir work;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
 
 namespace nfo {
@@ -61,12 +62,18 @@ TEST(BuildNfoLines, VersionLinePadsTheIdAndCountsTheTexts) {
     }
 }
 
+// Each climate's line, and the reader takes it back as that climate.
 TEST(BuildNfoLines, ClimateByteFollowsTheSetsClimate) {
-    for (Climate climate : {Climate::Temperate, Climate::Arctic, Climate::Tropical}) {
+    for (Climate climate : kAllClimates) {
         NameSet names;
         names.setClimate(climate);
-        EXPECT_EQ(BuildNfoLines(names)[5],
+        const NfoLines lines = BuildNfoLines(names);
+        EXPECT_EQ(lines[5],
                   "1 * 6 07 83 01 03 0" + std::to_string(static_cast<int>(climate)) + " 00");
+        NameSet back;
+        back.setClimate(climate == Climate::Temperate ? Climate::Arctic : Climate::Temperate);
+        ParseNfoLines(lines, back);
+        EXPECT_EQ(back.climate(), climate) << ClimateText(climate);
     }
 }
 

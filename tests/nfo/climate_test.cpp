@@ -1,0 +1,43 @@
+// Toyland, the climate added last: a file holding it loads as Toyland and saves unchanged,
+// while a value the game does not know still leaves the climate as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nfo/nfo_file.h"
+#include "nfo/nfo_reader.h"
+#include "tests/support/test_support.h"
+
+namespace nfo {
+namespace {
+
+using quorvane::test::ReadBytes;
+using quorvane::test::TempDir;
+
+TEST(ToylandFile, LoadsAsToylandAndSavesByteIdentical) {
+    const std::string fixture = std::string(QUORVANE_FIXTURES) + "/toyland.nfo";
+    NameSet names;
+    LoadNfoFile(fixture, names);
+    EXPECT_EQ(names.climate(), Climate::Toyland);
+    EXPECT_EQ(names.name(VehicleClass::Trains, 2), "Toyo");
+    EXPECT_EQ(names.fileId(), "TOY1");
+
+    TempDir dir;
+    SaveNfoFile(dir / "again.nfo", names);
+    EXPECT_EQ(ReadBytes(dir / "again.nfo"), ReadBytes(fixture));
+}
+
+TEST(ToylandFile, ValuesBeyondToylandKeepThePreviousClimate) {
+    for (const char* value : {"04", "05", "99"}) {
+        SCOPED_TRACE(value);
+        NameSet names;
+        names.setClimate(Climate::Toyland);
+        ParseNfoLines(
+            {"1 * 6 07 83 01 03 " + std::string(value) + " 00", "2 * 8 08 02 41 42 43 44 00 00"},
+            names);
+        EXPECT_EQ(names.climate(), Climate::Toyland);
+    }
+}
+
+}  // namespace
+}  // namespace nfo
