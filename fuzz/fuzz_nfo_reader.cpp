@@ -61,9 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file += line + "\r\n";
     }
     nfo::NameSet read;
-    nfo::ParseNfoLines(nfo::SplitLines(file), read);
+    nfo::ReadReport report;
+    nfo::ParseNfoLines(nfo::SplitLines(file), read, &report);
     written.setFileId((written.fileId() + "0000").substr(0, 4));
-    if (!(read == written)) {
+    if (!(read == written) || report.linesNotKept != 0) {
         std::abort();
     }
     return 0;

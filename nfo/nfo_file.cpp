@@ -230,13 +230,17 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     return !std::ferror(file.get());  // a folder or an I/O error counts as not openable
 }
 
-void LoadNfoFile(const std::string& path, NameSet& names) {
+void LoadNfoFile(const std::string& path, NameSet& names, ReadReport* report) {
+    ReadReport unused;
+    ReadReport& out = report ? *report : unused;
+    out = {};
     names.clearNames();
     std::string text;
     if (!ReadFileBytes(path, text)) {
         return;  // exists but cannot be opened: passed over without a message
     }
-    ParseNfoLines(SplitLines(text), names);
+    out.linesNotKept = LinesAfterNul(text);
+    ParseNfoLines(SplitLines(text), names, &out);
 }
 
 void EnsureFileExists(const std::string& path) {

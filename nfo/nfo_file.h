@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "nfo/name_set.h"
+#include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
 
 namespace nfo {
@@ -35,7 +36,8 @@ void SaveNfoFile(const std::string& path, const NameSet& names);
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 // Clears the names, then reads and parses; a file that cannot be opened is passed over.
-void LoadNfoFile(const std::string& path, NameSet& names);
+// The report, when given, says what the read left out, also when it throws.
+void LoadNfoFile(const std::string& path, NameSet& names, ReadReport* report = nullptr);
 
 // Creates an empty file unless one exists; throws the "Cannot create file" error.
 void EnsureFileExists(const std::string& path);

@@ -1,6 +1,7 @@
 // NFO lines -> NameSet. Recognises the climate, version/copyright and name lines by pattern.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "nfo/name_set.h"
@@ -8,11 +9,24 @@
 
 namespace nfo {
 
+// What a read leaves out, so that saving over the file can say what it would replace.
+struct ReadReport {
+    // Set once the file's lines are reached: false when the file itself could not be read.
+    bool linesReached = false;
+    // Lines whose content a save would not write again: other sprites, names for other
+    // languages or for no table, texts after a line's first, comments other than the
+    // writer's, earlier lines that a later one overrides, and every line from a failure on.
+    std::size_t linesNotKept = 0;
+};
+
 // Assigns fields as it goes; throws Error "Version/Copyright line not found",
-// "Climate line not found" or a conversion error, keeping what was assigned.
-void ParseNfoLines(const NfoLines& lines, NameSet& names);
+// "Climate line not found" or a conversion error, keeping what was assigned. The report,
+// when given, is filled in also when it throws (lines not kept are added to it).
+void ParseNfoLines(const NfoLines& lines, NameSet& names, ReadReport* report = nullptr);
 
 // Lines end at CR LF, lone CR or lone LF; the first NUL ends the text.
 NfoLines SplitLines(std::string_view text);
+// The lines with content that SplitLines leaves out after the first NUL.
+std::size_t LinesAfterNul(std::string_view text);
 
 }  // namespace nfo

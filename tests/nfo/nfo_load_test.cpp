@@ -48,6 +48,36 @@ TEST(LoadNfoFile, ReadsAHandEditedFileUpToItsFirstNul) {
     EXPECT_EQ(Difference(expected, names), "");
 }
 
+// Lines cut off by a NUL and lines from a failure on are both reported, with the earlier
+// count cleared.
+TEST(LoadNfoFile, ReportsTheLinesItLeftOutAlsoWhenItFails) {
+    using namespace std::string_literals;
+    TempDir dir;
+    struct Case {
+        std::string text;
+        std::size_t notKept;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n// mine\r\n", 1, ""},
+        {"1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\0\r\n3 * 7 04 00 1F 01 07 41 00\r\n"s,
+         1, ""},
+        {"1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44 4Q 00  00\r\n3 * 7 04 00 1F 01 07 41 "
+         "00\r\n",
+         2, "'$4Q' is not a valid integer value"},
+        {"", 0, "Version/Copyright line not found"},
+    };
+    for (const Case& c : cases) {
+        quorvane::test::WriteBytes(dir / "part.nfo", c.text);
+        NameSet names;
+        ReadReport report;
+        report.linesNotKept = 99;
+        EXPECT_EQ(ErrorOf([&] { LoadNfoFile(dir / "part.nfo", names, &report); }), c.error);
+        EXPECT_TRUE(report.linesReached);
+        EXPECT_EQ(report.linesNotKept, c.notKept) << c.text;
+    }
+}
+
 TEST(LoadNfoFile, AnEmptyFileClearsTheNamesAndReportsTheMissingVersionLine) {
     TempDir dir;
     quorvane::test::WriteBytes(dir / "new.nfo", "");

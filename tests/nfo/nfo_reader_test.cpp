@@ -323,6 +323,70 @@ TEST(ParseNfoLines, ReadsBackLongNamesLateInTheFile) {
     EXPECT_EQ(Difference(names, read), "");
 }
 
+// What a save over the file would not write again, counted line by line.
+TEST(ParseNfoLines, CountsTheLinesASaveWouldNotKeep) {
+    struct Case {
+        const char* what;
+        NfoLines lines;
+        std::size_t notKept;
+    };
+    const Case cases[] = {
+        {"the writer's own file", BuildNfoLines(quorvane::test::WorkedExample()), 0},
+        {"indented, tabbed, blank lines and another sprite 0",
+         {"\t// (Info version 4)", "  ", "0 * 4 09 00 00 00", "\t" + kClimateArctic, kVersion + " ",
+          "  " + kRocket, "3 * 7 04 00 02 01 01 42 00"},
+         0},
+        {"comments of its own and other sprites",
+         {"// made by hand", "// (Info version 7)", kClimateArctic, kVersion, "3 * 4 01 00 01 01",
+          "4 * 1 FF", "5 * 9 08 01 41 42 43 44 00 00 00", kRocket},
+         5},
+        {"names for other languages, no table or no vehicle",
+         {kClimateArctic, kVersion, "3 * 7 04 00 04 01 00 41 00", "4 * 7 04 04 1F 01 00 41 00",
+          "5 * 7 04 02 1F 01 0B 41 00", kFerry},
+         3},
+        {"names before the header lines", {kRocket, kClimateArctic, kFerry, kVersion, kFerry}, 2},
+        {"texts after a line's first",
+         {kClimateArctic, kVersion, "3 * 9 04 00 1F 02 00 41 00 42 00"},
+         1},
+        {"lines that a later one overrides",
+         {kClimateArctic, kVersion, kRocket, "1 * 6 07 83 01 03 02 00", kVersion, kRocket,
+          "9 * 7 04 00 1F 01 00 41 00"},
+         4},
+        {"a climate outside the list", {"1 * 6 07 83 01 03 05 00", kVersion}, 1},
+        {"the failing line and every line after it, but for the writer's own",
+         {kClimateArctic, kVersion, kRocket, "4 * 7 04 00 1F 01 01 4Z 00", kFerry, "",
+          "// (Info version 4)", "// made by hand"},
+         3},
+        {"no version line: every name line", {kClimateArctic, kRocket, kFerry}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NameSet names;
+        ReadReport report;
+        try {
+            ParseNfoLines(c.lines, names, &report);
+        } catch (const Error&) {
+        }
+        EXPECT_TRUE(report.linesReached);
+        EXPECT_EQ(report.linesNotKept, c.notKept);
+    }
+}
+
+TEST(LinesAfterNul, CountsTheLinesWithContentPastTheFirstNul) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"a\r\nb\r\n", 0},
+        {"a\0", 0},
+        {"a\0\r\n\r\n \t\n"s, 0},
+        {"a\0b\r\nc"s, 2},
+        {"a\r\n\0\r\nb\0c\nd\r\n"s, 2},
+        {"\0\0x"s, 1},
+    };
+    for (const auto& [text, count] : cases) {
+        EXPECT_EQ(LinesAfterNul(text), count) << "text of " << text.size() << " bytes";
+    }
+}
+
 TEST(SplitLines, EndsLinesAtEveryBreakAndTheFirstNul) {
     using namespace std::string_literals;
     struct Case {

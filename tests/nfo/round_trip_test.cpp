@@ -92,8 +92,10 @@ TEST(RoundTrip, EveryWrittenSetReadsBackEqual) {
 
         // Leftovers of an earlier set must not survive the load.
         NameSet loaded = RandomSet(seed + 100000);
-        ASSERT_EQ(ErrorOf([&] { LoadNfoFile(path, loaded); }), "");
+        ReadReport report;
+        ASSERT_EQ(ErrorOf([&] { LoadNfoFile(path, loaded, &report); }), "");
         EXPECT_EQ(Difference(AsWritten(names), loaded), "");
+        EXPECT_EQ(report.linesNotKept, 0u) << "a written file counts as read in part";
 
         SaveNfoFile(path, loaded);
         EXPECT_EQ(ReadBytes(path), first) << "the loaded set saves differently";
