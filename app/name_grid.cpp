@@ -5,8 +5,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollBar>
-#include <algorithm>
 #include <memory>
 
 #include "app/latin1.h"
@@ -71,24 +69,24 @@ int NameTableModel::namesEntered() const {
 }
 
 QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount &&
+    if (orientation == Qt::Vertical) {
+        return data(index(section, IdColumn), role);
+    }
+    if (section >= 0 && section < ColumnCount &&
         (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)) {
         return tr("%1 of %2 names entered").arg(namesEntered()).arg(rowCount());
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
-    if (orientation == Qt::Horizontal) {
-        switch (section) {
-            case IdColumn:
-                return tr("ID");
-            case NameColumn:
-                return tr("Vehicle Name");
-            default:
-                return {};
-        }
+    switch (section) {
+        case IdColumn:
+            return tr("ID");
+        case NameColumn:
+            return tr("Vehicle Name");
+        default:
+            return {};
     }
-    return section >= 0 && section < rowCount() ? QVariant(QString::number(section)) : QVariant();
 }
 
 Qt::ItemFlags NameTableModel::flags(const QModelIndex& index) const {
@@ -134,6 +132,7 @@ void NameTableModel::reload() {
 void NameTableModel::climateChanged() {
     emit dataChanged(index(0, IdColumn), index(rowCount() - 1, NameColumn),
                      {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, OfferedRole});
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 QWidget* NameCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -159,6 +158,9 @@ void NameCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 namespace {
 
+constexpr int kIdColumnWidth = 64;
+constexpr int kNameColumnWidth = 616;
+constexpr int kGridRowHeight = 24;
 constexpr QSize kMarkSize(16, 16);
 
 // A small circle crossed by a slash: not offered here. Drawn, so it needs no font to have it.
@@ -178,234 +180,126 @@ void DrawNotOfferedSign(QPainter* painter, const QRect& cell, const QColor& colo
 
 void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (cell.text.isEmpty()) {
+        // Italic as well as dimmed, so that it is not told from a name by colour alone.
+        cell.text = index.data(NameTableModel::PlaceholderRole).toString();
+        cell.font.setItalic(true);
+        cell.palette.setColor(QPalette::Text, cell.palette.color(QPalette::PlaceholderText));
+        QColor selected = cell.palette.color(QPalette::HighlightedText);
+        selected.setAlphaF(0.8f);
+        cell.palette.setColor(QPalette::HighlightedText, selected);
+    }
+    // Only drawn here, so the editor still covers the whole cell and marks its own text.
+    if (index.data(NameTableModel::UnprintableRole).toBool()) {
+        cell.features |= QStyleOptionViewItem::HasDecoration;
+        cell.icon = UnprintableMarkIcon();
+        cell.decorationSize = kMarkSize;
+        cell.decorationPosition = QStyleOptionViewItem::Right;
+    }
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    if (index.column() != NameTableModel::IdColumn) {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        if (cell.text.isEmpty()) {
-            // Italic as well as dimmed, so that it is not told from a name by colour alone.
-            cell.text = index.data(NameTableModel::PlaceholderRole).toString();
-            cell.font.setItalic(true);
-            cell.palette.setColor(QPalette::Text, cell.palette.color(QPalette::PlaceholderText));
-            QColor selected = cell.palette.color(QPalette::HighlightedText);
-            selected.setAlphaF(0.8f);
-            cell.palette.setColor(QPalette::HighlightedText, selected);
-        }
-        // Only drawn here, so the editor still covers the whole cell and marks its own text.
-        if (index.data(NameTableModel::UnprintableRole).toBool()) {
-            cell.features |= QStyleOptionViewItem::HasDecoration;
-            cell.icon = UnprintableMarkIcon();
-            cell.decorationSize = kMarkSize;
-            cell.decorationPosition = QStyleOptionViewItem::Right;
-        }
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-        return;
-    }
-    const bool offered = index.data(NameTableModel::OfferedRole).toBool();
-    QStyleOptionHeader header;
-    header.initFrom(widget);
-    header.rect = option.rect;
-    header.text = index.data().toString();
-    header.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    header.orientation = Qt::Vertical;
-    header.position = QStyleOptionHeader::Middle;
-    header.state = QStyle::State_Enabled | QStyle::State_Raised;
-    header.fontMetrics = option.fontMetrics;
-    const QColor dimmed = header.palette.color(QPalette::Disabled, QPalette::ButtonText);
-    // The view draws its grid lines with the pen it left on the painter.
-    painter->save();
-    if (!offered) {
-        header.palette.setColor(QPalette::ButtonText, dimmed);
-        QFont italic = option.font;
-        italic.setItalic(true);
-        painter->setFont(italic);
-        header.fontMetrics = QFontMetrics(italic);
-    }
-    style->drawControl(QStyle::CE_Header, &header, painter, widget);
-    painter->restore();
-    // Apart, because the header drawing may leave a clip behind that hides everything else.
-    if (!offered) {
-        painter->save();
-        DrawNotOfferedSign(painter, option.rect, dimmed);
-        painter->restore();
-    }
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 }
 
-// The fixed column's header: its one section is drawn as the grid's header draws its first
-// one, with the edge towards the names, not as a header that has nothing beside it.
-class FrozenHeader : public QHeaderView {
+namespace {
+
+// The ID column: each row's index as its header section, dimmed, italic and crossed by a small
+// sign where the climate lacks the vehicle.
+class IdHeader : public QHeaderView {
   public:
-    FrozenHeader(const QHeaderView* grid, QWidget* parent)
-        : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
+    // A click or drag over the IDs selects the names of the rows, as in the grid's own header.
+    explicit IdHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        setSectionsClickable(true);
+    }
 
   protected:
-    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
-        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-        const bool alone = grid_->count() - grid_->hiddenSectionCount() <= 1;
-        option->position =
-            alone ? QStyleOptionHeader::OnlyOneSection : QStyleOptionHeader::Beginning;
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+        const bool offered = offeredIn(section);
+        if (!offered) {
+            painter->setFont(Italic(painter->font()));
+        }
+        // The header drawing may leave a clip behind that would hide the sign.
+        painter->save();
+        QHeaderView::paintSection(painter, rect, section);
+        painter->restore();
+        if (!offered) {
+            DrawNotOfferedSign(painter, rect, dimmed());
+        }
+    }
+
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override {
+        QHeaderView::initStyleOptionForIndex(option, section);
+        if (!offeredIn(section)) {
+            option->palette.setColor(QPalette::ButtonText, dimmed());
+            option->fontMetrics = QFontMetrics(Italic(font()));
+        }
     }
 
   private:
-    const QHeaderView* grid_;
+    static QFont Italic(QFont font) {
+        font.setItalic(true);
+        return font;
+    }
+    bool offeredIn(int section) const {
+        return !model() ||
+               model()->headerData(section, Qt::Vertical, NameTableModel::OfferedRole).toBool();
+    }
+    QColor dimmed() const { return palette().color(QPalette::Disabled, QPalette::ButtonText); }
 };
 
-// The ID column drawn again over the grid's left edge. Its rows stand where the grid's stand:
-// it never scrolls by itself, it only takes the grid's vertical scroll range and position.
-class FrozenIdColumn : public QTableView {
+// The ID column's caption above the vertical header: the model's first header section alone,
+// drawn as the first of the row it begins, not as a header with nothing beside it.
+class IdCaption : public QHeaderView {
   public:
-    explicit FrozenIdColumn(QTableView* grid) : QTableView(grid), grid_(grid) {
-        setObjectName(QStringLiteral("frozenIdColumn"));
+    explicit IdCaption(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setObjectName(QStringLiteral("idCaption"));
         setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setAutoScroll(false);
-        setEditTriggers(NoEditTriggers);
-        setTabKeyNavigation(false);
-        setHorizontalHeader(new FrozenHeader(grid->horizontalHeader(), this));
-        setItemDelegate(new NameCellDelegate(this));
-        verticalHeader()->hide();
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        horizontalHeader()->setStretchLastSection(false);
-        show();
-    }
-
-    void followRows() {
-        const QScrollBar* theirs = grid_->verticalScrollBar();
-        verticalScrollBar()->setRange(theirs->minimum(), theirs->maximum());
-        verticalScrollBar()->setValue(theirs->value());
+        setStretchLastSection(false);
+        setSectionsClickable(false);
+        setHighlightSections(false);
     }
 
   protected:
-    void updateGeometries() override {
-        QTableView::updateGeometries();
-        followRows();
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override {
+        QHeaderView::initStyleOptionForIndex(option, section);
+        option->position = QStyleOptionHeader::Beginning;
     }
-
-  private:
-    QTableView* grid_;
 };
 
-NameGridView::NameGridView(QWidget* parent) : QTableView(parent), fixed_(new FrozenIdColumn(this)) {
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_, &FrozenIdColumn::followRows);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
-        if (column == NameTableModel::IdColumn) {
-            placeFixedColumn();
+}  // namespace
+
+NameGridView::NameGridView(QWidget* parent) : QTableView(parent), caption_(new IdCaption(this)) {
+    setVerticalHeader(new IdHeader(this));
+    // Dragging the caption's edge resizes the ID column, which is the vertical header's width.
+    connect(caption_, &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+        if (section == NameTableModel::IdColumn && width != verticalHeader()->width()) {
+            verticalHeader()->setFixedWidth(width);
+            updateGeometries();
         }
     });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int row, int, int height) { fixed_->setRowHeight(row, height); });
-}
-
-NameGridView::~NameGridView() {
-    // The grid's own parts outlive this part of it and must not call back into it, nor reach
-    // the fixed column, which would follow a grid that is half gone.
-    horizontalHeader()->disconnect(this);
-    verticalHeader()->disconnect(this);
-    delete fixed_;
 }
 
 void NameGridView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
-    fixed_->setModel(model);
-    if (model) {
-        fixed_->setSelectionModel(selectionModel());
+    caption_->setModel(model);
+    for (int column = 0; model && column < model->columnCount(); ++column) {
+        caption_->setSectionHidden(column, column != NameTableModel::IdColumn);
     }
-    placeFixedColumn();
-}
-
-void NameGridView::setSelectionModel(QItemSelectionModel* selectionModel) {
-    QTableView::setSelectionModel(selectionModel);
-    // While the grid changes its model, the column still shows the old one; setModel shares.
-    if (selectionModel && selectionModel->model() == fixed_->model()) {
-        fixed_->setSelectionModel(selectionModel);
-    }
-}
-
-int NameGridView::fixedWidth() const {
-    return fixed_->isHidden() ? 0 : fixed_->width();
-}
-
-QRect NameGridView::visualRect(const QModelIndex& index) const {
-    QRect rect = QTableView::visualRect(index);
-    if (rect.isValid() && index.column() == NameTableModel::IdColumn && fixedWidth() > 0) {
-        rect.moveLeft(horizontalHeader()->sectionPosition(NameTableModel::IdColumn));
-    }
-    return rect;
-}
-
-QModelIndex NameGridView::indexAt(const QPoint& point) const {
-    if (model() && point.x() >= 0 && point.x() < fixedWidth()) {
-        const int row = rowAt(point.y());
-        return row < 0 ? QModelIndex() : model()->index(row, NameTableModel::IdColumn, rootIndex());
-    }
-    return QTableView::indexAt(point);
-}
-
-void NameGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    QScrollBar* sideways = horizontalScrollBar();
-    const int kept = sideways->value();
-    QTableView::scrollTo(index, hint);
-    if (!index.isValid() || fixedWidth() == 0 || horizontalScrollMode() != ScrollPerPixel ||
-        isColumnHidden(index.column())) {
-        return;
-    }
-    if (index.column() == NameTableModel::IdColumn) {
-        sideways->setValue(kept);
-        return;
-    }
-    // As the grid itself does it, with the room left of the fixed column taken away.
-    const int room = viewport()->width() - fixedWidth();
-    const int position = horizontalHeader()->sectionPosition(index.column()) - fixedWidth();
-    const int width = columnWidth(index.column());
-    const int shown = position - kept;
-    int value = kept;
-    if (hint == PositionAtCenter) {
-        value = position - (room - width) / 2;
-    } else if (shown < 0 || width > room) {
-        value = position;
-    } else if (shown + width > room) {
-        value = position + width - room;
-    }
-    sideways->setValue(value);
 }
 
 void NameGridView::updateGeometries() {
     QTableView::updateGeometries();
-    placeFixedColumn();
-}
-
-void NameGridView::placeFixedColumn() {
-    for (int column = 0; model() && column < model()->columnCount(rootIndex()); ++column) {
-        fixed_->setColumnHidden(column, column != NameTableModel::IdColumn);
-    }
-    fixed_->setShowGrid(showGrid());
-    fixed_->setGridStyle(gridStyle());
-    fixed_->setWordWrap(wordWrap());
-    fixed_->setTextElideMode(textElideMode());
-    fixed_->setVerticalScrollMode(verticalScrollMode());
-    QHeaderView* rows = fixed_->verticalHeader();
-    rows->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
-    rows->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    QHeaderView* header = fixed_->horizontalHeader();
+    const QHeaderView* rows = verticalHeader();
     const QHeaderView* columns = horizontalHeader();
-    const bool headed = columns->isVisibleTo(this);
-    header->setVisible(headed);
-    header->setFixedHeight(columns->height());
-    header->setDefaultAlignment(columns->defaultAlignment());
-    header->setHighlightSections(columns->highlightSections());
-    header->setSectionsClickable(columns->sectionsClickable());
-    fixed_->setColumnWidth(NameTableModel::IdColumn, columnWidth(NameTableModel::IdColumn));
-
-    const QRect body = viewport()->geometry();
-    const int top = headed ? body.top() - columns->height() : body.top();
-    const int width = std::min(columnWidth(NameTableModel::IdColumn), body.width());
-    fixed_->setGeometry(body.left(), top, std::max(width, 0), body.bottom() - top + 1);
-    fixed_->raise();
-    fixed_->followRows();
+    caption_->setVisible(rows->isVisibleTo(this) && columns->isVisibleTo(this));
+    caption_->setGeometry(rows->x(), columns->y(), rows->width(), columns->height());
+    caption_->setDefaultAlignment(columns->defaultAlignment());
+    if (caption_->sectionSize(NameTableModel::IdColumn) != rows->width()) {
+        caption_->resizeSection(NameTableModel::IdColumn, rows->width());
+    }
+    caption_->raise();
 }
 
 bool NameGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -435,8 +329,11 @@ void SetUpNameGrid(QTableView* grid, NameTableModel* model) {
     grid->setTabKeyNavigation(false);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
+    grid->setColumnHidden(NameTableModel::IdColumn, true);
     QHeaderView* rows = grid->verticalHeader();
-    rows->hide();
+    rows->setFixedWidth(kIdColumnWidth);
+    rows->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rows->setHighlightSections(false);
     rows->setMinimumSectionSize(kGridRowHeight);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(kGridRowHeight);
@@ -448,7 +345,6 @@ void SetUpNameGrid(QTableView* grid, NameTableModel* model) {
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setStretchLastSection(false);
-    grid->setColumnWidth(NameTableModel::IdColumn, kIdColumnWidth);
     grid->setColumnWidth(NameTableModel::NameColumn, kNameColumnWidth);
 
     // The first cell that can be edited is current, so typing starts there; a reload keeps

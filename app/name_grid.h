@@ -9,10 +9,13 @@
 
 #include "nfo/name_set.h"
 
+class QHeaderView;
+
 namespace app {
 
-// Row i is vehicle index i. Column 0 shows the index in decimal and cannot be edited;
-// column 1 is the name, read from and written to the name set itself (never a copy).
+// Row i is vehicle index i. Column 0 shows the index in decimal and cannot be edited (the
+// vertical header tells the same of each row, which is how a view shows it); column 1 is the
+// name, read from and written to the name set itself (never a copy).
 // Everything about the original vehicle (its own name, its climates against the name set's
 // climate, characters the game will not print) is given in roles of its own, never as text.
 class NameTableModel : public QAbstractTableModel {
@@ -55,10 +58,9 @@ class NameTableModel : public QAbstractTableModel {
 };
 
 // Name cells are edited in a Latin-1 line edit whose every change is committed at once, so a
-// command run during editing sees the text as typed. The ID column is drawn like a header,
-// dimmed, italic and crossed by a small sign where the climate lacks the vehicle. An empty
-// name cell shows the placeholder dimmed; a name the game will not print as typed carries a
-// warning mark at its right end, in the cell and in its editor.
+// command run during editing sees the text as typed. An empty name cell shows the placeholder
+// dimmed; a name the game will not print as typed carries a warning mark at its right end, in
+// the cell and in its editor.
 class NameCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
@@ -73,47 +75,31 @@ class NameCellDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
 };
 
-class FrozenIdColumn;
-
 // A grid view whose keys start editing at once, also just after a click on the current cell:
 // the view holds that click's editing back for a possible double click, and a key typed
 // meanwhile would otherwise be lost (or start a search that moves to another row).
-// Its ID column stays at the left edge when the names scroll sideways: a second view of the
-// same model and selection shows that column over the grid's own. It only paints; clicks,
-// drags, tooltips and the wheel over it reach the grid, which takes the points there for the
-// ID cells, so the cells answer where they are seen.
+// Its ID column is its vertical header, so it stays at the left edge when the names scroll
+// sideways, with the rows in step; a header of one section above it carries the caption and
+// the edge by which the column is resized.
 class NameGridView : public QTableView {
     Q_OBJECT
   public:
     explicit NameGridView(QWidget* parent = nullptr);
-    ~NameGridView() override;
 
     void setModel(QAbstractItemModel* model) override;
-    void setSelectionModel(QItemSelectionModel* selectionModel) override;
-    QRect visualRect(const QModelIndex& index) const override;
-    QModelIndex indexAt(const QPoint& point) const override;
-    // Beside the ID column, not under it: a name cell counts as shown only right of it.
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
 
   private:
-    // Puts the fixed column over the grid's left edge with the grid's look and rows.
-    void placeFixedColumn();
-    int fixedWidth() const;
-
-    FrozenIdColumn* fixed_;
+    QHeaderView* caption_;
 };
 
-// Puts the model on the grid and gives it the window's look: header row and ID column fixed,
-// widths 64 and 616, rows 24 high, lines between all cells, range selection, resizable
+// Puts the model on the grid and gives it the window's look: header row and ID column fixed
+// (the ID column shown as the vertical header, the model's own column hidden), widths 64 and
+// 616, rows 24 high, lines between all cells, range selection, resizable
 // columns, editing in place.
 void SetUpNameGrid(QTableView* grid, NameTableModel* model);
-
-inline constexpr int kIdColumnWidth = 64;
-inline constexpr int kNameColumnWidth = 616;
-inline constexpr int kGridRowHeight = 24;
 
 }  // namespace app

@@ -213,7 +213,7 @@ TEST_F(MainWindow, StartsFreshWithTemperateEmptyInputsAndIndexedGrids) {
         EXPECT_EQ(cell(g.cls, 0, 0), QStringLiteral("0"));
         EXPECT_EQ(cell(g.cls, g.last, 0), QString::number(g.last));
         EXPECT_EQ(cell(g.cls, g.last, 1), QString());
-        EXPECT_EQ(grid->columnWidth(0), 64);
+        EXPECT_EQ(grid->verticalHeader()->width(), 64);  // the ID column
         EXPECT_EQ(grid->columnWidth(1), 616);
         EXPECT_EQ(grid->rowHeight(g.last), 24);
     }

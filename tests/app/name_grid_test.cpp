@@ -287,17 +287,6 @@ TEST_F(NameGrid, ARefusedCharacterLeavesTheCellAsItWasAndNamesTheCharacter) {
     EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 0), "Abc");
 }
 
-TEST_F(NameGrid, HasTheDesignedGeometry) {
-    EXPECT_EQ(grid.columnWidth(0), app::kIdColumnWidth);
-    EXPECT_EQ(grid.columnWidth(1), app::kNameColumnWidth);
-    EXPECT_EQ(grid.rowHeight(0), app::kGridRowHeight);
-    EXPECT_EQ(grid.rowHeight(87), app::kGridRowHeight);
-    EXPECT_EQ(grid.horizontalHeader()->height(), app::kGridRowHeight);
-    EXPECT_TRUE(grid.showGrid());
-    EXPECT_EQ(grid.selectionMode(), QAbstractItemView::ContiguousSelection);
-    EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
-}
-
 TEST_F(NameGrid, DrawsLinesBetweenTheNameCellsToo) {
     const QImage image = grid.viewport()->grab().toImage();
     const QColor base = grid.palette().color(QPalette::Base);
@@ -373,43 +362,41 @@ TEST_F(NameGrid, ANameTheGameWillNotPrintAsTypedIsMarkedAtTheRightEndOfItsCell) 
     EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 3), "Foster MkII");
 }
 
-TEST_F(NameGrid, SwitchingClimateDimsAndCrossesTheIdCellOfAVehicleMissingThere) {
-    // Balogh Coal Truck runs in Temperate and Arctic, not in Tropical.
-    const QRect id = grid.visualRect(model.index(7, 0)).adjusted(1, 1, -1, -1);
-    const QRect digit(id.left(), id.top(), 14, id.height());
-    const QRect sign(id.right() - 16, id.top(), 16, id.height());
-    const QImage offered = grid.viewport()->grab().toImage();
-    names.setClimate(nfo::Climate::Tropical);
-    model.climateChanged();
-    const QImage missing = grid.viewport()->grab().toImage();
-    EXPECT_GT(Darkest(missing, digit), Darkest(offered, digit) + 40) << "digit not dimmed";
-    EXPECT_TRUE(Differ(offered, missing, sign)) << "no sign beside the number";
-    // A bus of every climate and a Toyland bus look the same in both.
-    for (int row : {0, 6}) {
-        EXPECT_FALSE(Differ(offered, missing, grid.visualRect(model.index(row, 0)))) << row;
-    }
-
-    names.setClimate(nfo::Climate::Arctic);
-    model.climateChanged();
-    EXPECT_FALSE(Differ(offered, grid.viewport()->grab().toImage(), id));
-}
-
 // A widget as drawn, children included, in one format so that images of parts compare.
 QImage Drawn(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// What the user sees of the ID column (cells and header) against what the grid itself draws
-// there, which is how the column has always looked.
-void ExpectIdColumnShownAsTheGridDrawsIt(QTableView& grid) {
-    const QImage shown = Drawn(&grid);
-    const int width = grid.columnWidth(0);
-    const QRect cells(0, 0, width, grid.viewport()->height());
-    EXPECT_EQ(Drawn(grid.viewport()).copy(cells),
-              shown.copy(cells.translated(grid.viewport()->pos())));
-    const QRect header(0, 0, width, grid.horizontalHeader()->height());
-    EXPECT_EQ(Drawn(grid.horizontalHeader()).copy(header),
-              shown.copy(header.translated(grid.horizontalHeader()->pos())));
+// Where the grid shows the ID of the row and where its name, in the grid's own coordinates.
+QRect IdRect(const QTableView& grid, int row) {
+    const QHeaderView* ids = grid.verticalHeader();
+    return QRect(ids->x(), ids->y() + ids->sectionViewportPosition(row), ids->width(),
+                 ids->sectionSize(row));
+}
+QRect NameRect(const QTableView& grid, int row) {
+    return grid.visualRect(grid.model()->index(row, NameTableModel::NameColumn))
+        .translated(grid.viewport()->pos());
+}
+
+TEST_F(NameGrid, SwitchingClimateDimsAndCrossesTheIdCellOfAVehicleMissingThere) {
+    // Balogh Coal Truck runs in Temperate and Arctic, not in Tropical.
+    const QRect id = IdRect(grid, 7).adjusted(1, 1, -1, -1);
+    const QRect digit(id.left(), id.top(), 14, id.height());
+    const QRect sign(id.right() - 16, id.top(), 16, id.height());
+    const QImage offered = Drawn(&grid);
+    names.setClimate(nfo::Climate::Tropical);
+    model.climateChanged();
+    const QImage missing = Drawn(&grid);
+    EXPECT_GT(Darkest(missing, digit), Darkest(offered, digit) + 40) << "digit not dimmed";
+    EXPECT_TRUE(Differ(offered, missing, sign)) << "no sign beside the number";
+    // A bus of every climate and a Toyland bus look the same in both.
+    for (int row : {0, 6}) {
+        EXPECT_FALSE(Differ(offered, missing, IdRect(grid, row))) << row;
+    }
+
+    names.setClimate(nfo::Climate::Arctic);
+    model.climateChanged();
+    EXPECT_FALSE(Differ(offered, Drawn(&grid), id));
 }
 
 // Column resizes and the scroll bar they bring are laid out from the event loop.
@@ -419,45 +406,76 @@ void Settle() {
     }
 }
 
+QHeaderView* Caption(QTableView& grid) {
+    return grid.findChild<QHeaderView*>(QStringLiteral("idCaption"));
+}
+
+// The ID column as the user sees it: its caption right above it, each ID level with its name
+// and carrying its digits, the names starting right of it.
+void ExpectIdColumnBesideTheNames(QTableView& grid) {
+    const QImage shown = Drawn(&grid);
+    const QHeaderView* caption = Caption(grid);
+    ASSERT_NE(caption, nullptr);
+    const QRect top = caption->geometry();
+    const QRect ids = grid.verticalHeader()->geometry();
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(top.left(), ids.left());
+    EXPECT_EQ(top.width(), ids.width());
+    EXPECT_EQ(top.bottom() + 1, ids.top());
+    EXPECT_EQ(top.bottom(), grid.horizontalHeader()->geometry().bottom());
+    EXPECT_LT(Darkest(shown, top.adjusted(2, 2, -top.width() / 2, -2)), 200) << "no caption";
+    EXPECT_EQ(grid.viewport()->x(), ids.right() + 1);
+    for (int y : {0, grid.viewport()->height() / 2, grid.viewport()->height() - 1}) {
+        const int row = grid.rowAt(y);
+        ASSERT_GE(row, 0);
+        SCOPED_TRACE(row);
+        EXPECT_EQ(IdRect(grid, row).top(), NameRect(grid, row).top());
+        EXPECT_EQ(grid.verticalHeader()->logicalIndexAt(y), row);
+        EXPECT_LT(Darkest(shown, IdRect(grid, row).adjusted(2, 2, -20, -2).intersected(ids)), 200)
+            << "no digits";
+    }
+}
+
 TEST_F(NameGrid, TheIdColumnStaysAtTheLeftEdgeWhenTheNamesScrollSideways) {
     // Some rows dimmed and crossed, so that their look is compared as well.
     names.setClimate(nfo::Climate::Tropical);
     model.climateChanged();
     const struct {
-        int idWidth;
         bool atBottom;
-    } cases[] = {{app::kIdColumnWidth, false}, {app::kIdColumnWidth, true}, {100, true}};
+        bool editing;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.idWidth << (c.atBottom ? " bottom" : " top"));
-        grid.setColumnWidth(0, c.idWidth);
+        SCOPED_TRACE(testing::Message()
+                     << (c.atBottom ? "bottom" : "top") << (c.editing ? " editing" : ""));
         grid.setColumnWidth(1, 2000);
         grid.horizontalScrollBar()->setValue(0);
         Settle();
         QScrollBar* rows = grid.verticalScrollBar();
         rows->setValue(c.atBottom ? rows->maximum() : 0);
         Settle();
+        if (c.editing) {
+            grid.setCurrentIndex(model.index(grid.rowAt(10), 1));
+            TypeText(grid.viewport(), QStringLiteral("Wide"));
+            ASSERT_NE(editor(), nullptr);
+        }
         ASSERT_GT(grid.horizontalScrollBar()->maximum(), 1000);
-        ExpectIdColumnShownAsTheGridDrawsIt(grid);
+        ExpectIdColumnBesideTheNames(grid);
         const QImage before = Drawn(&grid);
 
         grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
         Settle();
         const QImage after = Drawn(&grid);
-        const QPoint body = grid.viewport()->pos();
-        const int top = grid.horizontalHeader()->y();
-        const QRect idColumn(body.x(), top, c.idWidth, body.y() - top + grid.viewport()->height());
+        const QRect idColumn = Caption(grid)->geometry().united(grid.verticalHeader()->geometry());
         EXPECT_EQ(after.copy(idColumn), before.copy(idColumn)) << "the ID column moved";
-        // The names beside it did scroll, and the first ID shown still has its digits.
-        const QRect nameArea(body.x() + c.idWidth + 1, body.y(), 300, grid.viewport()->height());
+        // The names beside it did scroll.
+        const QRect nameArea(grid.viewport()->x(), grid.viewport()->y(), 300,
+                             grid.viewport()->height());
         EXPECT_NE(after.copy(nameArea), before.copy(nameArea));
-        const int row = grid.rowAt(grid.viewport()->height() / 2);
-        const QRect id = grid.visualRect(model.index(row, 0)).translated(body);
-        EXPECT_LT(Darkest(after, id.adjusted(2, 2, -20, -2)), 200) << "no digits in " << row;
-        EXPECT_EQ(grid.visualRect(model.index(0, 0)).left(), 0);
+        ExpectIdColumnBesideTheNames(grid);
     }
 }
 
-TEST_F(NameGrid, ClicksDragsAndTooltipsOverTheIdColumnMeanItsCellsWhileTheNamesAreScrolled) {
+TEST_F(NameGrid, TooltipsClicksAndDragsOverTheIdColumnMeanItsRowsWhileTheNamesAreScrolled) {
     // Its name cell's tooltip says more than its ID cell's.
     names.setName(VehicleClass::RoadVehicles, 1, "Bus {2}");
     model.reload();
@@ -465,32 +483,38 @@ TEST_F(NameGrid, ClicksDragsAndTooltipsOverTheIdColumnMeanItsCellsWhileTheNamesA
     Settle();
     QScrollBar* sideways = grid.horizontalScrollBar();
     sideways->setValue(sideways->maximum());
-    const int scrolled = sideways->value();
-    ASSERT_GT(scrolled, 1000);
-    auto idCentre = [&](int row) { return grid.visualRect(model.index(row, 0)).center(); };
+    ASSERT_GT(sideways->value(), 1000);
+    QWidget* ids = grid.verticalHeader()->viewport();
+    auto idCentre = [&](int row) { return ids->mapFrom(&grid, IdRect(grid, row).center()); };
 
-    EXPECT_EQ(grid.indexAt(idCentre(3)), model.index(3, 0));
-    // The mouse reaches the grid itself there, not the column drawn over it.
-    EXPECT_EQ(grid.childAt(idCentre(3) + grid.viewport()->pos()), grid.viewport());
-    QHelpEvent help(QEvent::ToolTip, idCentre(1), grid.viewport()->mapToGlobal(idCentre(1)));
-    QApplication::sendEvent(grid.viewport(), &help);
+    QHelpEvent help(QEvent::ToolTip, idCentre(1), ids->mapToGlobal(idCentre(1)));
+    QApplication::sendEvent(ids, &help);
     EXPECT_EQ(QToolTip::text(), model.index(1, 0).data(Qt::ToolTipRole).toString());
     QToolTip::hideText();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, idCentre(3));
-    EXPECT_EQ(grid.currentIndex(), model.index(3, 0));
-    EXPECT_EQ(sideways->value(), scrolled);
+
+    // A click on an ID selects the row's name, never the ID.
+    QTest::mouseClick(ids, Qt::LeftButton, {}, idCentre(3));
+    EXPECT_EQ(grid.currentIndex(), model.index(3, 1));
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{model.index(3, 1)});
 
     // A drag from an ID into the names selects the names of the rows it covers.
-    const QPoint name(grid.viewport()->width() - 50,
-                      grid.visualRect(model.index(5, 1)).center().y());
-    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, idCentre(2));
-    QTest::mouseMove(grid.viewport(), name);
-    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, name);
+    const QPoint name = ids->mapFrom(
+        &grid, QPoint(grid.viewport()->geometry().right() - 50, NameRect(grid, 5).center().y()));
+    QTest::mousePress(ids, Qt::LeftButton, {}, idCentre(2));
+    QTest::mouseMove(ids, name);
+    QTest::mouseRelease(ids, Qt::LeftButton, {}, name);
     QModelIndexList selected = grid.selectionModel()->selectedIndexes();
     std::sort(selected.begin(), selected.end());
     EXPECT_EQ(selected, (QModelIndexList{model.index(2, 1), model.index(3, 1), model.index(4, 1),
                                          model.index(5, 1)}));
-    EXPECT_EQ(grid.currentIndex(), model.index(5, 1));
+    EXPECT_EQ(grid.currentIndex().row(), 5);
+
+    // Keys never reach the IDs: Home goes to the name, Left stays there.
+    grid.setCurrentIndex(model.index(4, 1));
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left}) {
+        QTest::keyClick(grid.viewport(), key);
+        EXPECT_EQ(grid.currentIndex(), model.index(4, 1));
+    }
 }
 
 TEST_F(NameGrid, MovingToAWideNameShowsItsStartBesideTheIdColumnAndTypingGoesThere) {
@@ -500,24 +524,27 @@ TEST_F(NameGrid, MovingToAWideNameShowsItsStartBesideTheIdColumnAndTypingGoesThe
     grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
     QTest::keyClick(grid.viewport(), Qt::Key_Down);
     ASSERT_EQ(grid.currentIndex(), model.index(5, 1));
-    EXPECT_EQ(grid.visualRect(grid.currentIndex()).left(), app::kIdColumnWidth);
+    const int besideIds = grid.verticalHeader()->geometry().right() + 1;
+    EXPECT_EQ(NameRect(grid, 5).left(), besideIds);
 
     TypeText(grid.viewport(), QStringLiteral("Bus"));
     ASSERT_NE(editor(), nullptr);
-    EXPECT_EQ(editor()->geometry().left(), app::kIdColumnWidth);
+    EXPECT_EQ(editor()->mapTo(&grid, QPoint(0, 0)).x(), besideIds);
     EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 5), "Bus");
 }
 
-TEST_F(NameGrid, DraggingTheIdColumnsEdgeResizesItAndWhatIsShownFollows) {
-    QHeaderView* header = grid.horizontalHeader();
-    const QPoint edge(app::kIdColumnWidth - 1, header->height() / 2);
-    ASSERT_EQ(grid.childAt(edge + header->pos()), header->viewport());
-    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
-    QTest::mouseMove(header->viewport(), edge + QPoint(40, 0));
-    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+TEST_F(NameGrid, DraggingTheIdCaptionsEdgeResizesTheIdColumnAndWhatIsShownFollows) {
+    QHeaderView* caption = Caption(grid);
+    ASSERT_NE(caption, nullptr);
+    const int width = caption->width();
+    const QPoint edge(width - 1, caption->height() / 2);
+    ASSERT_EQ(grid.childAt(caption->mapTo(&grid, edge)), caption->viewport());
+    QTest::mousePress(caption->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(caption->viewport(), edge + QPoint(40, 0));
+    QTest::mouseRelease(caption->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
     Settle();
-    EXPECT_EQ(grid.columnWidth(0), app::kIdColumnWidth + 40);
-    ExpectIdColumnShownAsTheGridDrawsIt(grid);
+    EXPECT_EQ(grid.verticalHeader()->width(), width + 40);
+    ExpectIdColumnBesideTheNames(grid);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,9 +70,9 @@ class WindowHints : public ::testing::Test {
     }
 
     QImage trainIdCell() {
-        QTableView* trains = grid(VehicleClass::Trains);
-        return trains->viewport()
-            ->grab(trains->visualRect(cell(VehicleClass::Trains, 0, 0)))
+        const QHeaderView* ids = grid(VehicleClass::Trains)->verticalHeader();
+        return ids->viewport()
+            ->grab(QRect(0, ids->sectionViewportPosition(0), ids->width(), ids->sectionSize(0)))
             .toImage();
     }
 
