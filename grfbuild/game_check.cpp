@@ -1,0 +1,444 @@
+// The game's files for a check run, the reading of its log, and the comparison with the names
+// typed.
+#include "grfbuild/game_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace grfbuild {
+
+namespace {
+
+// Written by our game script through GSLog; the game puts its own prefix before it.
+constexpr std::string_view kScriptMarker = " quorvane-check ";
+// The game's loading stages count up to 5, the activation, which a disabled add-on never
+// reaches: its sprites are read there only when it is active.
+constexpr std::string_view kActivationStage = " in stage 5";
+
+struct ClimateWords {
+    const char* name;
+    const char* word;       // on our command line
+    const char* landscape;  // in the game's settings file
+};
+constexpr std::array<ClimateWords, kGameClimateCount> kClimates = {{
+    {"Temperate", "temperate", "temperate"},
+    {"Arctic", "arctic", "arctic"},
+    {"Tropical", "tropical", "tropic"},
+    {"Toyland", "toyland", "toyland"},
+}};
+
+const ClimateWords* Words(nfo::Climate climate) {
+    const auto i = static_cast<std::size_t>(climate);
+    return i < kClimates.size() ? &kClimates[i] : nullptr;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The number at the start of text, moving text past it and one following space.
+std::optional<int> TakeNumber(std::string_view& text) {
+    int value = 0;
+    std::size_t i = 0;
+    while (i < text.size() && i < 6 && text[i] >= '0' && text[i] <= '9') {
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == 0) {
+        return std::nullopt;
+    }
+    text.remove_prefix(i);
+    if (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    return value;
+}
+
+// Engine n of the original 256: trains first, then road vehicles, ships and planes.
+bool EngineSlot(int engine, nfo::VehicleClass& cls, int& index) {
+    int first = 0;
+    for (nfo::VehicleClass c : nfo::kAllClasses) {
+        const int size = nfo::NameSet::tableSize(c);
+        if (engine >= first && engine < first + size) {
+            cls = c;
+            index = engine - first;
+            return true;
+        }
+        first += size;
+    }
+    return false;
+}
+
+void ReadScriptLine(std::string_view payload, GameRun& run) {
+    if (payload == "begin") {
+        run.scriptStarted = true;
+    } else if (payload == "end") {
+        run.scriptFinished = true;
+    } else if (StartsWith(payload, "add-on ")) {
+        payload.remove_prefix(7);
+        run.addOnName = std::string(payload);
+        if (run.addOn == AddOnState::NotLoaded) {
+            run.addOn = AddOnState::Disabled;
+        }
+    } else if (StartsWith(payload, "engine ") || StartsWith(payload, "absent ")) {
+        const bool offered = payload[0] == 'e';
+        payload.remove_prefix(7);
+        const std::optional<int> engine = TakeNumber(payload);
+        nfo::VehicleClass cls;
+        int index = 0;
+        if (!engine || !EngineSlot(*engine, cls, index)) {
+            return;
+        }
+        GameVehicle vehicle{cls, index, offered, ""};
+        if (offered) {
+            const std::optional<int> type = TakeNumber(payload);
+            // An engine of another kind in an original slot is not one we can compare.
+            if (!type || *type != static_cast<int>(cls)) {
+                return;
+            }
+            vehicle.name = std::string(payload);
+        }
+        run.vehicles.push_back(std::move(vehicle));
+    }
+}
+
+void AppendMessage(std::string& to, std::string_view text) {
+    if (!to.empty()) {
+        to += ' ';
+    }
+    to += text;
+}
+
+// Decodes one UTF-8 sequence at text[i]; nullopt for a broken one.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    i += static_cast<std::size_t>(length);
+    return cp;
+}
+
+std::string OneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
+std::string Count(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+const char* GameClimateName(nfo::Climate climate) {
+    const ClimateWords* words = Words(climate);
+    return words ? words->name : "";
+}
+
+std::optional<nfo::Climate> ClimateFromWord(std::string_view word) {
+    std::string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (std::size_t i = 0; i < kClimates.size(); ++i) {
+        if (lower == kClimates[i].word) {
+            return static_cast<nfo::Climate>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string GameConfigText(nfo::Climate climate) {
+    const ClimateWords* words = Words(climate);
+    std::string text;
+    text += "[misc]\nlanguage = english.lng\n\n";
+    text += "[game_creation]\nlandscape = ";
+    text += words ? words->landscape : "temperate";
+    // 2^6: the smallest map, which the game makes in a moment.
+    text += "\nmap_x = 6\nmap_y = 6\n\n";
+    text += "[difficulty]\nmax_no_competitors = 0\n\n";
+    text += "[network]\nserver_game_type = local\nuse_relay_service = never\n";
+    text += "no_http_content_downloads = true\n\n";
+    text += "[gui]\nautosave = off\n\n";
+    text += "[newgrf]\n";
+    text += kCheckGrfFileName;
+    text += " = \n\n";
+    text += "[game_scripts]\nQuorvaneCheck = \n";
+    return text;
+}
+
+std::string GameScriptInfoText() {
+    return R"(class QuorvaneCheck extends GSInfo {
+    function GetAuthor() { return "Quorvane"; }
+    function GetName() { return "QuorvaneCheck"; }
+    function GetShortName() { return "QVCK"; }
+    function GetDescription() { return "Logs the name of every engine the game offers"; }
+    function GetVersion() { return 1; }
+    function GetDate() { return "2026-01-01"; }
+    function CreateInstance() { return "QuorvaneCheck"; }
+    function GetAPIVersion() { return "13"; }
+}
+RegisterGS(QuorvaneCheck());
+)";
+}
+
+std::string GameScriptMainText() {
+    // Returning from Start counts as the script dying, so it sleeps until the game ends.
+    return R"(class QuorvaneCheck extends GSController {
+    function Start() {
+        GSLog.Info("quorvane-check begin");
+        foreach (grf, _ in GSNewGRFList()) {
+            GSLog.Info("quorvane-check add-on " + GSNewGRF.GetName(grf));
+        }
+        for (local id = 0; id < 256; id++) {
+            if (GSEngine.IsValidEngine(id)) {
+                GSLog.Info("quorvane-check engine " + id + " " + GSEngine.GetVehicleType(id) +
+                           " " + GSEngine.GetName(id));
+            } else {
+                GSLog.Info("quorvane-check absent " + id);
+            }
+        }
+        GSLog.Info("quorvane-check end");
+        while (true) this.Sleep(1000);
+    }
+}
+)";
+}
+
+GameRun ParseGameOutput(std::string_view output) {
+    GameRun run;
+    bool activated = false;
+    const std::string ourSprite = "[" + std::string(kCheckGrfFileName) + ":";
+    const std::string aboutOurFile = "dbg: [grf] " + std::string(kCheckGrfFileName) + ": ";
+    while (!output.empty()) {
+        const std::size_t end = output.find('\n');
+        std::string_view line = output.substr(0, end);
+        output.remove_prefix(end == std::string_view::npos ? output.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (StartsWith(line, "dbg: [script")) {
+            const std::size_t marker = line.find(kScriptMarker);
+            if (marker != std::string_view::npos) {
+                ReadScriptLine(line.substr(marker + kScriptMarker.size()), run);
+            }
+        } else if (StartsWith(line, "dbg: [grf]")) {
+            if (line.find(ourSprite) != std::string_view::npos &&
+                line.find("DecodeSpecialSprite:") != std::string_view::npos &&
+                line.size() >= kActivationStage.size() &&
+                line.substr(line.size() - kActivationStage.size()) == kActivationStage) {
+                activated = true;
+            } else if (StartsWith(line, aboutOurFile)) {
+                // Said once while scanning and once while loading: keep one.
+                const std::string_view said = line.substr(aboutOurFile.size());
+                if (run.gameMessage.find(said) == std::string::npos) {
+                    AppendMessage(run.gameMessage, said);
+                }
+            }
+        } else if (StartsWith(line, "Error: ")) {
+            AppendMessage(run.gameMessage, line.substr(7));
+        }
+    }
+    if (run.addOn == AddOnState::Disabled && activated) {
+        run.addOn = AddOnState::Active;
+    }
+    return run;
+}
+
+std::string GameRunProblem(const GameRun& run, int exitCode) {
+    if (exitCode != 0) {
+        std::string text = "The game stopped with exit code " + std::to_string(exitCode);
+        if (!run.gameMessage.empty()) {
+            text += ": " + run.gameMessage;
+        } else {
+            text += ".";
+        }
+        if (run.gameMessage.find("graphics set") != std::string::npos) {
+            text += " Install a base graphics set such as openttd-opengfx.";
+        }
+        return text;
+    }
+    if (!run.scriptStarted) {
+        return "The game did not run the check script; it needs OpenTTD 13 or later.";
+    }
+    if (!run.scriptFinished) {
+        return "The game ended before the check script had listed every vehicle.";
+    }
+    return "";
+}
+
+std::string TypedText(std::string_view bytes) {
+    if (StartsWith(bytes, "\xC3\x9E")) {
+        return std::string(bytes.substr(2));
+    }
+    std::string text;
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
+bool NeedsGameFont(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<char32_t> cp = NextCodePoint(utf8, i);
+        if (cp && *cp > 0xFF) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ClimateCheck::passed() const {
+    if (addOn != AddOnState::Active) {
+        return false;
+    }
+    return fromGrf || (typedOffered > 0 && asTyped == typedOffered);
+}
+
+ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo::Climate climate) {
+    ClimateCheck check{climate, run.addOn, run.addOnName, names == nullptr, {}, 0, 0, 0};
+    for (nfo::VehicleClass cls : nfo::kAllClasses) {
+        for (int index = 0; index < nfo::NameSet::tableSize(cls); ++index) {
+            CheckLine line{cls, index, names ? TypedText(names->name(cls, index)) : "", false, ""};
+            if (names && !line.hasTyped()) {
+                continue;
+            }
+            const auto found = std::find_if(
+                run.vehicles.begin(), run.vehicles.end(),
+                [&](const GameVehicle& v) { return v.cls == cls && v.index == index; });
+            if (found != run.vehicles.end() && found->offered) {
+                line.offered = true;
+                line.shown = found->name;
+            }
+            if (line.hasTyped()) {
+                if (!line.offered) {
+                    ++check.typedNotOffered;
+                } else {
+                    ++check.typedOffered;
+                    check.asTyped += line.showsAsTyped() ? 1 : 0;
+                }
+            }
+            check.lines.push_back(std::move(line));
+        }
+    }
+    std::stable_partition(check.lines.begin(), check.lines.end(),
+                          [](const CheckLine& line) { return line.mismatch(); });
+    return check;
+}
+
+std::string LineStatus(const CheckLine& line, nfo::Climate climate) {
+    if (!line.offered) {
+        return std::string("not offered in ") + GameClimateName(climate);
+    }
+    if (!line.hasTyped()) {
+        return "offered";
+    }
+    if (!line.showsAsTyped()) {
+        return "shows something else";
+    }
+    return NeedsGameFont(line.typed) ? "shows as typed, drawn only with a font set in the game"
+                                     : "shows as typed";
+}
+
+std::string CheckSummary(const ClimateCheck& check) {
+    std::string text = std::string(GameClimateName(check.climate)) + ": ";
+    const std::string quoted = "\"" + OneLine(check.addOnName) + "\"";
+    switch (check.addOn) {
+        case AddOnState::Active:
+            text += "the add-on " + quoted + " is active";
+            break;
+        case AddOnState::Disabled:
+            text += "the add-on " + quoted + " is disabled in this climate";
+            break;
+        case AddOnState::NotLoaded:
+            text += "the game did not load the add-on";
+            break;
+    }
+    if (check.fromGrf) {
+        int offered = 0;
+        for (const CheckLine& line : check.lines) {
+            offered += line.offered ? 1 : 0;
+        }
+        return text + "; the game offers " + Count(offered, "vehicle", "vehicles") + ".";
+    }
+    text += "; " + std::to_string(check.asTyped) + " of " + std::to_string(check.typedOffered) +
+            " typed names show as typed";
+    if (check.typedNotOffered > 0) {
+        text += "; " +
+                Count(check.typedNotOffered, "name is for a vehicle", "names are for vehicles") +
+                " not offered in " + GameClimateName(check.climate);
+    }
+    return text + ".";
+}
+
+std::string CheckTable(const std::vector<ClimateCheck>& checks) {
+    std::string text = "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n";
+    for (const ClimateCheck& check : checks) {
+        const char* state = check.addOn == AddOnState::Active     ? "active"
+                            : check.addOn == AddOnState::Disabled ? "disabled"
+                                                                  : "not loaded";
+        for (const CheckLine& line : check.lines) {
+            text += std::string(GameClimateName(check.climate)) + "\t" + state + "\t" +
+                    nfo::TabCaption(line.cls) + "\t" + std::to_string(line.index) + "\t" +
+                    OneLine(line.typed) + "\t" + OneLine(line.shown) + "\t" +
+                    (line.offered ? "yes" : "no") + "\t" + LineStatus(line, check.climate) + "\n";
+        }
+    }
+    return text;
+}
+
+std::string SandboxKind(const std::string& programPath) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(fs::path(programPath), ec);
+    const std::string path = (ec ? fs::path(programPath) : resolved).generic_string();
+    const std::string name = (ec ? fs::path(programPath) : resolved).filename().string();
+    if (name == "snap" || StartsWith(path, "/snap/") || StartsWith(path, "/var/lib/snapd/")) {
+        return "Snap";
+    }
+    if (name == "flatpak" || path.find("/flatpak/") != std::string::npos) {
+        return "Flatpak";
+    }
+    // Flatpak's and Snap's launchers elsewhere on PATH are small shell scripts.
+    std::ifstream in(resolved, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (!StartsWith(head, "#!")) {
+        return "";
+    }
+    if (head.find("flatpak") != std::string::npos) {
+        return "Flatpak";
+    }
+    if (head.find("snap run") != std::string::npos || head.find("/snap/") != std::string::npos) {
+        return "Snap";
+    }
+    return "";
+}
+
+}  // namespace grfbuild

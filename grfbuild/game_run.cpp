@@ -1,0 +1,306 @@
+// The game as a child process: its own folder, its settings and script, the time limit, and the
+// one process it started stopped by its id.
+#include "grfbuild/game_run.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "nfo/error.h"
+
+namespace grfbuild {
+
+namespace {
+
+// Enough for the script to list every engine many times over.
+constexpr int kGameTicks = 100;
+
+QString FromPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string ToPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("grfbuild", text);
+}
+
+bool WriteFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+               static_cast<qint64>(bytes.size()) &&
+           file.flush();
+}
+
+std::string NotInstalledMessage() {
+    return Tr("OpenTTD was not found. Install the game and a base graphics set, for example with "
+              "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
+              "file.")
+        .toStdString();
+}
+
+}  // namespace
+
+std::vector<std::string> GameFolders() {
+#ifdef _WIN32
+    return {};
+#elif defined(__APPLE__)
+    return {"/Applications/OpenTTD.app/Contents/MacOS"};
+#else
+    return {"/usr/games", "/usr/local/games"};
+#endif
+}
+
+std::string FindGame(const std::string& configuredPath, const std::vector<std::string>& folders) {
+    QString path;
+    if (!configuredPath.empty()) {
+        const QFileInfo info(FromPath(configuredPath));
+        if (!info.isFile() || !info.isExecutable()) {
+            throw nfo::Error(Tr("The game program \"%1\" was not found or cannot be run.")
+                                 .arg(info.absoluteFilePath())
+                                 .toStdString());
+        }
+        path = info.absoluteFilePath();
+    } else {
+        path = QStandardPaths::findExecutable(QStringLiteral("openttd"));
+        if (path.isEmpty()) {
+            QStringList extra;
+            for (const std::string& folder : folders) {
+                extra << FromPath(folder);
+            }
+            path = QStandardPaths::findExecutable(QStringLiteral("openttd"), extra);
+        }
+        if (path.isEmpty()) {
+            throw nfo::Error(NotInstalledMessage());
+        }
+    }
+    const std::string kind = SandboxKind(ToPath(path));
+    if (!kind.empty()) {
+        throw nfo::Error(
+            Tr("The game \"%1\" is a %2 package, which runs in a sandbox with folders of its own; "
+               "it cannot be started without the game's own settings, saves and add-ons. Install "
+               "OpenTTD from the system's packages (openttd) or choose another program file.")
+                .arg(path, QString::fromStdString(kind))
+                .toStdString());
+    }
+    return ToPath(path);
+}
+
+struct GameCheckRunner::Impl {
+    GameCheckRequest request;
+    GameCheckOutcome outcome;
+    Progress onProgress;
+    std::function<void()> onFinished;
+    std::unique_ptr<QTemporaryDir> folder;
+    // Deleted later: it may be the one whose signal is being handled.
+    QProcess* process = nullptr;
+    QTimer timer;
+    std::size_t next = 0;  // index into request.climates of the climate running now
+
+    void fail(const std::string& message) { finish(GameCheckOutcome::Status::Failed, message); }
+
+    // Stops the game if it still runs, removes the folder and reports once.
+    void finish(GameCheckOutcome::Status status, const std::string& message) {
+        timer.stop();
+        stopProcess();
+        folder.reset();
+        outcome.status = status;
+        outcome.message = message;
+        if (onFinished) {
+            // Copied first: the callback may destroy the runner.
+            auto callback = std::move(onFinished);
+            onFinished = nullptr;
+            callback();
+        }
+    }
+
+    void stopProcess() {
+        if (!process) {
+            return;
+        }
+        QObject::disconnect(process, nullptr, nullptr, nullptr);
+        if (process->state() != QProcess::NotRunning) {
+            // QProcess signals exactly the process it started, by its id.
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        process->deleteLater();
+        process = nullptr;
+    }
+
+    bool prepareFolder() {
+        folder = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                 QStringLiteral("/quorvane-game-XXXXXX"));
+        if (!folder->isValid()) {
+            fail(Tr("Cannot create a temporary folder for the game: %1")
+                     .arg(folder->errorString())
+                     .toStdString());
+            return false;
+        }
+        const QDir dir(folder->path());
+        const QString script = QStringLiteral("game/quorvane-check");
+        if (!dir.mkpath(QStringLiteral("newgrf")) || !dir.mkpath(script) ||
+            !WriteFile(
+                dir.filePath(QStringLiteral("newgrf/") +
+                             QString::fromUtf8(kCheckGrfFileName.data(),
+                                               static_cast<qsizetype>(kCheckGrfFileName.size()))),
+                request.grfBytes) ||
+            !WriteFile(dir.filePath(script + QStringLiteral("/info.nut")), GameScriptInfoText()) ||
+            !WriteFile(dir.filePath(script + QStringLiteral("/main.nut")), GameScriptMainText())) {
+            fail(
+                Tr("Cannot write the game's files into \"%1\".").arg(folder->path()).toStdString());
+            return false;
+        }
+        return true;
+    }
+
+    void startClimate() {
+        if (next >= request.climates.size()) {
+            finish(GameCheckOutcome::Status::Done, "");
+            return;
+        }
+        const nfo::Climate climate = request.climates[next];
+        if (onProgress) {
+            onProgress(static_cast<int>(next), static_cast<int>(request.climates.size()), climate);
+        }
+        const QDir dir(folder->path());
+        const QString config = dir.filePath(QStringLiteral("openttd.cfg"));
+        if (!WriteFile(config, GameConfigText(climate))) {
+            fail(
+                Tr("Cannot write the game's files into \"%1\".").arg(folder->path()).toStdString());
+            return;
+        }
+
+        // Everything the game reads or writes of its own lives in the folder: with -c, the
+        // settings file's folder is its personal folder, and the XDG folders point there too.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), folder->path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+        process = new QProcess();
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(folder->path());
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setStandardInputFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::errorOccurred, [this](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart) {
+                fail(Tr("The game \"%1\" could not be started: %2")
+                         .arg(FromPath(request.gamePath), process->errorString())
+                         .toStdString());
+            }
+        });
+        QObject::connect(process, &QProcess::finished,
+                         [this, climate](int exitCode, QProcess::ExitStatus status) {
+                             ended(climate, exitCode, status);
+                         });
+        timer.start(static_cast<int>(request.timeLimit.count()));
+        process->start(FromPath(request.gamePath),
+                       {QStringLiteral("-c"), config, QStringLiteral("-x"), QStringLiteral("-v"),
+                        QStringLiteral("null:ticks=%1").arg(kGameTicks), QStringLiteral("-s"),
+                        QStringLiteral("null"), QStringLiteral("-m"), QStringLiteral("null"),
+                        QStringLiteral("-g"), QStringLiteral("-G"), QStringLiteral("1"),
+                        QStringLiteral("-d"), QStringLiteral("script=4,grf=8")});
+    }
+
+    void ended(nfo::Climate climate, int exitCode, QProcess::ExitStatus status) {
+        timer.stop();
+        const QByteArray output = process->readAll();
+        if (status == QProcess::CrashExit) {
+            fail(Tr("The game stopped unexpectedly while checking in %1.")
+                     .arg(QString::fromUtf8(GameClimateName(climate)))
+                     .toStdString());
+            return;
+        }
+        GameRun run = ParseGameOutput(
+            std::string_view(output.constData(), static_cast<std::size_t>(output.size())));
+        const std::string problem = GameRunProblem(run, exitCode);
+        if (!problem.empty()) {
+            fail(problem);
+            return;
+        }
+        outcome.runs.push_back({climate, std::move(run)});
+        stopProcess();
+        ++next;
+        startClimate();
+    }
+};
+
+GameCheckRunner::GameCheckRunner(GameCheckRequest request) : impl_(std::make_unique<Impl>()) {
+    impl_->request = std::move(request);
+    impl_->timer.setSingleShot(true);
+    QObject::connect(&impl_->timer, &QTimer::timeout, [impl = impl_.get()] {
+        impl->fail(Tr("The game did not finish within %1 seconds.")
+                       .arg((impl->request.timeLimit.count() + 999) / 1000)
+                       .toStdString());
+    });
+}
+
+GameCheckRunner::~GameCheckRunner() {
+    impl_->onFinished = nullptr;
+    impl_->timer.stop();
+    QProcess* process = impl_->process;
+    impl_->stopProcess();
+    // Not inside its own signal here, and no event loop may follow to delete it later.
+    delete process;
+}
+
+void GameCheckRunner::start(Progress onProgress, std::function<void()> onFinished) {
+    Impl& impl = *impl_;
+    if (impl.outcome.status == GameCheckOutcome::Status::Running) {
+        return;
+    }
+    impl.outcome = {};
+    impl.outcome.status = GameCheckOutcome::Status::Running;
+    impl.onProgress = std::move(onProgress);
+    impl.onFinished = std::move(onFinished);
+    impl.next = 0;
+    if (impl.prepareFolder()) {
+        impl.startClimate();
+    }
+}
+
+void GameCheckRunner::cancel() {
+    if (impl_->outcome.status == GameCheckOutcome::Status::Running) {
+        impl_->finish(GameCheckOutcome::Status::Cancelled, "");
+    }
+}
+
+const GameCheckOutcome& GameCheckRunner::outcome() const {
+    return impl_->outcome;
+}
+
+std::string GameCheckRunner::folder() const {
+    return impl_->folder ? ToPath(impl_->folder->path()) : std::string();
+}
+
+GameCheckOutcome RunGameCheck(const GameCheckRequest& request,
+                              const GameCheckRunner::Progress& onProgress) {
+    GameCheckRunner runner(request);
+    QEventLoop loop;
+    bool done = false;
+    runner.start(onProgress, [&] {
+        done = true;
+        loop.quit();
+    });
+    if (!done) {
+        loop.exec();
+    }
+    return runner.outcome();
+}
+
+}  // namespace grfbuild

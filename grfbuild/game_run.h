@@ -1,0 +1,74 @@
+// Running the installed game on an add-on, one climate after another, each time in a folder of
+// its own so that the user's game settings, saves and add-ons are neither read nor changed.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grfbuild/game_check.h"
+#include "nfo/name_set.h"
+
+namespace grfbuild {
+
+// Where the game is looked for after PATH: the system's games folders, which many desktop
+// sessions leave off PATH.
+std::vector<std::string> GameFolders();
+
+// The game's program: the configured path when one is given, else "openttd" on PATH or in one
+// of the folders. Throws nfo::Error when there is none, or when it is a sandboxed game
+// (Flatpak, Snap) whose folders cannot be kept apart from the user's.
+std::string FindGame(const std::string& configuredPath,
+                     const std::vector<std::string>& folders = GameFolders());
+
+struct GameCheckRequest {
+    std::string gamePath;  // as FindGame returns it
+    std::string grfBytes;  // the add-on, as a GRF file holds it
+    std::vector<nfo::Climate> climates;
+    std::chrono::milliseconds timeLimit{std::chrono::seconds(30)};  // for each climate
+};
+
+struct ClimateRun {
+    nfo::Climate climate;
+    GameRun run;
+};
+
+struct GameCheckOutcome {
+    enum class Status { NotStarted, Running, Done, Failed, Cancelled };
+    Status status = Status::NotStarted;
+    std::string message;           // why it failed
+    std::vector<ClimateRun> runs;  // one per climate that finished
+};
+
+// One check at a time; needs a running Qt event loop. The game is started as a separate
+// process and only that process is ever stopped (on cancel, on the time limit and when the
+// runner goes away), by its own id. The folder is removed when the check ends.
+class GameCheckRunner {
+  public:
+    // Before each climate: how many are done, how many in all, the next one.
+    using Progress = std::function<void(int done, int total, nfo::Climate next)>;
+
+    explicit GameCheckRunner(GameCheckRequest request);
+    ~GameCheckRunner();
+    GameCheckRunner(const GameCheckRunner&) = delete;
+    GameCheckRunner& operator=(const GameCheckRunner&) = delete;
+
+    // onFinished is called once, after the outcome is final (Done, Failed or Cancelled).
+    void start(Progress onProgress, std::function<void()> onFinished);
+    void cancel();
+    const GameCheckOutcome& outcome() const;
+    // The temporary folder while a check runs, "" otherwise.
+    std::string folder() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The same, waiting in an event loop of its own (a QCoreApplication must exist).
+GameCheckOutcome RunGameCheck(const GameCheckRequest& request,
+                              const GameCheckRunner::Progress& onProgress = {});
+
+}  // namespace grfbuild

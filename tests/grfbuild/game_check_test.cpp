@@ -1,0 +1,284 @@
+// Reading the game's log and comparing it with the typed names, on logs recorded from Debian 12's
+// OpenTTD 13.0 with its OpenGFX: every line about our add-on, our script and errors kept, most
+// lines about the game's own files cut.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "grfbuild/game_check.h"
+#include "nfo/name_set.h"
+#include "tests/support/grf_stand_ins.h"
+#include "tests/support/test_support.h"
+
+namespace grfbuild {
+namespace {
+
+using nfo::Climate;
+using nfo::VehicleClass;
+namespace fs = std::filesystem;
+
+std::string Recorded(const std::string& name) {
+    return grftest::ReadFile(fs::path(QUORVANE_FIXTURES) / "game_check" / name);
+}
+
+const GameVehicle* Find(const GameRun& run, VehicleClass cls, int index) {
+    for (const GameVehicle& v : run.vehicles) {
+        if (v.cls == cls && v.index == index) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+int Offered(const GameRun& run) {
+    return static_cast<int>(std::count_if(run.vehicles.begin(), run.vehicles.end(),
+                                          [](const GameVehicle& v) { return v.offered; }));
+}
+
+// The add-on of the recorded runs: Arctic, train 1 "Rocket", ship 10 "Ferry".
+nfo::NameSet RocketAndFerry() {
+    nfo::NameSet names;
+    names.setClimate(Climate::Arctic);
+    names.setFileId("QV");
+    names.setDescription("Test");
+    names.setName(VehicleClass::Trains, 1, "Rocket");
+    names.setName(VehicleClass::Ships, 10, "Ferry");
+    return names;
+}
+
+TEST(GameOutput, ReadsTheAddOnStateAndEveryEngineOfRecordedRuns) {
+    struct Case {
+        const char* log;
+        AddOnState addOn;
+        const char* addOnName;
+        int offered;          // vehicles the climate has, per data/original-vehicles.tsv
+        const char* train1;   // nullptr: not offered
+        const char* message;  // part of the game's own words, "" for none
+    };
+    const std::vector<Case> cases = {
+        {"arctic_active.log", AddOnState::Active, "Test", 123, "Rocket", ""},
+        // The climate skip comes before the action 08: the game disables the add-on.
+        {"temperate_disabled.log", AddOnState::Disabled, "Test", 129, nullptr, ""},
+        {"version_refused.log", AddOnState::NotLoaded, "", 123, "MJS 250 (Diesel)",
+         "uses GRF version 9, which is incompatible with this version of OpenTTD."},
+        {"not_a_grf.log", AddOnState::NotLoaded, "", 123, "MJS 250 (Diesel)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        const GameRun run = ParseGameOutput(Recorded(c.log));
+        EXPECT_TRUE(run.scriptStarted);
+        EXPECT_TRUE(run.scriptFinished);
+        EXPECT_EQ(GameRunProblem(run, 0), "");
+        EXPECT_EQ(run.addOn, c.addOn);
+        EXPECT_EQ(run.addOnName, c.addOnName);
+        ASSERT_EQ(run.vehicles.size(), 256u);
+        EXPECT_EQ(Offered(run), c.offered);
+        const GameVehicle* train1 = Find(run, VehicleClass::Trains, 1);
+        ASSERT_NE(train1, nullptr);
+        EXPECT_EQ(train1->offered, c.train1 != nullptr);
+        EXPECT_EQ(train1->name, c.train1 ? c.train1 : "");
+        if (*c.message == '\0') {
+            EXPECT_EQ(run.gameMessage, "");
+        } else {
+            // Said while scanning and again while loading; reported once.
+            EXPECT_EQ(run.gameMessage.find(c.message), run.gameMessage.rfind(c.message));
+            EXPECT_NE(run.gameMessage.find(c.message), std::string::npos) << run.gameMessage;
+        }
+    }
+}
+
+TEST(GameOutput, EngineNumbersMapToClassAndIndex) {
+    const GameRun run = ParseGameOutput(Recorded("arctic_active.log"));
+    // Engine 116 is road vehicle 0, 204 ship 0, 215 plane 0, 255 plane 40.
+    EXPECT_EQ(Find(run, VehicleClass::RoadVehicles, 0)->name, "MPS Regal Bus");
+    EXPECT_FALSE(Find(run, VehicleClass::Ships, 10)->offered);
+    EXPECT_EQ(Find(run, VehicleClass::Ships, 0)->name, "MPS Oil Tanker");
+    EXPECT_EQ(Find(run, VehicleClass::Planes, 0)->name, "Sampson U52");
+    ASSERT_NE(Find(run, VehicleClass::Planes, 40), nullptr);
+}
+
+TEST(GameOutput, NamesComeAsTheGameShowsThem) {
+    // Train 1 typed as bytes 5A FC 72 69 63 68 20 7B 78 7D 20 80: the game drops its control
+    // codes. Train 7 in the Unicode form with "{|}~", which then print as themselves.
+    const GameRun run = ParseGameOutput(Recorded("unicode_names.log"));
+    EXPECT_EQ(run.addOn, AddOnState::Active);
+    EXPECT_EQ(Find(run, VehicleClass::Trains, 1)->name, "Z\xC3\xBCrich x ");
+    EXPECT_EQ(Find(run, VehicleClass::Trains, 7)->name,
+              "\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0 {|}~");
+    EXPECT_FALSE(Find(run, VehicleClass::Trains, 8)->offered);
+}
+
+TEST(GameOutput, OnlyOurScriptLinesAndOurFileCount) {
+    const std::string log =
+        // A GRF line that quotes a name looking like our script's words.
+        "dbg: [grf] [quorvane-check.grf:3] FeatureNewName: 0x0000 <- x quorvane-check end\r\n"
+        "dbg: [script] [18] [I] quorvane-check begin\r\n"
+        "dbg: [script] [18] [I] quorvane-check add-on A quorvane-check add-on B\r\n"
+        // Another file's activation does not make ours active.
+        "dbg: [grf] [other.grf:1] DecodeSpecialSprite: Handling action 0x08 in stage 5\r\n"
+        "dbg: [script] [18] [I] quorvane-check engine 0 0 Name quorvane-check engine 1 0 X\r\n"
+        // A road vehicle in a train's slot, and an engine beyond the original 256.
+        "dbg: [script] [18] [I] quorvane-check engine 1 1 Bus\r\n"
+        "dbg: [script] [18] [I] quorvane-check engine 256 0 New\r\n"
+        "dbg: [script] [18] [I] quorvane-check absent 2\r\n";
+    const GameRun run = ParseGameOutput(log);
+    EXPECT_TRUE(run.scriptStarted);
+    EXPECT_FALSE(run.scriptFinished);
+    EXPECT_EQ(run.addOn, AddOnState::Disabled);
+    EXPECT_EQ(run.addOnName, "A quorvane-check add-on B");
+    ASSERT_EQ(run.vehicles.size(), 2u);
+    EXPECT_EQ(run.vehicles[0].name, "Name quorvane-check engine 1 0 X");
+    EXPECT_EQ(run.vehicles[1].index, 2);
+    EXPECT_FALSE(run.vehicles[1].offered);
+    EXPECT_EQ(GameRunProblem(run, 0),
+              "The game ended before the check script had listed every vehicle.");
+}
+
+TEST(GameOutput, ProblemsOfTheRunAsAWhole) {
+    const GameRun noGraphics = ParseGameOutput(Recorded("no_graphics.log"));
+    EXPECT_EQ(GameRunProblem(noGraphics, 1),
+              "The game stopped with exit code 1: Failed to find a graphics set. Please acquire a "
+              "graphics set for OpenTTD. See section 1.4 of README.md. Install a base graphics "
+              "set such as openttd-opengfx.");
+    EXPECT_EQ(GameRunProblem(ParseGameOutput(""), 3), "The game stopped with exit code 3.");
+    EXPECT_EQ(GameRunProblem(ParseGameOutput("dbg: [grf] Scanning for NewGRFs\n"), 0),
+              "The game did not run the check script; it needs OpenTTD 13 or later.");
+}
+
+TEST(TypedText, BothFormsOfTheGame) {
+    EXPECT_EQ(TypedText("Rocket"), "Rocket");
+    EXPECT_EQ(TypedText("Z\xFCrich \x80\xFF"), "Z\xC3\xBCrich \xC2\x80\xC3\xBF");
+    EXPECT_EQ(TypedText("\xC3\x9E\xE6\x97\xA5"), "\xE6\x97\xA5");
+    // Only at the start does C3 9E mark the Unicode form.
+    EXPECT_EQ(TypedText("a\xC3\x9E"), "a\xC3\x83\xC2\x9E");
+    EXPECT_EQ(TypedText(""), "");
+
+    EXPECT_FALSE(NeedsGameFont("Z\xC3\xBCrich \xC3\xBF"));
+    EXPECT_TRUE(NeedsGameFont("\xD0\xA0"));
+    EXPECT_TRUE(NeedsGameFont("ab\xE6\x97\xA5"));
+    EXPECT_FALSE(NeedsGameFont("\xE6\x97"));  // cut short: not a letter at all
+}
+
+TEST(CompareWithGame, ArcticShowsTheNamesAsTyped) {
+    const nfo::NameSet names = RocketAndFerry();
+    const ClimateCheck check =
+        CompareWithGame(&names, ParseGameOutput(Recorded("arctic_active.log")), Climate::Arctic);
+    ASSERT_EQ(check.lines.size(), 2u);
+    EXPECT_EQ(check.lines[0].typed, "Rocket");
+    EXPECT_EQ(check.lines[0].shown, "Rocket");
+    EXPECT_EQ(LineStatus(check.lines[0], check.climate), "shows as typed");
+    EXPECT_EQ(check.lines[1].cls, VehicleClass::Ships);
+    EXPECT_FALSE(check.lines[1].offered);
+    EXPECT_EQ(LineStatus(check.lines[1], check.climate), "not offered in Arctic");
+    EXPECT_TRUE(check.passed());
+    EXPECT_EQ(CheckSummary(check),
+              "Arctic: the add-on \"Test\" is active; 1 of 1 typed names show as typed; 1 name "
+              "is for a vehicle not offered in Arctic.");
+}
+
+TEST(CompareWithGame, TemperateHasTheAddOnDisabled) {
+    const nfo::NameSet names = RocketAndFerry();
+    const ClimateCheck check = CompareWithGame(
+        &names, ParseGameOutput(Recorded("temperate_disabled.log")), Climate::Temperate);
+    EXPECT_EQ(check.addOn, AddOnState::Disabled);
+    EXPECT_EQ(check.typedOffered, 0);
+    EXPECT_FALSE(check.passed());
+    EXPECT_EQ(CheckSummary(check),
+              "Temperate: the add-on \"Test\" is disabled in this climate; 0 of 0 typed names show "
+              "as typed; 2 names are for vehicles not offered in Temperate.");
+}
+
+TEST(CompareWithGame, MismatchesComeFirst) {
+    nfo::NameSet names;
+    names.setName(VehicleClass::Trains, 1, "Z\xFCrich {x} \x80");
+    names.setName(VehicleClass::Trains, 7,
+                  "\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0 {|}~");
+    names.setName(VehicleClass::Trains, 8, "\xC3\x9E\xE6\x97\xA5\xE6\x9C\xAC");
+    names.setName(VehicleClass::Ships, 10, "Ferry");
+    const ClimateCheck check =
+        CompareWithGame(&names, ParseGameOutput(Recorded("unicode_names.log")), Climate::Arctic);
+    ASSERT_EQ(check.lines.size(), 4u);
+    EXPECT_EQ(check.lines[0].index, 1);
+    EXPECT_TRUE(check.lines[0].mismatch());
+    EXPECT_EQ(LineStatus(check.lines[0], check.climate), "shows something else");
+    EXPECT_EQ(check.lines[1].index, 7);
+    EXPECT_EQ(LineStatus(check.lines[1], check.climate),
+              "shows as typed, drawn only with a font set in the game");
+    EXPECT_EQ(check.lines[2].index, 8);
+    EXPECT_EQ(check.lines[3].cls, VehicleClass::Ships);
+    EXPECT_EQ(check.typedOffered, 2);
+    EXPECT_EQ(check.asTyped, 1);
+    EXPECT_FALSE(check.passed());
+}
+
+TEST(CompareWithGame, AGrfListsEveryVehicleWithTheGamesName) {
+    const ClimateCheck active =
+        CompareWithGame(nullptr, ParseGameOutput(Recorded("arctic_active.log")), Climate::Arctic);
+    ASSERT_EQ(active.lines.size(), 256u);
+    EXPECT_EQ(active.lines[1].shown, "Rocket");
+    EXPECT_EQ(LineStatus(active.lines[1], active.climate), "offered");
+    EXPECT_TRUE(active.passed());
+    EXPECT_EQ(CheckSummary(active),
+              "Arctic: the add-on \"Test\" is active; the game offers 123 vehicles.");
+
+    const ClimateCheck refused =
+        CompareWithGame(nullptr, ParseGameOutput(Recorded("version_refused.log")), Climate::Arctic);
+    EXPECT_FALSE(refused.passed());
+    EXPECT_EQ(CheckSummary(refused),
+              "Arctic: the game did not load the add-on; the game offers 123 vehicles.");
+}
+
+TEST(CheckTable, AHeaderThenOneLinePerVehicleAndClimate) {
+    nfo::NameSet names = RocketAndFerry();
+    names.setName(VehicleClass::Trains, 1, "Rock\tet");
+    const std::vector<ClimateCheck> checks = {
+        CompareWithGame(&names, ParseGameOutput(Recorded("arctic_active.log")), Climate::Arctic),
+        CompareWithGame(&names, ParseGameOutput(Recorded("temperate_disabled.log")),
+                        Climate::Temperate)};
+    EXPECT_EQ(CheckTable(checks),
+              "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"
+              "Arctic\tactive\tTrains\t1\tRock et\tRocket\tyes\tshows something else\n"
+              "Arctic\tactive\tShips\t10\tFerry\t\tno\tnot offered in Arctic\n"
+              "Temperate\tdisabled\tTrains\t1\tRock et\t\tno\tnot offered in Temperate\n"
+              "Temperate\tdisabled\tShips\t10\tFerry\t\tno\tnot offered in Temperate\n");
+}
+
+TEST(Climates, WordsOfTheCommandLineAndNames) {
+    EXPECT_EQ(ClimateFromWord("ARCTIC"), Climate::Arctic);
+    EXPECT_EQ(ClimateFromWord("Tropical"), Climate::Tropical);
+    EXPECT_EQ(ClimateFromWord("temperate"), Climate::Temperate);
+    EXPECT_EQ(ClimateFromWord("toyland"), kToyland);
+    EXPECT_EQ(ClimateFromWord("tropic"), std::nullopt);
+    EXPECT_EQ(ClimateFromWord(""), std::nullopt);
+    EXPECT_STREQ(GameClimateName(kToyland), "Toyland");
+    // The game's own word for the third climate.
+    EXPECT_NE(GameConfigText(Climate::Tropical).find("landscape = tropic\n"), std::string::npos);
+}
+
+TEST(SandboxKind, FlatpakAndSnapLaunchersAreRecognised) {
+    quorvane::test::TempDir dir;
+    const fs::path root = dir.path();
+    fs::create_directories(root / "flatpak/exports/bin");
+    grftest::WriteScript(root / "flatpak/exports/bin/org.openttd.OpenTTD", "#!/bin/sh\nexit 0\n");
+    grftest::WriteScript(root / "wrapper",
+                         "#!/bin/sh\nexec flatpak run org.openttd.OpenTTD \"$@\"\n");
+    grftest::WriteScript(root / "snap-wrapper", "#!/bin/sh\nexec /snap/bin/openttd \"$@\"\n");
+    grftest::WriteScript(root / "snap",
+                         "\x7F"
+                         "ELF");
+    fs::create_symlink(root / "snap", root / "openttd");
+    grftest::WriteScript(root / "plain", "#!/bin/sh\nexec /usr/games/openttd \"$@\"\n");
+
+    EXPECT_EQ(SandboxKind((root / "flatpak/exports/bin/org.openttd.OpenTTD").string()), "Flatpak");
+    EXPECT_EQ(SandboxKind((root / "wrapper").string()), "Flatpak");
+    EXPECT_EQ(SandboxKind((root / "snap-wrapper").string()), "Snap");
+    EXPECT_EQ(SandboxKind((root / "openttd").string()), "Snap");
+    EXPECT_EQ(SandboxKind((root / "plain").string()), "");
+    EXPECT_EQ(SandboxKind("/usr/games/openttd"), "");
+}
+
+}  // namespace
+}  // namespace grfbuild

@@ -1,0 +1,352 @@
+// The installed game run on add-ons we wrote (encoded by Debian's GRFCodec), and the runner's
+// limits (time, cancel, missing or sandboxed games) with stand-ins where the game cannot show them.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include "game/vehicle_info.h"
+#include "grfbuild/game_check.h"
+#include "grfbuild/game_run.h"
+#include "nfo/error.h"
+#include "nfo/name_set.h"
+#include "nfo/nfo_file.h"
+#include "tests/support/grf_stand_ins.h"
+#include "tests/support/test_support.h"
+
+namespace grfbuild {
+namespace {
+
+using nfo::Climate;
+using nfo::VehicleClass;
+namespace fs = std::filesystem;
+
+constexpr const char* kGrfcodec = "/usr/bin/grfcodec";
+
+// The GRF of names as GRFCodec encodes our NFO file.
+std::string EncodeWithGrfcodec(const nfo::NameSet& names) {
+    quorvane::test::TempDir dir;
+    nfo::SaveNfoFile(dir / "names.nfo", names);
+    QProcess codec;
+    codec.setWorkingDirectory(QString::fromStdString(dir.path()));
+    codec.start(kGrfcodec, {"-e", "names.grf", "."});
+    if (!codec.waitForFinished(30000) || codec.exitCode() != 0) {
+        ADD_FAILURE() << "grfcodec failed: " << codec.readAllStandardError().toStdString();
+        return "";
+    }
+    return grftest::ReadFile(dir / "names.grf");
+}
+
+std::string InstalledGame() {
+    try {
+        return FindGame("");
+    } catch (const nfo::Error&) {
+        return "";
+    }
+}
+
+#define REQUIRE_GAME()                                                                      \
+    const std::string game = InstalledGame();                                               \
+    if (game.empty() || !fs::exists(kGrfcodec)) {                                           \
+        GTEST_SKIP() << "needs openttd, openttd-opengfx and grfcodec (scripts/setup test)"; \
+    }
+
+ClimateCheck CheckOne(const std::string& game, const nfo::NameSet* names, const std::string& grf,
+                      Climate climate) {
+    const GameCheckOutcome outcome = RunGameCheck({game, grf, {climate}});
+    EXPECT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
+    if (outcome.runs.size() != 1) {
+        ADD_FAILURE() << "no run";
+        return {};
+    }
+    return CompareWithGame(names, outcome.runs[0].run, climate);
+}
+
+nfo::NameSet RocketAndFerry() {
+    nfo::NameSet names;
+    names.setClimate(Climate::Arctic);
+    names.setFileId("QV");
+    names.setDescription("Rocket set");
+    names.setName(VehicleClass::Trains, 1, "Rocket");
+    names.setName(VehicleClass::Ships, 10, "Ferry");
+    return names;
+}
+
+bool Alive(qint64 pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+TEST(GameRun, ArcticSetShowsItsNamesInArctic) {
+    REQUIRE_GAME();
+    const nfo::NameSet names = RocketAndFerry();
+    const ClimateCheck check = CheckOne(game, &names, EncodeWithGrfcodec(names), Climate::Arctic);
+    EXPECT_EQ(check.addOn, AddOnState::Active);
+    EXPECT_EQ(check.addOnName, "Rocket set");
+    ASSERT_EQ(check.lines.size(), 2u);
+    EXPECT_EQ(check.lines[0].shown, "Rocket");
+    EXPECT_TRUE(check.lines[0].showsAsTyped());
+    EXPECT_EQ(LineStatus(check.lines[1], Climate::Arctic), "not offered in Arctic");
+    EXPECT_TRUE(check.passed());
+}
+
+TEST(GameRun, TheSameSetInTemperateIsDisabledAndShowsTheGamesNames) {
+    REQUIRE_GAME();
+    nfo::NameSet names = RocketAndFerry();
+    // A bus the game offers in every climate, to see its own name where ours do not apply.
+    names.setName(VehicleClass::RoadVehicles, 0, "Coach");
+    const ClimateCheck check =
+        CheckOne(game, &names, EncodeWithGrfcodec(names), Climate::Temperate);
+    EXPECT_EQ(check.addOn, AddOnState::Disabled);
+    ASSERT_EQ(check.lines.size(), 3u);
+    EXPECT_EQ(check.lines[0].cls, VehicleClass::RoadVehicles);
+    EXPECT_EQ(check.lines[0].shown, "MPS Regal Bus");
+    EXPECT_TRUE(check.lines[0].mismatch());
+    EXPECT_FALSE(check.passed());
+}
+
+TEST(GameRun, EveryClimateOffersWhatTheVehicleTableSays) {
+    REQUIRE_GAME();
+    const nfo::NameSet names = RocketAndFerry();
+    const GameCheckOutcome outcome =
+        RunGameCheck({game,
+                      EncodeWithGrfcodec(names),
+                      {Climate::Temperate, Climate::Arctic, Climate::Tropical, kToyland}});
+    ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
+    ASSERT_EQ(outcome.runs.size(), 4u);
+    for (const ClimateRun& climateRun : outcome.runs) {
+        SCOPED_TRACE(GameClimateName(climateRun.climate));
+        EXPECT_EQ(climateRun.run.addOn, climateRun.climate == Climate::Arctic
+                                            ? AddOnState::Active
+                                            : AddOnState::Disabled);
+        ASSERT_EQ(climateRun.run.vehicles.size(), 256u);
+        for (const GameVehicle& v : climateRun.run.vehicles) {
+            const game::VehicleInfo& info = game::OriginalVehicle(v.cls, v.index);
+            EXPECT_EQ(v.offered, game::OfferedIn(info, climateRun.climate))
+                << nfo::TabCaption(v.cls) << " " << v.index;
+            if (v.offered && !(climateRun.climate == Climate::Arctic &&
+                               v.cls == VehicleClass::Trains && v.index == 1)) {
+                EXPECT_EQ(v.name, info.name);
+            }
+        }
+    }
+}
+
+TEST(GameRun, UnicodeNamesShowAsTyped) {
+    REQUIRE_GAME();
+    nfo::NameSet names = RocketAndFerry();
+    names.setName(VehicleClass::Trains, 1,
+                  "\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0");
+    names.setName(VehicleClass::Trains, 7,
+                  "\xC3\x9E\xE2\x82\xAC"
+                  "uro {|}~");
+    const ClimateCheck check = CheckOne(game, &names, EncodeWithGrfcodec(names), Climate::Arctic);
+    EXPECT_EQ(check.typedOffered, 2);
+    EXPECT_EQ(check.asTyped, 2);
+    EXPECT_TRUE(check.passed());
+}
+
+TEST(GameRun, AGrfTheGameRefusesIsReportedSo) {
+    REQUIRE_GAME();
+    std::string grf = EncodeWithGrfcodec(RocketAndFerry());
+    // Version byte of the action 08: 02 -> 09, which this game does not load.
+    const std::size_t at = grf.find("\x08\x02QV00");
+    ASSERT_NE(at, std::string::npos);
+    grf[at + 1] = '\x09';
+    const GameCheckOutcome outcome = RunGameCheck({game, grf, {Climate::Arctic}});
+    ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
+    const GameRun& run = outcome.runs.at(0).run;
+    EXPECT_EQ(run.addOn, AddOnState::NotLoaded);
+    EXPECT_NE(run.gameMessage.find("uses GRF version 9"), std::string::npos) << run.gameMessage;
+    const ClimateCheck check = CompareWithGame(nullptr, run, Climate::Arctic);
+    EXPECT_FALSE(check.passed());
+    EXPECT_EQ(CheckSummary(check),
+              "Arctic: the game did not load the add-on; the game offers 123 vehicles.");
+}
+
+TEST(GameRun, TheUsersOwnGameFilesAreNeitherReadNorChanged) {
+    REQUIRE_GAME();
+    quorvane::test::TempDir home;
+    const fs::path config = fs::path(home.path()) / ".config/openttd/openttd.cfg";
+    const fs::path addOns = fs::path(home.path()) / ".local/share/openttd/newgrf";
+    fs::create_directories(config.parent_path());
+    fs::create_directories(addOns);
+    // Would show in the result if the game read it: another climate and another add-on.
+    const std::string userConfig = "[game_creation]\nlandscape = toyland\n[newgrf]\nuser.grf = \n";
+    grftest::WriteFile(config, userConfig);
+    nfo::NameSet other;
+    other.setClimate(Climate::Arctic);
+    other.setFileId("US");
+    other.setDescription("User set");
+    other.setName(VehicleClass::Trains, 7, "User name");
+    const std::string userGrf = EncodeWithGrfcodec(other);
+    grftest::WriteFile(addOns / "user.grf", userGrf);
+    // The file name ours has in the game's folder, where the user's game would look too.
+    const fs::path oldFolder = fs::path(home.path()) / ".openttd/newgrf";
+    fs::create_directories(oldFolder);
+    grftest::WriteFile(addOns / std::string(kCheckGrfFileName), userGrf);
+    grftest::WriteFile(oldFolder / std::string(kCheckGrfFileName), userGrf);
+    const std::vector<std::string> before = quorvane::test::ListDir(home.path());
+
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    const nfo::NameSet names = RocketAndFerry();
+    const GameCheckOutcome outcome =
+        RunGameCheck({game, EncodeWithGrfcodec(names), {Climate::Arctic}});
+    ::setenv("HOME", savedHome.c_str(), 1);
+
+    ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
+    const GameRun& run = outcome.runs.at(0).run;
+    EXPECT_EQ(run.addOnName, "Rocket set");  // the only add-on the game listed
+    EXPECT_EQ(run.addOn, AddOnState::Active);
+    EXPECT_EQ(CompareWithGame(nullptr, run, Climate::Arctic).lines[7].shown, "Wills 2-8-0 (Steam)");
+    EXPECT_EQ(grftest::ReadFile(config), userConfig);
+    EXPECT_EQ(grftest::ReadFile(addOns / "user.grf"), userGrf);
+    EXPECT_EQ(quorvane::test::ListDir(home.path()), before);
+    EXPECT_EQ(quorvane::test::ListDir(config.parent_path()),
+              std::vector<std::string>{"openttd.cfg"});
+    EXPECT_EQ(quorvane::test::ListDir(addOns),
+              (std::vector<std::string>{std::string(kCheckGrfFileName), "user.grf"}));
+    EXPECT_EQ(quorvane::test::ListDir(oldFolder),
+              std::vector<std::string>{std::string(kCheckGrfFileName)});
+}
+
+// A stand-in game that never ends; exec keeps its process id the one the runner started.
+std::string HangingGame(const quorvane::test::TempDir& dir, const std::string& pidFile) {
+    const std::string path = dir / "openttd";
+    grftest::WriteScript(path, "#!/bin/sh\necho $$ > '" + pidFile + "'\nexec sleep 600\n");
+    return path;
+}
+
+qint64 ReadPid(const std::string& pidFile) {
+    for (int i = 0; i < 500 && !fs::exists(pidFile); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::atoll(grftest::ReadFile(pidFile).c_str());
+}
+
+TEST(GameRun, TheTimeLimitStopsOnlyTheGameItStarted) {
+    quorvane::test::TempDir dir;
+    // An unrelated process of the same name, which must survive.
+    QProcess bystander;
+    bystander.start("/bin/bash", {"-c", "exec -a openttd sleep 600"});
+    ASSERT_TRUE(bystander.waitForStarted());
+
+    const std::string pidFile = dir / "pid";
+    GameCheckRunner runner(
+        {HangingGame(dir, pidFile), "GRF", {Climate::Arctic}, std::chrono::milliseconds(1500)});
+    bool finished = false;
+    std::string folder;
+    runner.start({}, [&] { finished = true; });
+    folder = runner.folder();
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(grftest::ReadFile(fs::path(folder) / "newgrf" / std::string(kCheckGrfFileName)),
+              "GRF");
+    const qint64 pid = ReadPid(pidFile);
+    ASSERT_GT(pid, 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (!finished && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(runner.outcome().status, GameCheckOutcome::Status::Failed);
+    EXPECT_EQ(runner.outcome().message, "The game did not finish within 2 seconds.");
+    EXPECT_FALSE(Alive(pid));
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(Alive(bystander.processId()));
+    bystander.kill();
+    bystander.waitForFinished();
+}
+
+TEST(GameRun, CancelStopsTheGameAndRemovesTheFolder) {
+    quorvane::test::TempDir dir;
+    const std::string pidFile = dir / "pid";
+    GameCheckRunner runner({HangingGame(dir, pidFile), "GRF", {Climate::Arctic, kToyland}});
+    int progressCalls = 0;
+    bool finished = false;
+    runner.start(
+        [&](int done, int total, Climate next) {
+            ++progressCalls;
+            EXPECT_EQ(done, 0);
+            EXPECT_EQ(total, 2);
+            EXPECT_EQ(next, Climate::Arctic);
+        },
+        [&] { finished = true; });
+    const std::string folder = runner.folder();
+    const qint64 pid = ReadPid(pidFile);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(Alive(pid));
+    runner.cancel();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(progressCalls, 1);
+    EXPECT_EQ(runner.outcome().status, GameCheckOutcome::Status::Cancelled);
+    EXPECT_FALSE(Alive(pid));
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST(GameRun, AGameThatCannotStartGivesAMessage) {
+    quorvane::test::TempDir dir;
+    const std::string broken = dir / "openttd";
+    grftest::WriteScript(broken, "#!/nonexistent/interpreter\n");
+    const GameCheckOutcome outcome = RunGameCheck({broken, "GRF", {Climate::Arctic}});
+    EXPECT_EQ(outcome.status, GameCheckOutcome::Status::Failed);
+    EXPECT_EQ(outcome.message.rfind("The game \"" + broken + "\" could not be started: ", 0), 0u)
+        << outcome.message;
+}
+
+TEST(FindGame, MissingConfiguredAndSandboxedGames) {
+    quorvane::test::TempDir dir;
+    const std::string missing = dir / "nothing";
+    EXPECT_EQ(quorvane::test::ErrorOf([&] { FindGame(missing); }),
+              "The game program \"" + missing + "\" was not found or cannot be run.");
+
+    fs::create_directories(fs::path(dir.path()) / "flatpak/exports/bin");
+    const std::string flatpak = dir / "flatpak/exports/bin/openttd";
+    grftest::WriteScript(flatpak, "#!/bin/sh\nexec flatpak run org.openttd.OpenTTD \"$@\"\n");
+    EXPECT_EQ(quorvane::test::ErrorOf([&] { FindGame(flatpak); }),
+              "The game \"" + flatpak +
+                  "\" is a Flatpak package, which runs in a sandbox with folders of its own; it "
+                  "cannot be started without the game's own settings, saves and add-ons. Install "
+                  "OpenTTD from the system's packages (openttd) or choose another program file.");
+
+    // Found on PATH the same way.
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    ::setenv("PATH", (dir.path() + "/flatpak/exports/bin").c_str(), 1);
+    EXPECT_NE(quorvane::test::ErrorOf([&] { FindGame("", {}); }).find("Flatpak"),
+              std::string::npos);
+    ::setenv("PATH", dir.path().c_str(), 1);
+    EXPECT_EQ(quorvane::test::ErrorOf([&] { FindGame("", {}); }),
+              "OpenTTD was not found. Install the game and a base graphics set, for example with "
+              "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
+              "file.");
+    const std::string plain = dir / "openttd";
+    grftest::WriteScript(plain, "#!/bin/sh\n");
+    EXPECT_EQ(FindGame("", {}), plain);
+    ::setenv("PATH", savedPath.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace grfbuild
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
