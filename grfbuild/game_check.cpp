@@ -20,15 +20,15 @@ constexpr std::string_view kScriptMarker = " quorvane-check ";
 constexpr std::string_view kActivationStage = " in stage 5";
 
 struct ClimateWords {
-    const char* name;
     const char* word;       // on our command line
     const char* landscape;  // in the game's settings file
 };
-constexpr std::array<ClimateWords, kGameClimateCount> kClimates = {{
-    {"Temperate", "temperate", "temperate"},
-    {"Arctic", "arctic", "arctic"},
-    {"Tropical", "tropical", "tropic"},
-    {"Toyland", "toyland", "toyland"},
+// By climate number.
+constexpr std::array<ClimateWords, std::size(nfo::kAllClimates)> kClimates = {{
+    {"temperate", "temperate"},
+    {"arctic", "arctic"},
+    {"tropical", "tropic"},
+    {"toyland", "toyland"},
 }};
 
 const ClimateWords* Words(nfo::Climate climate) {
@@ -149,11 +149,6 @@ std::string Count(int n, const char* one, const char* many) {
 }
 
 }  // namespace
-
-const char* GameClimateName(nfo::Climate climate) {
-    const ClimateWords* words = Words(climate);
-    return words ? words->name : "";
-}
 
 std::optional<nfo::Climate> ClimateFromWord(std::string_view word) {
     std::string lower(word);
@@ -353,7 +348,7 @@ ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo:
 
 std::string LineStatus(const CheckLine& line, nfo::Climate climate) {
     if (!line.offered) {
-        return std::string("not offered in ") + GameClimateName(climate);
+        return std::string("not offered in ") + nfo::ClimateText(climate);
     }
     if (!line.hasTyped()) {
         return "offered";
@@ -366,7 +361,7 @@ std::string LineStatus(const CheckLine& line, nfo::Climate climate) {
 }
 
 std::string CheckSummary(const ClimateCheck& check) {
-    std::string text = std::string(GameClimateName(check.climate)) + ": ";
+    std::string text = std::string(nfo::ClimateText(check.climate)) + ": ";
     const std::string quoted = "\"" + OneLine(check.addOnName) + "\"";
     switch (check.addOn) {
         case AddOnState::Active:
@@ -391,7 +386,7 @@ std::string CheckSummary(const ClimateCheck& check) {
     if (check.typedNotOffered > 0) {
         text += "; " +
                 Count(check.typedNotOffered, "name is for a vehicle", "names are for vehicles") +
-                " not offered in " + GameClimateName(check.climate);
+                " not offered in " + nfo::ClimateText(check.climate);
     }
     return text + ".";
 }
@@ -403,7 +398,7 @@ std::string CheckTable(const std::vector<ClimateCheck>& checks) {
                             : check.addOn == AddOnState::Disabled ? "disabled"
                                                                   : "not loaded";
         for (const CheckLine& line : check.lines) {
-            text += std::string(GameClimateName(check.climate)) + "\t" + state + "\t" +
+            text += std::string(nfo::ClimateText(check.climate)) + "\t" + state + "\t" +
                     nfo::TabCaption(line.cls) + "\t" + std::to_string(line.index) + "\t" +
                     OneLine(line.typed) + "\t" + OneLine(line.shown) + "\t" +
                     (line.offered ? "yes" : "no") + "\t" + LineStatus(line, check.climate) + "\n";

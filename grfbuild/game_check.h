@@ -11,12 +11,6 @@
 
 namespace grfbuild {
 
-// The game knows a fourth climate that the document cannot hold yet.
-inline constexpr nfo::Climate kToyland = static_cast<nfo::Climate>(3);
-inline constexpr int kGameClimateCount = 4;
-
-// "Temperate" ... "Toyland"
-const char* GameClimateName(nfo::Climate climate);
 // The climate a command-line word names, in any case: temperate, arctic, tropical, toyland.
 std::optional<nfo::Climate> ClimateFromWord(std::string_view word);
 

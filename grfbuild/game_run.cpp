@@ -222,7 +222,7 @@ struct GameCheckRunner::Impl {
         const QByteArray output = process->readAll();
         if (status == QProcess::CrashExit) {
             fail(Tr("The game stopped unexpectedly while checking in %1.")
-                     .arg(QString::fromUtf8(GameClimateName(climate)))
+                     .arg(QString::fromUtf8(nfo::ClimateText(climate)))
                      .toStdString());
             return;
         }

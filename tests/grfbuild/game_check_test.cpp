@@ -250,10 +250,9 @@ TEST(Climates, WordsOfTheCommandLineAndNames) {
     EXPECT_EQ(ClimateFromWord("ARCTIC"), Climate::Arctic);
     EXPECT_EQ(ClimateFromWord("Tropical"), Climate::Tropical);
     EXPECT_EQ(ClimateFromWord("temperate"), Climate::Temperate);
-    EXPECT_EQ(ClimateFromWord("toyland"), kToyland);
+    EXPECT_EQ(ClimateFromWord("toyland"), Climate::Toyland);
     EXPECT_EQ(ClimateFromWord("tropic"), std::nullopt);
     EXPECT_EQ(ClimateFromWord(""), std::nullopt);
-    EXPECT_STREQ(GameClimateName(kToyland), "Toyland");
     // The game's own word for the third climate.
     EXPECT_NE(GameConfigText(Climate::Tropical).find("landscape = tropic\n"), std::string::npos);
 }

@@ -122,11 +122,11 @@ TEST(GameRun, EveryClimateOffersWhatTheVehicleTableSays) {
     const GameCheckOutcome outcome =
         RunGameCheck({game,
                       EncodeWithGrfcodec(names),
-                      {Climate::Temperate, Climate::Arctic, Climate::Tropical, kToyland}});
+                      {Climate::Temperate, Climate::Arctic, Climate::Tropical, Climate::Toyland}});
     ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
     ASSERT_EQ(outcome.runs.size(), 4u);
     for (const ClimateRun& climateRun : outcome.runs) {
-        SCOPED_TRACE(GameClimateName(climateRun.climate));
+        SCOPED_TRACE(nfo::ClimateText(climateRun.climate));
         EXPECT_EQ(climateRun.run.addOn, climateRun.climate == Climate::Arctic
                                             ? AddOnState::Active
                                             : AddOnState::Disabled);
@@ -277,7 +277,7 @@ TEST(GameRun, TheTimeLimitStopsOnlyTheGameItStarted) {
 TEST(GameRun, CancelStopsTheGameAndRemovesTheFolder) {
     quorvane::test::TempDir dir;
     const std::string pidFile = dir / "pid";
-    GameCheckRunner runner({HangingGame(dir, pidFile), "GRF", {Climate::Arctic, kToyland}});
+    GameCheckRunner runner({HangingGame(dir, pidFile), "GRF", {Climate::Arctic, Climate::Toyland}});
     int progressCalls = 0;
     bool finished = false;
     runner.start(
