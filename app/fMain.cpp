@@ -307,9 +307,7 @@ void TbtnSaveTemp::bindHeaderInputs() {
     // After the name set has the new climate: every grid marks the vehicles it lacks.
     connect(cmbClimate, &QComboBox::activated, this, [this] {
         for (NameTableModel* model : models_) {
-            if (model) {
-                model->climateChanged();
-            }
+            model->climateChanged();
         }
     });
     for (QLineEdit* edit : {edtID, edtDescr, edtCopyright}) {
@@ -336,8 +334,19 @@ void TbtnSaveTemp::showNamesFromDocument() {
     edtID->setText(FromLatin1Bytes(names_.fileId()));
     edtDescr->setText(FromLatin1Bytes(names_.description()));
     edtCopyright->setText(FromLatin1Bytes(names_.copyright()));
+    reloadGrids();
+}
+
+void TbtnSaveTemp::reloadGrids() {
     for (NameTableModel* model : models_) {
         model->reload();
+    }
+}
+
+void TbtnSaveTemp::setModified(bool modified) {
+    if (modified != modified_) {
+        modified_ = modified;
+        emit modifiedChanged(modified);
     }
 }
 
@@ -422,26 +431,59 @@ void TbtnSaveTemp::btnNfoSelectClick() {
     if (!chosen) {
         return;
     }
-    edtNfoFile->setText(*chosen);
     const std::string path = LocalPath(*chosen);
-    nfo::EnsureFileExists(path);
-    // Whatever the reader got to before a failure is shown, as the document holds it.
-    struct ShowAfterwards {
-        TbtnSaveTemp* window;
-        ~ShowAfterwards() { window->showNamesFromDocument(); }
-    } show{this};
-    nfo::LoadNfoFile(path, names_);
+    if (!QFileInfo::exists(*chosen)) {
+        // A new name stays in the path box even when the file cannot be made.
+        edtNfoFile->setText(*chosen);
+        nfo::EnsureFileExists(path);
+    }
+    // Read into a copy: a file that cannot be read changes nothing, not even the path box,
+    // while whatever the reader got to before a failure in the text is kept and shown, as a
+    // save would write it.
+    nfo::NameSet loaded = names_;
+    nfo::ReadReport report;
+    auto takeLoaded = [&] {
+        if (!report.linesReached) {
+            return;
+        }
+        edtNfoFile->setText(*chosen);
+        names_ = std::move(loaded);
+        linesNotKept_ = report.linesNotKept;
+        setModified(linesNotKept_ > 0);
+    };
+    try {
+        nfo::LoadNfoFile(path, loaded, &report);
+    } catch (...) {
+        takeLoaded();
+        showNamesFromDocument();
+        throw;
+    }
+    takeLoaded();
+    showNamesFromDocument();
 }
 
 void TbtnSaveTemp::btnNfoSaveClick() {
-    nfo::SaveNfoFile(LocalPath(edtNfoFile->text()), names_);
+    const QString file = edtNfoFile->text();
+    if (linesNotKept_ > 0) {
+        const QMessageBox::StandardButton answer = ShowMessage(
+            this, QMessageBox::Warning,
+            tr("%1 was not read completely: saving replaces %2 lines that Quorvane does not "
+               "keep. Save anyway?")
+                .arg(QFileInfo(file).fileName())
+                .arg(linesNotKept_),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Save) {
+            return;
+        }
+    }
+    nfo::SaveNfoFile(LocalPath(file), names_);
+    linesNotKept_ = 0;
+    setModified(false);
 }
 
 void TbtnSaveTemp::btnClearClick() {
     names_.clearNames();
-    for (NameTableModel* model : models_) {
-        model->reload();
-    }
+    reloadGrids();
 }
 
 void TbtnSaveTemp::btnCodecPathClick() {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,6 +43,13 @@ class TbtnSaveTemp : public QWidget {
     NameTableModel* gridModel(nfo::VehicleClass cls) const {
         return models_[static_cast<std::size_t>(cls)];
     }
+
+    // Whether the document holds what the NFO file does not. Loading sets it when the file
+    // was not read whole (a save would replace lines that are not kept), saving clears it.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+    // Lines of the loaded file that the next save replaces without keeping; 0 once saved.
+    std::size_t linesNotKept() const { return linesNotKept_; }
 
     // Shows a file dialog modally and gives the file chosen, nullopt when cancelled. Tests put
     // their own answer here, so that no dialog ever blocks them.
@@ -83,6 +91,9 @@ class TbtnSaveTemp : public QWidget {
     // The grids by VehicleClass.
     std::array<QTableView*, nfo::kClassCount> Grids{};
 
+  signals:
+    void modifiedChanged(bool modified);
+
   public slots:
     // Run by the constructor once every control exists: the grids' set-up, then whatever
     // else the window needs when it is created.
@@ -115,6 +126,7 @@ class TbtnSaveTemp : public QWidget {
     template <class Signal, class Sender>
     void connectCommand(Sender* sender, Signal signal, void (TbtnSaveTemp::*handler)());
     void showNamesFromDocument();
+    void reloadGrids();
     std::optional<QString> askForNfoFile();
     // Outer size and place from the stored values, the rest from the designed client size
     // and the frame: centred on the whole primary screen.
@@ -133,7 +145,10 @@ class TbtnSaveTemp : public QWidget {
     bool awaitingFrame_ = false;
     std::optional<QRect> outerAtClose_;
     nfo::NameSet names_;
+    // Made by FormCreate, which the constructor runs before any handler can: never null there.
     std::array<NameTableModel*, nfo::kClassCount> models_{};
+    bool modified_ = false;
+    std::size_t linesNotKept_ = 0;
 };
 
 // The settings file of windows made without one: SettingsFilePath(), the file beside the
