@@ -13,10 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScopeGuard>
 
 #include "about_build.h"
+
+namespace app {
 
 namespace {
 
@@ -78,6 +79,10 @@ void MakeLink(QLabel* label, int maxWidth, QObject* filter) {
 
 }  // namespace
 
+MakerAddresses BuildAddresses() {
+    return {QString::fromUtf8(kQuorvaneContactEmail), QString::fromUtf8(kQuorvaneWebsite)};
+}
+
 QUrl MailUrl(const QString& address) {
     if (address.isEmpty()) {
         return {};
@@ -105,10 +110,11 @@ QUrl WebUrl(const QString& address) {
     return url.isValid() ? url : QUrl();
 }
 
-TAboutForm::TAboutForm(QWidget* owner)
+TAboutForm::TAboutForm(QWidget* owner, const MakerAddresses& addresses)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint) {
+                         Qt::MSWindowsFixedSizeDialogHint),
+      addresses_(addresses) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(tr("About this program"));
     QFont dialogFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -146,13 +152,18 @@ TAboutForm::TAboutForm(QWidget* owner)
         MakeLabel(this, "lblMadeWith",
                   tr("Made with C++ and Qt %1").arg(QString::fromLatin1(qVersion())), {8, 64});
     lblEmail = MakeLabel(this, "lblEmail", tr("E-mail:"), {8, 80});
-    lblEmailLink =
-        MakeLabel(this, "lblEmailLink", QString::fromUtf8(kQuorvaneContactEmail), {64, 80});
+    lblEmailLink = MakeLabel(this, "lblEmailLink", addresses_.email, {64, 80});
     MakeLink(lblEmailLink, 184 - 64 - 4, this);
     lblWebsite = MakeLabel(this, "lblWebsite", tr("Website:"), {184, 80});
-    lblWebsiteLink =
-        MakeLabel(this, "lblWebsiteLink", QString::fromUtf8(kQuorvaneWebsite), {240, 80});
+    lblWebsiteLink = MakeLabel(this, "lblWebsiteLink", addresses_.website, {240, 80});
     MakeLink(lblWebsiteLink, kClientSize.width() - 240, this);
+    // A build without an address shows neither the address nor its caption.
+    for (QLabel* label : {lblEmail, lblEmailLink}) {
+        label->setVisible(!addresses_.email.isEmpty());
+    }
+    for (QLabel* label : {lblWebsite, lblWebsiteLink}) {
+        label->setVisible(!addresses_.website.isEmpty());
+    }
 
     edtGnu = new QPlainTextEdit(this);
     edtGnu->setObjectName(QStringLiteral("edtGnu"));
@@ -165,15 +176,14 @@ TAboutForm::TAboutForm(QWidget* owner)
         notice.setColor(group, QPalette::Base, palette().color(group, QPalette::Window));
     }
     edtGnu->setPalette(notice);
+    // Short enough to be read whole without scrolling.
     edtGnu->setPlainText(
         tr("Quorvane is free software: you can redistribute it and/or modify it under the terms "
            "of the GNU General Public License as published by the Free Software Foundation, "
            "either version 3 of the License, or (at your option) any later version.\n\n"
-           "Quorvane is distributed in the hope that it will be useful, but WITHOUT ANY "
-           "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
-           "PARTICULAR PURPOSE. See the GNU General Public License for more details.\n\n"
-           "You should have received a copy of the GNU General Public License along with "
-           "Quorvane. If not, see <https://www.gnu.org/licenses/>."));
+           "It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY "
+           "or FITNESS FOR A PARTICULAR PURPOSE. The licence's full text and more: "
+           "<https://www.gnu.org/licenses/>."));
 
     btnOk = new QPushButton(TickGlyph(), tr("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -182,45 +192,12 @@ TAboutForm::TAboutForm(QWidget* owner)
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     setTabOrder(edtGnu, btnOk);
 
-    Anchor(lblProgName, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
-    Anchor(lblVersion, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
-    Anchor(edtGnu, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
-    Anchor(btnOk, Qt::RightEdge | Qt::BottomEdge);
-
     setFixedSize(kClientSize);
     FormCreate();
 }
 
 void TAboutForm::FormCreate() {
     Image1->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-}
-
-void TAboutForm::Anchor(QWidget* control, Qt::Edges edges) {
-    anchored_.append({control, edges, control->geometry()});
-}
-
-void TAboutForm::resizeEvent(QResizeEvent* event) {
-    const int dx = width() - kClientSize.width();
-    const int dy = height() - kClientSize.height();
-    for (const Anchored& a : anchored_) {
-        QRect r = a.placed;
-        if (a.edges & Qt::RightEdge) {
-            if (a.edges & Qt::LeftEdge) {
-                r.setWidth(r.width() + dx);
-            } else {
-                r.translate(dx, 0);
-            }
-        }
-        if (a.edges & Qt::BottomEdge) {
-            if (a.edges & Qt::TopEdge) {
-                r.setHeight(r.height() + dy);
-            } else {
-                r.translate(0, dy);
-            }
-        }
-        a.control->setGeometry(r);
-    }
-    QDialog::resizeEvent(event);
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* event) {
@@ -249,14 +226,14 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAboutForm::lblEmailLinkClick() {
-    const QUrl url = MailUrl(QString::fromUtf8(kQuorvaneContactEmail));
+    const QUrl url = MailUrl(addresses_.email);
     if (url.isValid()) {
         QDesktopServices::openUrl(url);
     }
 }
 
 void TAboutForm::lblWebsiteLinkClick() {
-    const QUrl url = WebUrl(QString::fromUtf8(kQuorvaneWebsite));
+    const QUrl url = WebUrl(addresses_.website);
     if (url.isValid()) {
         QDesktopServices::openUrl(url);
     }
@@ -272,3 +249,5 @@ void ShowAboutBox(QWidget* owner) {
     });
     AboutForm->exec();
 }
+
+}  // namespace app

@@ -2,8 +2,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
-#include <QRect>
+#include <QString>
 #include <QUrl>
 
 class QEvent;
@@ -11,7 +10,8 @@ class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QResizeEvent;
+
+namespace app {
 
 // The addresses as the desktop is asked to open them. Every character of the address stays part
 // of the address (no query, fragment or second host can be smuggled in); an address that cannot
@@ -19,11 +19,19 @@ class QResizeEvent;
 QUrl MailUrl(const QString& address);
 QUrl WebUrl(const QString& address);
 
+// The maker's addresses as the About box shows them; one left empty is not shown at all.
+struct MakerAddresses {
+    QString email;
+    QString website;
+};
+// The addresses the build was configured with (QUORVANE_CONTACT_EMAIL, QUORVANE_WEBSITE).
+MakerAddresses BuildAddresses();
+
 class TAboutForm : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TAboutForm(QWidget* owner);
+    explicit TAboutForm(QWidget* owner, const MakerAddresses& addresses = BuildAddresses());
 
     QLabel* Image1;
     QLabel* lblProgName;
@@ -43,19 +51,14 @@ class TAboutForm : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void FormCreate();
-    void Anchor(QWidget* control, Qt::Edges edges);
 
-    struct Anchored {
-        QWidget* control;
-        Qt::Edges edges;
-        QRect placed;  // geometry in the dialog's designed client size
-    };
-    QList<Anchored> anchored_;
+    MakerAddresses addresses_;
 };
 
 // Makes a new About box owned by `owner`, shows it modally and releases it afterwards.
 void ShowAboutBox(QWidget* owner);
+
+}  // namespace app

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -18,6 +20,16 @@
 #include "modal_dialog.h"
 
 namespace {
+
+using app::MailUrl;
+using app::MakerAddresses;
+using app::ShowAboutBox;
+using app::TAboutForm;
+using app::WebUrl;
+
+// Addresses as a packager would give them to the build.
+const MakerAddresses kAddresses{QStringLiteral("info@example.org"),
+                                QStringLiteral("example.org/q/")};
 
 // Runs `drive` on the About box once ShowAboutBox has it on screen, and returns the dialog,
 // which is released only when deferred deletes are handled.
@@ -44,12 +56,10 @@ class OwnedAboutBox : public ::testing::Test {
 };
 
 TEST(AboutForm, IsAFixedDialogWithOnlyTheCloseButton) {
-    TAboutForm form(nullptr);
+    TAboutForm form(nullptr, kAddresses);
     EXPECT_EQ(form.windowTitle(), "About this program");
     EXPECT_EQ(form.objectName(), "AboutForm");
-    EXPECT_EQ(form.size(), QSize(338, 286));
-    EXPECT_EQ(form.minimumSize(), QSize(338, 286));
-    EXPECT_EQ(form.maximumSize(), QSize(338, 286));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the user can resize it";
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "without it the platform adds its buttons";
@@ -61,7 +71,7 @@ TEST(AboutForm, IsAFixedDialogWithOnlyTheCloseButton) {
 }
 
 TEST(AboutForm, EveryControlIsAtItsPlaceUnderItsName) {
-    TAboutForm form(nullptr);
+    TAboutForm form(nullptr, kAddresses);
     struct Case {
         const char* name;
         QWidget* member;
@@ -104,7 +114,7 @@ TEST(AboutForm, EveryControlIsAtItsPlaceUnderItsName) {
 }
 
 TEST(AboutForm, ShowsTheProgramItsBuildAndItsLicence) {
-    TAboutForm form(nullptr);
+    TAboutForm form(nullptr, kAddresses);
     EXPECT_EQ(form.lblProgName->text(), "Quorvane");
     EXPECT_TRUE(form.lblVersion->text().contains(QString::fromUtf8(kQuorvaneVersion)));
     EXPECT_TRUE(form.lblVersion->text().contains(QString::fromUtf8(kQuorvaneReleaseDate)));
@@ -112,15 +122,8 @@ TEST(AboutForm, ShowsTheProgramItsBuildAndItsLicence) {
     EXPECT_FALSE(form.lblMadeWith->text().isEmpty());
     EXPECT_EQ(form.lblEmail->text(), "E-mail:");
     EXPECT_EQ(form.lblWebsite->text(), "Website:");
-    const std::pair<QLabel*, const char*> links[] = {{form.lblEmailLink, kQuorvaneContactEmail},
-                                                     {form.lblWebsiteLink, kQuorvaneWebsite}};
-    for (const auto& [link, address] : links) {
-        // Whole, or shortened in the middle when a packager's address is too long to fit.
-        const QString text = link->text();
-        EXPECT_TRUE(text == QString::fromUtf8(address) || text.contains(QChar(0x2026)))
-            << text.toStdString();
-        EXPECT_EQ(link->toolTip(), QString::fromUtf8(address));
-    }
+    EXPECT_EQ(form.lblEmailLink->text(), kAddresses.email);
+    EXPECT_EQ(form.lblWebsiteLink->text(), kAddresses.website);
     EXPECT_EQ(form.btnOk->text(), "OK");
     // Drawn for 100 % and 200 %, so neither scale shows a blurred copy of the other.
     const QList<QSize> glyphSizes = form.btnOk->icon().availableSizes();
@@ -133,7 +136,7 @@ TEST(AboutForm, ShowsTheProgramItsBuildAndItsLicence) {
 }
 
 TEST(AboutForm, FontsAndLinkLooks) {
-    TAboutForm form(nullptr);
+    TAboutForm form(nullptr, kAddresses);
     struct Case {
         QLabel* label;
         int pixelSize;
@@ -185,17 +188,75 @@ TEST(AboutForm, ImageIsTheApplicationIconAt32Pixels) {
     EXPECT_EQ(shown.toImage().pixelColor(10, 10), QColor(Qt::red));
 }
 
-TEST(AboutForm, ControlsFollowTheirEdges) {
-    TAboutForm form(nullptr);
-    form.setFixedSize(400, 330);  // 62 wider, 44 taller
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.lblProgName->geometry(), QRect(48, 8, 349, 23));
-    EXPECT_EQ(form.lblVersion->geometry(), QRect(48, 28, 349, 14));
-    EXPECT_EQ(form.edtGnu->geometry(), QRect(8, 104, 384, 183));
-    EXPECT_EQ(form.btnOk->geometry(), QRect(301, 297, 91, 25));
-    EXPECT_EQ(form.Image1->geometry(), QRect(8, 8, 32, 32));
-    EXPECT_EQ(form.lblWebsiteLink->pos(), QPoint(240, 80));
+// Where a label's letters are drawn, in its parent: labels may overlap, their letters not.
+QRect InkRect(const QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect line = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                           metrics.size(0, label.text()), label.contentsRect());
+    return metrics.tightBoundingRect(label.text())
+        .translated(line.left(), line.top() + metrics.ascent())
+        .translated(label.pos());
+}
+
+// Every text of the dialog, as the user sees it with the addresses given: shown whole inside
+// its control, the controls inside the dialog and clear of each other, and the captions of
+// missing addresses gone with them. A long address is shortened in the middle to its room,
+// with the whole address in its tooltip.
+TEST(AboutForm, ShowsAllItsTextsUnclipped) {
+    const QString longMail = QStringLiteral("the.quorvane.developers@mail.example.org");
+    const QString longWeb = QStringLiteral("www.example.org/software/quorvane/");
+    const struct {
+        const char* what;
+        MakerAddresses addresses;
+    } cases[] = {
+        {"both addresses", kAddresses},          {"no addresses", {}},
+        {"mail only", {kAddresses.email, {}}},   {"web only", {{}, kAddresses.website}},
+        {"long addresses", {longMail, longWeb}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TAboutForm form(nullptr, c.addresses);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QList<std::pair<QLabel*, QString>> labels = {
+            {form.lblProgName, QStringLiteral("Quorvane")},
+            {form.lblVersion, form.lblVersion->text()},
+            {form.lblCopy, form.lblCopy->text()},
+            {form.lblMadeWith, form.lblMadeWith->text()},
+            {form.lblEmail, c.addresses.email.isEmpty() ? QString() : QStringLiteral("E-mail:")},
+            {form.lblEmailLink, c.addresses.email},
+            {form.lblWebsite,
+             c.addresses.website.isEmpty() ? QString() : QStringLiteral("Website:")},
+            {form.lblWebsiteLink, c.addresses.website},
+        };
+        QList<QRect> shown;
+        for (const auto& [label, text] : labels) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_EQ(label->isVisible(), !text.isEmpty());
+            if (!label->isVisible()) {
+                continue;
+            }
+            EXPECT_FALSE(label->text().isEmpty());
+            if (label->text() != text) {
+                EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+                EXPECT_EQ(label->toolTip(), text);
+            }
+            const QSize needed = label->fontMetrics().size(0, label->text());
+            EXPECT_LE(needed.width(), label->contentsRect().width());
+            EXPECT_LE(needed.height(), label->contentsRect().height());
+            EXPECT_TRUE(form.rect().contains(label->geometry())) << "off the dialog";
+            const QRect ink = InkRect(*label);
+            for (const QRect& other : shown) {
+                EXPECT_FALSE(other.intersects(ink)) << "runs into a neighbour";
+            }
+            shown.append(ink);
+        }
+        EXPECT_EQ(form.edtGnu->verticalScrollBar()->maximum(), 0) << "the notice is cut off";
+        EXPECT_EQ(form.edtGnu->horizontalScrollBar()->maximum(), 0) << "the notice is cut off";
+        EXPECT_TRUE(form.rect().contains(form.edtGnu->geometry()));
+        EXPECT_LE(form.btnOk->sizeHint().width(), form.btnOk->width());
+        EXPECT_TRUE(form.rect().contains(form.btnOk->geometry()));
+    }
 }
 
 TEST_F(OwnedAboutBox, IsModalCentredOnItsOwnerAndReleasedAfterwards) {
@@ -294,12 +355,12 @@ class AboutLinks : public ::testing::Test {
     }
 
     UrlRecorder recorder;
-    TAboutForm form{nullptr};
+    TAboutForm form{nullptr, kAddresses};
 };
 
 TEST_F(AboutLinks, ClickingALinkOpensExactlyItsAddress) {
-    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(kQuorvaneContactEmail);
-    const QString web = QStringLiteral("http://") + QString::fromUtf8(kQuorvaneWebsite);
+    const QString mail = QStringLiteral("mailto:") + kAddresses.email;
+    const QString web = QStringLiteral("http://") + kAddresses.website;
     struct Case {
         QLabel* label;
         Qt::MouseButton button;
@@ -321,9 +382,8 @@ TEST_F(AboutLinks, ClickingALinkOpensExactlyItsAddress) {
 TEST_F(AboutLinks, HandlersOpenTheAddressesWithTheirPrefixes) {
     form.lblEmailLinkClick();
     form.lblWebsiteLinkClick();
-    EXPECT_EQ(recorder.opened,
-              QStringList({QStringLiteral("mailto:") + QString::fromUtf8(kQuorvaneContactEmail),
-                           QStringLiteral("http://") + QString::fromUtf8(kQuorvaneWebsite)}));
+    EXPECT_EQ(recorder.opened, QStringList({QStringLiteral("mailto:") + kAddresses.email,
+                                            QStringLiteral("http://") + kAddresses.website}));
 }
 
 // An address can only ever be opened as itself: no header, query, fragment or other host.

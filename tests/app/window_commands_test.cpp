@@ -27,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using app::TAboutForm;
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
 
