@@ -356,7 +356,7 @@ std::string LineStatus(const CheckLine& line, nfo::Climate climate) {
     if (!line.showsAsTyped()) {
         return "shows something else";
     }
-    return NeedsGameFont(line.typed) ? "shows as typed, drawn only with a font set in the game"
+    return NeedsGameFont(line.typed) ? "shows as typed; needs a font set in the game"
                                      : "shows as typed";
 }
 

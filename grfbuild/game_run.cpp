@@ -244,8 +244,9 @@ GameCheckRunner::GameCheckRunner(GameCheckRequest request) : impl_(std::make_uni
     impl_->request = std::move(request);
     impl_->timer.setSingleShot(true);
     QObject::connect(&impl_->timer, &QTimer::timeout, [impl = impl_.get()] {
-        impl->fail(Tr("The game did not finish within %1 seconds.")
-                       .arg((impl->request.timeLimit.count() + 999) / 1000)
+        const auto seconds = (impl->request.timeLimit.count() + 999) / 1000;
+        impl->fail((seconds == 1 ? Tr("The game did not finish within 1 second.")
+                                 : Tr("The game did not finish within %1 seconds.").arg(seconds))
                        .toStdString());
     });
 }

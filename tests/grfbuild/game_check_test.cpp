@@ -206,7 +206,7 @@ TEST(CompareWithGame, MismatchesComeFirst) {
     EXPECT_EQ(LineStatus(check.lines[0], check.climate), "shows something else");
     EXPECT_EQ(check.lines[1].index, 7);
     EXPECT_EQ(LineStatus(check.lines[1], check.climate),
-              "shows as typed, drawn only with a font set in the game");
+              "shows as typed; needs a font set in the game");
     EXPECT_EQ(check.lines[2].index, 8);
     EXPECT_EQ(check.lines[3].cls, VehicleClass::Ships);
     EXPECT_EQ(check.typedOffered, 2);

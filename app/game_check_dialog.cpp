@@ -1,0 +1,240 @@
+// The game check's dialog: a runner in the background, then its result as a table.
+#include "app/game_check_dialog.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void GameCheckModel::setChecks(std::vector<grfbuild::ClimateCheck> checks) {
+    beginResetModel();
+    checks_ = std::move(checks);
+    rows_.clear();
+    for (const grfbuild::ClimateCheck& check : checks_) {
+        for (const grfbuild::CheckLine& line : check.lines) {
+            rows_.push_back({&check, &line});
+        }
+    }
+    std::stable_partition(rows_.begin(), rows_.end(),
+                          [](const Row& row) { return row.line->mismatch(); });
+    endResetModel();
+}
+
+int GameCheckModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int GameCheckModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant GameCheckModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount) {
+        return {};
+    }
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const grfbuild::CheckLine& line = *row.line;
+    if (role == MismatchRole) {
+        return line.mismatch();
+    }
+    if (role == Qt::DecorationRole && index.column() == ClimateColumn && line.mismatch()) {
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+    if (role == Qt::FontRole && line.mismatch()) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    if (role == Qt::ToolTipRole && line.mismatch()) {
+        return tr("The game shows something else than was typed");
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+        case ClimateColumn:
+            return tr(nfo::ClimateText(row.check->climate));
+        case ClassColumn:
+            return tr(nfo::TabCaption(line.cls));
+        case IdColumn:
+            return line.index;
+        case TypedColumn:
+            return Utf8(line.typed);
+        case ShownColumn:
+            return Utf8(line.shown);
+        case OfferedColumn:
+            return line.offered ? tr("yes") : tr("no");
+        case StatusColumn:
+            return Utf8(grfbuild::LineStatus(line, row.check->climate));
+        default:
+            return {};
+    }
+}
+
+QVariant GameCheckModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+        case ClimateColumn:
+            return tr("Climate");
+        case ClassColumn:
+            return tr("Class");
+        case IdColumn:
+            return tr("ID");
+        case TypedColumn:
+            return tr("Name typed");
+        case ShownColumn:
+            return tr("Name in the game");
+        case OfferedColumn:
+            return tr("Offered");
+        case StatusColumn:
+            return tr("Result");
+        default:
+            return {};
+    }
+}
+
+GameCheckDialog::GameCheckDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("dlgGameCheck"));
+    setWindowTitle(tr("Check in game"));
+    auto* layout = new QVBoxLayout(this);
+
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    barProgress = new QProgressBar(this);
+    barProgress->setObjectName(QStringLiteral("barProgress"));
+    lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setWordWrap(true);
+    lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    model_ = new GameCheckModel(this);
+    gridResult = new QTableView(this);
+    gridResult->setObjectName(QStringLiteral("gridResult"));
+    gridResult->setModel(model_);
+    gridResult->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridResult->verticalHeader()->hide();
+    gridResult->horizontalHeader()->setStretchLastSection(true);
+
+    btnCancel = new QPushButton(tr("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnClose = new QPushButton(tr("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnClose);
+
+    layout->addWidget(lblProgress);
+    layout->addWidget(barProgress);
+    layout->addWidget(lblSummary);
+    layout->addWidget(gridResult, 1);
+    layout->addLayout(buttons);
+
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        if (runner_) {
+            runner_->cancel();
+        }
+    });
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    gridResult->hide();
+    btnClose->hide();
+    resize(760, 420);
+}
+
+GameCheckDialog::~GameCheckDialog() = default;
+
+bool GameCheckDialog::running() const {
+    return runner_ && runner_->outcome().status == grfbuild::GameCheckOutcome::Status::Running;
+}
+
+void GameCheckDialog::start(grfbuild::GameCheckRequest request, std::optional<nfo::NameSet> names) {
+    names_ = std::move(names);
+    const int total = static_cast<int>(request.climates.size());
+    barProgress->setRange(0, total);
+    barProgress->setValue(0);
+    barProgress->show();
+    lblProgress->show();
+    lblSummary->clear();
+    gridResult->hide();
+    btnClose->hide();
+    btnCancel->show();
+    runner_ = std::make_unique<grfbuild::GameCheckRunner>(std::move(request));
+    runner_->start(
+        [this](int done, int all, nfo::Climate next) {
+            barProgress->setValue(done);
+            lblProgress->setText(tr("Running the game in %1 (%2 of %3)...")
+                                     .arg(tr(nfo::ClimateText(next)))
+                                     .arg(done + 1)
+                                     .arg(all));
+        },
+        // Queued: the runner finishes inside its own callbacks and must not be replaced there.
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { showOutcome(runner_->outcome(), names_); }, Qt::QueuedConnection);
+        });
+}
+
+void GameCheckDialog::showOutcome(const grfbuild::GameCheckOutcome& outcome,
+                                  const std::optional<nfo::NameSet>& names) {
+    using Status = grfbuild::GameCheckOutcome::Status;
+    barProgress->hide();
+    btnCancel->hide();
+    btnClose->show();
+    btnClose->setDefault(true);
+    std::vector<grfbuild::ClimateCheck> checks;
+    for (const grfbuild::ClimateRun& run : outcome.runs) {
+        checks.push_back(
+            grfbuild::CompareWithGame(names ? &*names : nullptr, run.run, run.climate));
+    }
+    QStringList summary;
+    for (const grfbuild::ClimateCheck& check : checks) {
+        summary << Utf8(grfbuild::CheckSummary(check));
+    }
+    if (outcome.status == Status::Cancelled) {
+        lblProgress->setText(tr("The check was cancelled."));
+    } else if (outcome.status == Status::Failed) {
+        lblProgress->setText(tr("The check could not be finished."));
+        summary << Utf8(outcome.message);
+    } else {
+        const bool passed = !checks.empty() &&
+                            std::all_of(checks.begin(), checks.end(),
+                                        [](const grfbuild::ClimateCheck& c) { return c.passed(); });
+        lblProgress->setText(passed ? tr("The game shows the names as typed.")
+                                    : tr("The game does not show every name as typed."));
+    }
+    lblSummary->setText(summary.join(QLatin1Char('\n')));
+    model_->setChecks(std::move(checks));
+    gridResult->setColumnHidden(GameCheckModel::TypedColumn, !names.has_value());
+    gridResult->setVisible(model_->rowCount() > 0);
+    gridResult->resizeColumnsToContents();
+}
+
+void GameCheckDialog::reject() {
+    // Closing while the game runs stops it first.
+    if (running()) {
+        runner_->cancel();
+    }
+    QDialog::reject();
+}
+
+}  // namespace app
