@@ -33,9 +33,6 @@ class NameTableModel : public QAbstractTableModel {
 
     NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent = nullptr);
 
-    nfo::VehicleClass vehicleClass() const { return class_; }
-    nfo::NameSet& names() const { return names_; }
-
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

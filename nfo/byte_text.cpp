@@ -203,7 +203,7 @@ std::int32_t ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(bits);
 }
 
-std::string_view TrimmedView(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && IsBlank(text[begin])) {
@@ -213,10 +213,6 @@ std::string_view TrimmedView(std::string_view text) {
         --end;
     }
     return text.substr(begin, end - begin);
-}
-
-std::string TrimBlanks(std::string_view text) {
-    return std::string(TrimmedView(text));
 }
 
 std::size_t FindText(std::string_view pattern, std::string_view text) {

@@ -22,10 +22,8 @@ std::string HexDigits(std::int32_t value, int n);
 // Decimal, or hexadecimal after "$", "x", "X", "0x", "0X"; throws Error
 // "'TEXT' is not a valid integer value".
 std::int32_t ParseInteger(std::string_view text);
-// Strips codes 0..32 at both ends.
-std::string TrimBlanks(std::string_view text);
-// The same, as a view into the text.
-std::string_view TrimmedView(std::string_view text);
+// Strips codes 0..32 at both ends; a view into the text.
+std::string_view TrimBlanks(std::string_view text);
 // 0 when absent.
 std::size_t FindText(std::string_view pattern, std::string_view text);
 std::string SubText(std::string_view text, long long start, long long count);

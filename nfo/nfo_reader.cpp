@@ -86,7 +86,7 @@ NameRead ReadNameLine(std::string_view line, std::size_t p, NameSet& names) {
     line = DropFront(line, 3);
     bool more = false;
     if (std::size_t q = FindText(" 00", line); q > 0) {
-        more = !TrimmedView(DropFront(line, q + 2)).empty();
+        more = !TrimBlanks(DropFront(line, q + 2)).empty();
         line = line.substr(0, q - 1);
     }
     if (cls < 0 || cls >= kClassCount) {
@@ -148,7 +148,7 @@ void ParseNfoLines(const NfoLines& lines, NameSet& names, ReadReport* report) {
             tabless = ReplaceChar(raw, '\t', ' ');
             view = tabless;
         }
-        return TrimmedView(view);
+        return TrimBlanks(view);
     };
     std::size_t at = 0;
     try {
@@ -237,7 +237,7 @@ std::size_t LinesAfterNul(std::string_view text) {
             end = text.size();
         }
         // The line that holds the NUL counts when anything is left after it.
-        count += TrimmedView(text.substr(start, end - start)).empty() ? 0 : 1;
+        count += TrimBlanks(text.substr(start, end - start)).empty() ? 0 : 1;
         start = end + 1;
     }
     return count;

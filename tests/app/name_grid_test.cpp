@@ -46,6 +46,11 @@ TEST(NameTableModel, ShowsIndicesAndHeadersForEveryClass) {
         EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vehicle Name"));
         EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("0"));
         EXPECT_EQ(model.index(size - 1, 0).data().toString(), QString::number(size - 1));
+        // The row headers, which the grid shows as its ID column, tell the same.
+        EXPECT_EQ(model.headerData(size - 1, Qt::Vertical).toString(), QString::number(size - 1));
+        EXPECT_EQ(model.headerData(0, Qt::Vertical, Qt::ToolTipRole),
+                  model.index(0, 0).data(Qt::ToolTipRole));
+        EXPECT_FALSE(model.headerData(size, Qt::Vertical).isValid());
         EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
         EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsSelectable);
         EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
@@ -138,9 +143,15 @@ TEST(NameTableModel, AClimateChangeTellsEveryRowAnewWhereItsVehicleIsOffered) {
     EXPECT_FALSE(mjs.data(NameTableModel::OfferedRole).toBool());
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
     names.setClimate(nfo::Climate::Arctic);
     model.climateChanged();
     ASSERT_EQ(changed.count(), 1);
+    // The row headers show the ID column, so they are told as well.
+    ASSERT_EQ(headers.count(), 1);
+    EXPECT_EQ(headers[0][0].value<Qt::Orientation>(), Qt::Vertical);
+    EXPECT_EQ(headers[0][1].toInt(), 0);
+    EXPECT_EQ(headers[0][2].toInt(), 115);
     EXPECT_EQ(changed[0][0].toModelIndex(), model.index(0, 0));
     EXPECT_EQ(changed[0][1].toModelIndex(), model.index(115, 1));
     const auto roles = changed[0][2].value<QList<int>>();
