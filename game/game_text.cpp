@@ -1,0 +1,370 @@
+// Form detection, strict UTF-8 decoding and the storing rule for the game's texts.
+#include "game/game_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+namespace game {
+
+namespace {
+
+using Byte = unsigned char;
+
+bool IsContinuation(Byte byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Names are mostly ASCII and long ones are looked at on every keystroke, so ASCII goes eight
+// bytes at a time.
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+std::uint64_t Word(const Byte* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// For a word of ASCII bytes: whether one of them is below `bound` (at most 0x80).
+bool HasByteBelow(std::uint64_t word, Byte bound) {
+    return ((word - kOnes * bound) & ~word & kHighBits) != 0;
+}
+
+// The length of the well-formed sequence (Unicode's table of them: no overlong forms, no
+// surrogates, nothing above U+10FFFF) that starts at a non-ASCII byte; 0 if there is none.
+std::size_t SequenceLength(const Byte* p, const Byte* end) {
+    const Byte lead = p[0];
+    const auto left = static_cast<std::size_t>(end - p);
+    if (lead < 0xC2) {
+        return 0;  // a continuation byte, or an overlong form of ASCII
+    }
+    if (lead < 0xE0) {
+        return left >= 2 && IsContinuation(p[1]) ? 2 : 0;
+    }
+    if (lead < 0xF0) {
+        const Byte low = lead == 0xE0 ? 0xA0 : 0x80;   // below: overlong
+        const Byte high = lead == 0xED ? 0x9F : 0xBF;  // above: surrogates
+        return left >= 3 && p[1] >= low && p[1] <= high && IsContinuation(p[2]) ? 3 : 0;
+    }
+    if (lead < 0xF5) {
+        const Byte low = lead == 0xF0 ? 0x90 : 0x80;   // below: overlong
+        const Byte high = lead == 0xF4 ? 0x8F : 0xBF;  // above: beyond U+10FFFF
+        return left >= 4 && p[1] >= low && p[1] <= high && IsContinuation(p[2]) &&
+                       IsContinuation(p[3])
+                   ? 4
+                   : 0;
+    }
+    return 0;
+}
+
+// The character of a well-formed sequence of that length.
+char32_t Decode(const Byte* p, std::size_t length) {
+    if (length == 1) {
+        return p[0];
+    }
+    char32_t value = p[0] & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        value = (value << 6) | (p[k] & 0x3F);
+    }
+    return value;
+}
+
+struct Scan {
+    bool valid = true;
+    bool hasNul = false;
+    bool wide = false;  // a character above U+00FF
+};
+
+Scan ScanUtf8(std::string_view text) {
+    Scan scan;
+    const auto* p = reinterpret_cast<const Byte*>(text.data());
+    const Byte* const end = p + text.size();
+    while (p < end) {
+        const Byte lead = *p;
+        if (lead < 0x80) {
+            if (end - p >= 8 && (Word(p) & kHighBits) == 0) {
+                scan.hasNul |= HasByteBelow(Word(p), 1);
+                p += 8;
+            } else {
+                scan.hasNul |= lead == 0;
+                ++p;
+            }
+            continue;
+        }
+        // Two-byte sequences (Latin, Greek, Cyrillic, ...) checked here, the rest apart.
+        std::size_t length = 2;
+        if (lead < 0xC2 || lead >= 0xE0 || end - p < 2 || !IsContinuation(p[1])) {
+            length = SequenceLength(p, end);
+            if (length == 0) {
+                scan.valid = false;
+                return scan;
+            }
+        }
+        scan.wide |= lead >= 0xC4;  // C4 80 is U+0100
+        p += length;
+    }
+    return scan;
+}
+
+// Latin-1 for UTF-8 whose characters all lie in U+0000 to U+00FF, nullopt for any other.
+// Such text mixes one- and two-byte sequences at random, so each byte is handled without a
+// branch and without waiting for the one before: a lead byte C2 or C3 takes an output slot
+// that the continuation byte after it overwrites with the character.
+std::optional<std::string> Latin1Of(std::string_view utf8, bool& hasNul) {
+    std::string out(utf8.size(), '\0');
+    auto* const o = reinterpret_cast<Byte*>(out.data());
+    const auto* const in = reinterpret_cast<const Byte*>(utf8.data());
+    const std::size_t size = utf8.size();
+    std::size_t written = 0;
+    // 0 or 1 each, combined with & and | so that the compiler makes no branches of them.
+    unsigned afterLead = 0;
+    unsigned bad = 0;
+    unsigned nul = 0;
+    unsigned previous = 0;
+    // Blocks of 64 bytes, so that text beyond U+00FF gives up soon.
+    for (std::size_t i = 0; i < size && bad == 0;) {
+        const std::size_t block = std::min(size, i + 64);
+        while (i < block) {
+            if (size - i >= 8 && (Word(in + i) & kHighBits) == 0) {
+                bad |= afterLead;  // ASCII where a continuation byte belongs
+                afterLead = 0;
+                nul |= static_cast<unsigned>(HasByteBelow(Word(in + i), 1));
+                std::memcpy(o + written, in + i, 8);
+                i += 8;
+                written += 8;
+                continue;
+            }
+            const unsigned byte = in[i];
+            const unsigned continuation = static_cast<unsigned>((byte & 0xC0) == 0x80);
+            const unsigned lead = static_cast<unsigned>((byte & 0xFE) == 0xC2);
+            const unsigned ascii = static_cast<unsigned>(byte < 0x80);
+            bad |= (continuation ^ afterLead) | (1u ^ (ascii | lead | continuation));
+            nul |= static_cast<unsigned>(byte == 0);
+            const unsigned joined = (previous & 0x03) << 6 | (byte & 0x3F);
+            const unsigned value = byte ^ ((joined ^ byte) & (0u - continuation));
+            o[written - (continuation & afterLead)] = static_cast<Byte>(value);
+            written += 1u ^ continuation;
+            previous = byte;
+            afterLead = lead;
+            ++i;
+        }
+    }
+    if ((bad | afterLead) != 0) {
+        return std::nullopt;  // above U+00FF, or not UTF-8
+    }
+    out.resize(written);
+    hasNul = nul != 0;
+    return out;
+}
+
+// 0 for ASCII text.
+Byte FirstNonAscii(std::string_view text) {
+    const auto* p = reinterpret_cast<const Byte*>(text.data());
+    const Byte* const end = p + text.size();
+    for (; end - p >= 8 && (Word(p) & kHighBits) == 0; p += 8) {
+    }
+    for (; p < end; ++p) {
+        if (*p >= 0x80) {
+            return *p;
+        }
+    }
+    return 0;
+}
+
+std::string WithMarker(std::string_view utf8) {
+    std::string out;
+    out.reserve(kUnicodeMarker.size() + utf8.size());
+    out.append(kUnicodeMarker);
+    out.append(utf8);
+    return out;
+}
+
+bool HasMarker(std::string_view bytes) {
+    return bytes.substr(0, kUnicodeMarker.size()) == kUnicodeMarker;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+    return ScanUtf8(text).valid;
+}
+
+TextForm FormOf(std::string_view bytes) {
+    return HasMarker(bytes) && IsValidUtf8(bytes.substr(kUnicodeMarker.size()))
+               ? TextForm::Unicode
+               : TextForm::EightBit;
+}
+
+ShownText Shown(std::string_view bytes) {
+    if (FormOf(bytes) == TextForm::Unicode) {
+        return {TextForm::Unicode, bytes.substr(kUnicodeMarker.size())};
+    }
+    return {TextForm::EightBit, bytes};
+}
+
+std::string ShownUtf8(std::string_view bytes) {
+    const ShownText shown = Shown(bytes);
+    return shown.form == TextForm::Unicode ? std::string(shown.text) : Latin1ToUtf8(shown.text);
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+    std::string out(latin1.size() * 2, '\0');
+    auto* o = reinterpret_cast<Byte*>(out.data());
+    const auto* p = reinterpret_cast<const Byte*>(latin1.data());
+    const Byte* const end = p + latin1.size();
+    while (p < end) {
+        for (; end - p >= 8 && (Word(p) & kHighBits) == 0; p += 8, o += 8) {
+            std::memcpy(o, p, 8);
+        }
+        if (p == end) {
+            break;
+        }
+        // Without a branch, as in Latin1Of; the second byte is written either way (the
+        // buffer has room) and kept only for bytes from 0x80 on.
+        const unsigned byte = *p++;
+        const unsigned high = byte >> 7;
+        const unsigned lead = 0xC0 | (byte >> 6);
+        o[0] = static_cast<Byte>(byte ^ ((lead ^ byte) & (0u - high)));
+        o[1] = static_cast<Byte>(0x80 | (byte & 0x3F));
+        o += 1 + high;
+    }
+    out.resize(static_cast<std::size_t>(o - reinterpret_cast<Byte*>(out.data())));
+    return out;
+}
+
+std::optional<std::string> Utf8ToLatin1(std::string_view utf8) {
+    bool hasNul = false;
+    return Latin1Of(utf8, hasNul);
+}
+
+bool CanStore(char32_t character, CharacterRange range) {
+    if (character == 0 || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
+        return false;
+    }
+    return range == CharacterRange::AnyButNul || character <= 0xFF;
+}
+
+std::string StoreTyped(std::string_view old, std::string_view typed) {
+    if (typed.empty()) {
+        // The marker alone is the one other text that shows empty: an editor opened and
+        // closed on it must not change it.
+        return old == kUnicodeMarker ? std::string(old) : std::string();
+    }
+    bool hasNul = false;
+    // Cyrillic, CJK and the like show at their first letter that they need Unicode form.
+    std::optional<std::string> latin1;
+    if (FirstNonAscii(typed) < 0xC4) {
+        latin1 = Latin1Of(typed, hasNul);
+    }
+    // 8-bit bytes that read as Unicode ("Ã" and U+009E in front of valid UTF-8) would show
+    // other characters than those typed. The old text's form is checked last: for a text in
+    // Unicode form that means reading the whole of it.
+    if (latin1 && !hasNul && FormOf(*latin1) == TextForm::EightBit &&
+        FormOf(old) == TextForm::EightBit) {
+        return std::move(*latin1);
+    }
+    const Scan scan = ScanUtf8(typed);
+    if (!scan.valid) {
+        throw std::invalid_argument("typed text is not valid UTF-8");
+    }
+    if (scan.hasNul) {
+        throw std::invalid_argument("typed text holds NUL");
+    }
+    return WithMarker(typed);
+}
+
+std::optional<std::string> ToUnicodeForm(std::string_view bytes) {
+    if (bytes.empty() || FormOf(bytes) == TextForm::Unicode) {
+        return std::nullopt;
+    }
+    return WithMarker(Latin1ToUtf8(bytes));
+}
+
+std::optional<std::string> ToEightBitForm(std::string_view bytes) {
+    if (FormOf(bytes) != TextForm::Unicode) {
+        return std::nullopt;
+    }
+    std::optional<std::string> latin1 = Utf8ToLatin1(bytes.substr(kUnicodeMarker.size()));
+    if (!latin1 || FormOf(*latin1) == TextForm::Unicode) {
+        return std::nullopt;
+    }
+    return latin1;
+}
+
+std::string DescribeForm(std::string_view bytes) {
+    if (bytes.empty()) {
+        return {};
+    }
+    std::string out = FormOf(bytes) == TextForm::Unicode ? "Unicode text, " : "8-bit text, ";
+    out += std::to_string(bytes.size());
+    out += bytes.size() == 1 ? " byte" : " bytes";
+    return out;
+}
+
+TextIssue IssueOf(std::string_view bytes) {
+    if (!HasMarker(bytes)) {
+        return TextIssue::None;
+    }
+    if (bytes.size() == kUnicodeMarker.size()) {
+        return TextIssue::MarkerAlone;
+    }
+    return IsValidUtf8(bytes.substr(kUnicodeMarker.size())) ? TextIssue::None
+                                                            : TextIssue::BrokenUnicode;
+}
+
+const char* IssueReason(TextIssue issue) {
+    switch (issue) {
+        case TextIssue::MarkerAlone:
+            return "the game shows an empty name here";
+        case TextIssue::BrokenUnicode:
+            return "the game will show a broken text here: its bytes begin as Unicode text "
+                   "(C3 9E) but the rest is not valid UTF-8";
+        case TextIssue::None:
+            break;
+    }
+    return nullptr;
+}
+
+const char* UnicodeUnprintableReason(char32_t character) {
+    if (character < 0x20) {
+        return "a control character, which the game does not draw";
+    }
+    if (character >= 0xE000 && character <= 0xF8FF) {
+        return "in the range where the game keeps its own control codes (colours and text "
+               "substitutions)";
+    }
+    return nullptr;
+}
+
+std::vector<UnprintableCodePoint> FindUnprintableUnicode(std::string_view bytes) {
+    std::vector<UnprintableCodePoint> found;
+    if (FormOf(bytes) != TextForm::Unicode) {
+        return found;
+    }
+    const auto* begin = reinterpret_cast<const Byte*>(bytes.data());
+    const Byte* const end = begin + bytes.size();
+    const Byte* p = begin + kUnicodeMarker.size();
+    while (p < end) {
+        for (; end - p >= 8 && (Word(p) & kHighBits) == 0 && !HasByteBelow(Word(p), 0x20); p += 8) {
+        }
+        if (p == end) {
+            break;
+        }
+        // Well-formed: FormOf checked it.
+        const std::size_t length = *p < 0x80 ? 1 : SequenceLength(p, end);
+        // Only controls (one byte) and EE .., EF 80 .. to EF A3 .. (U+E000 to U+F8FF) can
+        // be marked; the rest need no decoding.
+        if (length == 1 ? *p < 0x20 : *p == 0xEE || (*p == 0xEF && p[1] <= 0xA3)) {
+            const char32_t c = Decode(p, length);
+            if (const char* reason = UnicodeUnprintableReason(c)) {
+                found.push_back({static_cast<std::size_t>(p - begin), c, reason});
+            }
+        }
+        p += length;
+    }
+    return found;
+}
+
+}  // namespace game

@@ -1,0 +1,293 @@
+// The game's text forms: which form bytes are in, what they show, how typed text is stored.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/game_text.h"
+
+namespace game {
+namespace {
+
+const std::string kMarker(kUnicodeMarker);
+
+std::string Unicode(const std::string& utf8) {
+    return kMarker + utf8;
+}
+
+// "\xC3\x9E" and friends, readable in failure output.
+std::string Hex(const std::string& bytes) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
+TEST(TextForm, IsUnicodeOnlyForTheMarkerFollowedByValidUtf8) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TextForm form;
+        std::string shown;  // UTF-8
+        TextIssue issue;
+    };
+    const Case cases[] = {
+        {"empty", "", TextForm::EightBit, "", TextIssue::None},
+        {"ASCII", "Rocket", TextForm::EightBit, "Rocket", TextIssue::None},
+        {"Latin-1", "Caf\xE9 {A}", TextForm::EightBit, "Caf\u00E9 {A}", TextIssue::None},
+        {"thorn alone", "\xDE", TextForm::EightBit, "\u00DE", TextIssue::None},
+        {"marker not in front", "A" + Unicode("\u0416"), TextForm::EightBit,
+         "A\u00C3\u009E\u00D0\u0096", TextIssue::None},
+        {"first marker byte only", "\xC3", TextForm::EightBit, "\u00C3", TextIssue::None},
+        {"Cyrillic", Unicode("\u0420\u0430\u043A\u0435\u0442\u0430"), TextForm::Unicode,
+         "\u0420\u0430\u043A\u0435\u0442\u0430", TextIssue::None},
+        {"Polish, euro, curly quotes", Unicode("\u20ACuro \u201CQuote\u201D \u0141\u00F3d\u017A"),
+         TextForm::Unicode, "\u20ACuro \u201CQuote\u201D \u0141\u00F3d\u017A", TextIssue::None},
+        {"CJK", Unicode("\u65E5\u672C"), TextForm::Unicode, "\u65E5\u672C", TextIssue::None},
+        {"4-byte character", Unicode("\xF0\x9F\x9A\x82 go"), TextForm::Unicode,
+         "\xF0\x9F\x9A\x82 go", TextIssue::None},
+        {"highest character", Unicode("\xF4\x8F\xBF\xBF"), TextForm::Unicode, "\xF4\x8F\xBF\xBF",
+         TextIssue::None},
+        {"braces in Unicode form", Unicode("{A}"), TextForm::Unicode, "{A}", TextIssue::None},
+        {"marker alone", kMarker, TextForm::Unicode, "", TextIssue::MarkerAlone},
+        {"truncated 2-byte", Unicode("\xD0"), TextForm::EightBit, "\u00C3\u009E\u00D0",
+         TextIssue::BrokenUnicode},
+        {"truncated 3-byte", Unicode("ab\xE6\x97"), TextForm::EightBit,
+         "\u00C3\u009Eab\u00E6\u0097", TextIssue::BrokenUnicode},
+        {"truncated 4-byte inside",
+         Unicode("\xF0\x9F\x9A"
+                 "x"),
+         TextForm::EightBit, "\u00C3\u009E\u00F0\u009F\u009Ax", TextIssue::BrokenUnicode},
+        {"overlong NUL", Unicode("\xC0\x80"), TextForm::EightBit, "\u00C3\u009E\u00C0\u0080",
+         TextIssue::BrokenUnicode},
+        {"overlong 2-byte lead C1", Unicode("\xC1\xBF"), TextForm::EightBit,
+         "\u00C3\u009E\u00C1\u00BF", TextIssue::BrokenUnicode},
+        {"overlong 3-byte", Unicode("\xE0\x80\xAF"), TextForm::EightBit,
+         "\u00C3\u009E\u00E0\u0080\u00AF", TextIssue::BrokenUnicode},
+        {"overlong 4-byte", Unicode("\xF0\x8F\xBF\xBF"), TextForm::EightBit,
+         "\u00C3\u009E\u00F0\u008F\u00BF\u00BF", TextIssue::BrokenUnicode},
+        {"surrogate", Unicode("\xED\xA0\x80"), TextForm::EightBit, "\u00C3\u009E\u00ED\u00A0\u0080",
+         TextIssue::BrokenUnicode},
+        {"above U+10FFFF", Unicode("\xF4\x90\x80\x80"), TextForm::EightBit,
+         "\u00C3\u009E\u00F4\u0090\u0080\u0080", TextIssue::BrokenUnicode},
+        {"stray continuation",
+         Unicode("A\x9F"
+                 "B"),
+         TextForm::EightBit, "\u00C3\u009EA\u009FB", TextIssue::BrokenUnicode},
+        {"continuation missing",
+         Unicode("\xD0"
+                 "A"),
+         TextForm::EightBit, "\u00C3\u009E\u00D0A", TextIssue::BrokenUnicode},
+        {"byte FF after long ASCII", Unicode("abcdefghijklmnop\xFF"), TextForm::EightBit,
+         "\u00C3\u009Eabcdefghijklmnop\u00FF", TextIssue::BrokenUnicode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FormOf(c.bytes), c.form);
+        if (c.bytes.starts_with(kMarker)) {
+            EXPECT_EQ(IsValidUtf8(c.bytes.substr(kMarker.size())), c.form == TextForm::Unicode);
+        }
+        EXPECT_EQ(ShownUtf8(c.bytes), c.shown);
+        const ShownText shown = Shown(c.bytes);
+        EXPECT_EQ(shown.form, c.form);
+        EXPECT_EQ(c.form == TextForm::Unicode ? std::string(shown.text) : Latin1ToUtf8(shown.text),
+                  c.shown);
+        EXPECT_EQ(IssueOf(c.bytes), c.issue);
+        EXPECT_EQ(IssueReason(c.issue) == nullptr, c.issue == TextIssue::None);
+    }
+    EXPECT_STREQ(IssueReason(TextIssue::MarkerAlone), "the game shows an empty name here");
+}
+
+TEST(TextForm, EveryByteFrom1To255ShowsAsItsLatin1CharacterAndIsStoredBackUnchanged) {
+    std::string all;
+    for (int b = 1; b <= 255; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        all += one;
+        const std::string shown = ShownUtf8(one);
+        ASSERT_EQ(FormOf(one), TextForm::EightBit) << b;
+        // U+00nn in UTF-8
+        const std::string expected = b < 0x80 ? one
+                                              : std::string{static_cast<char>(0xC0 | (b >> 6)),
+                                                            static_cast<char>(0x80 | (b & 0x3F))};
+        ASSERT_EQ(shown, expected) << b;
+        ASSERT_EQ(StoreTyped("", shown), one) << b;
+        ASSERT_EQ(StoreTyped(one, shown), one) << b;
+    }
+    EXPECT_EQ(FormOf(all), TextForm::EightBit);
+    EXPECT_EQ(StoreTyped("", ShownUtf8(all)), all);
+    EXPECT_EQ(Utf8ToLatin1(ShownUtf8(all)), all);
+}
+
+TEST(StoreTyped, KeepsEightBitWhereItFitsAndTheUnicodeFormOnceChosen) {
+    const std::string rocketRu = "\u0420\u0430\u043A\u0435\u0442\u0430";
+    struct Case {
+        const char* what;
+        std::string old;
+        std::string typed;  // UTF-8
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"empty to Latin-1", "", "Caf\u00E9", "Caf\xE9"},
+        {"empty to ASCII", "", "Rocket", "Rocket"},
+        {"empty to Cyrillic", "", rocketRu,
+         "\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0"},
+        {"empty to a 4-byte character", "", "\xF0\x9F\x9A\x82", Unicode("\xF0\x9F\x9A\x82")},
+        {"8-bit to a text with the euro sign", "Rocket", "Rocket \u20AC", Unicode("Rocket \u20AC")},
+        {"8-bit, every character converted", "Caf\xE9", "Caf\u00E9 \u20AC",
+         Unicode("Caf\u00E9 \u20AC")},
+        {"8-bit control codes stay 8-bit", "Rocket", "{A}", "{A}"},
+        {"Unicode form edited to plain Latin-1 stays Unicode", Unicode(rocketRu), "Caf\u00E9",
+         Unicode("Caf\u00E9")},
+        {"Unicode form edited to ASCII stays Unicode", Unicode(rocketRu), "Rocket",
+         Unicode("Rocket")},
+        {"Unicode form emptied is stored empty", Unicode(rocketRu), "", ""},
+        {"8-bit emptied", "Rocket", "", ""},
+        {"marker alone is Unicode form", kMarker, "A", Unicode("A")},
+        {"marker alone not edited keeps its bytes", kMarker, "", kMarker},
+        {"Unicode form not edited", Unicode("\u0416"), "\u0416", Unicode("\u0416")},
+        {"broken Unicode not edited", Unicode("\xD0"), "\u00C3\u009E\u00D0", Unicode("\xD0")},
+        {"broken Unicode is 8-bit and stays so", Unicode("\x80"), "Caf\u00E9", "Caf\xE9"},
+        {"long ASCII before a wide character", "", "abcdefghijklmnopqrstuvwxyz\u0416",
+         Unicode("abcdefghijklmnopqrstuvwxyz\u0416")},
+        // Typed "Ã" U+009E: its 8-bit bytes would be the marker and show nothing.
+        {"8-bit bytes that would be the marker alone", "", "\u00C3\u009E", Unicode("\u00C3\u009E")},
+        {"8-bit bytes that would read as Unicode", "Rocket", "\u00C3\u009E\u00D0\u0096",
+         Unicode("\u00C3\u009E\u00D0\u0096")},
+        {"8-bit bytes that begin like the marker but stay broken", "", "\u00C3\u009E\u00D0",
+         "\xC3\x9E\xD0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string stored = StoreTyped(c.old, c.typed);
+        EXPECT_EQ(Hex(stored), Hex(c.stored));
+        // What is stored shows what was typed.
+        EXPECT_EQ(ShownUtf8(stored), c.typed);
+    }
+}
+
+TEST(StoreTyped, RefusesNulAndInvalidUtf8InsteadOfReplacingThem) {
+    const std::string cases[] = {
+        std::string("\0", 1),
+        std::string("abc\0", 4),
+        std::string("abcdefghijkl\0mnop", 17),  // inside a run checked eight bytes at once
+        "\xC3",
+        "a\xFF",
+        "\xED\xA0\x80",
+    };
+    for (const std::string& typed : cases) {
+        SCOPED_TRACE(Hex(typed));
+        EXPECT_THROW(StoreTyped("", typed), std::invalid_argument);
+        EXPECT_THROW(StoreTyped(Unicode("x"), typed), std::invalid_argument);
+    }
+}
+
+TEST(CanStore, TakesEveryCharacterButNulAndLimitsTheFileIdToEightBits) {
+    struct Case {
+        char32_t character;
+        bool text;
+        bool fileId;
+    };
+    const Case cases[] = {
+        {0x0000, false, false},   {0x0001, true, true},   {0x007B, true, true},
+        {0x00FF, true, true},     {0x0100, true, false},  {0x20AC, true, false},
+        {0xD800, false, false},   {0xDFFF, false, false}, {0xE000, true, false},
+        {0xFFFD, true, false},    {0x1F682, true, false}, {0x10FFFF, true, false},
+        {0x110000, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<unsigned>(c.character));
+        EXPECT_EQ(CanStore(c.character, CharacterRange::AnyButNul), c.text);
+        EXPECT_EQ(CanStore(c.character, CharacterRange::EightBit), c.fileId);
+    }
+}
+
+TEST(FormConversion, KeepsTheCharactersAndOffersOnlyWhatTheOtherFormCanHold) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<std::string> asUnicode;
+        std::optional<std::string> asEightBit;
+    };
+    const Case cases[] = {
+        {"control codes", "{A}", std::string("\xC3\x9E\x7B\x41\x7D"), std::nullopt},
+        {"Latin-1", "Caf\xE9", Unicode("Caf\u00E9"), std::nullopt},
+        {"empty", "", std::nullopt, std::nullopt},
+        {"Cyrillic", Unicode("\u0416"), std::nullopt, std::nullopt},
+        {"Unicode form within 8 bits", Unicode("Caf\u00E9 {A}"), std::nullopt,
+         std::string("Caf\xE9 {A}")},
+        {"marker alone", kMarker, std::nullopt, std::string()},
+        {"broken Unicode", Unicode("\x80"), Unicode("\u00C3\u009E\u0080"), std::nullopt},
+        {"8-bit bytes would read as Unicode", Unicode("\u00C3\u009E\u00D0\u0096"), std::nullopt,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ToUnicodeForm(c.bytes), c.asUnicode);
+        EXPECT_EQ(ToEightBitForm(c.bytes), c.asEightBit);
+        for (const auto& converted : {c.asUnicode, c.asEightBit}) {
+            if (converted) {
+                EXPECT_EQ(ShownUtf8(*converted), ShownUtf8(c.bytes));
+            }
+        }
+        if (c.asUnicode) {
+            EXPECT_EQ(ToEightBitForm(*c.asUnicode), c.bytes);
+        }
+    }
+}
+
+TEST(DescribeForm, TellsTheFormAndTheStoredByteCount) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"A", "8-bit text, 1 byte"},
+        {"Caf\xE9", "8-bit text, 4 bytes"},
+        {Unicode("\u0420\u0430\u043A\u0435\u0442\u0430"), "Unicode text, 14 bytes"},
+        {kMarker, "Unicode text, 2 bytes"},
+        {Unicode("\xD0"), "8-bit text, 3 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Hex(c.bytes));
+        EXPECT_EQ(DescribeForm(c.bytes), c.text);
+    }
+}
+
+TEST(FindUnprintableUnicode, MarksControlsAndTheGamesCodeRangeOnlyInUnicodeForm) {
+    // "{" is itself here; U+F900 is past the range.
+    const std::string bytes = Unicode(
+        "{A}\x01"
+        "abcdefghij\x1F"
+        "\uE000\u0416\uF8FF\uF900~");
+    const auto found = FindUnprintableUnicode(bytes);
+    struct Expected {
+        std::size_t position;
+        char32_t character;
+    };
+    const std::vector<Expected> expected = {{5, 0x01}, {16, 0x1F}, {17, 0xE000}, {22, 0xF8FF}};
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(found[i].position, expected[i].position) << i;
+        EXPECT_EQ(found[i].character, expected[i].character) << i;
+        EXPECT_STREQ(found[i].reason, UnicodeUnprintableReason(expected[i].character));
+        EXPECT_NE(found[i].reason, nullptr);
+    }
+    EXPECT_TRUE(FindUnprintableUnicode("{A}\x01").empty());            // 8-bit form
+    EXPECT_TRUE(FindUnprintableUnicode(Unicode("\x01\x80")).empty());  // broken: 8-bit
+    EXPECT_EQ(UnicodeUnprintableReason(U'{'), nullptr);
+    EXPECT_EQ(UnicodeUnprintableReason(U' '), nullptr);
+    EXPECT_EQ(UnicodeUnprintableReason(0x1F682), nullptr);
+}
+
+}  // namespace
+}  // namespace game
