@@ -53,7 +53,7 @@ std::string StoreYardstick(const std::string&, const QString& typed) {
 
 // Qt's own UTF-8 conversion, which the binding cannot do without: the floor under each form.
 QString ShowQtUtf8(const std::string& bytes) {
-    const std::string_view text = game::Shown(bytes).text;
+    const std::string_view text = std::string_view(bytes).substr(game::kUnicodeMarker.size());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
