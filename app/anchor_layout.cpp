@@ -73,9 +73,10 @@ QSize AnchorLayout::sizeHint() const {
     return designedSize_;
 }
 
-// Smaller than designed, the controls that follow opposite edges would run into each other.
+// Any size: below the designed one, controls that stretch stop at zero and the rest overlap,
+// and everything is back in its place once the parent grows again.
 QSize AnchorLayout::minimumSize() const {
-    return designedSize_;
+    return QSize(0, 0);
 }
 
 void AnchorLayout::setGeometry(const QRect& rect) {

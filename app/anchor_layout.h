@@ -16,7 +16,7 @@ inline constexpr Anchors kLeftTop = Anchors(Anchor::Left) | Anchor::Top;
 
 // Positions are given for the parent's designed client size. A control anchored on both
 // sides of an axis stretches; on one side it moves with that edge; on neither it keeps
-// its place relative to the middle.
+// its place relative to the middle. The parent may be made smaller than designed.
 class AnchorLayout : public QLayout {
   public:
     AnchorLayout(QWidget* parent, QSize designedSize);

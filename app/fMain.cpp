@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -27,6 +28,7 @@
 #include "app/latin1.h"
 #include "app/message_box.h"
 #include "app/vehicle_hints.h"
+#include "app/window_place.h"
 #include "grfbuild/grf_build.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
@@ -372,15 +374,35 @@ void TbtnSaveTemp::FormCreate() {
 void TbtnSaveTemp::placeWindow(const QMargins& frame) {
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
     // The stored width and height are the outer size.
-    resize(QSize(stored_.width.value_or(kDesignedClientSize.width() + framing.width()),
-                 stored_.height.value_or(kDesignedClientSize.height() + framing.height())) -
-           framing);
+    resize((QSize(stored_.width.value_or(kDesignedClientSize.width() + framing.width()),
+                  stored_.height.value_or(kDesignedClientSize.height() + framing.height())) -
+            framing)
+               .expandedTo(QSize(0, 0)));
     const QSize outer = size() + framing;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->geometry().size() : outer;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize screenSize = primary ? primary->geometry().size() : outer;
     // move() places the outer top-left corner; "/" truncates toward zero, as the centring must.
-    move(stored_.left.value_or((screenSize.width() - outer.width()) / 2),
-         stored_.top.value_or((screenSize.height() - outer.height()) / 2));
+    const QPoint place(stored_.left.value_or((screenSize.width() - outer.width()) / 2),
+                       stored_.top.value_or((screenSize.height() - outer.height()) / 2));
+    if (!primary) {
+        move(place);
+        return;
+    }
+    QList<ScreenArea> screens{{primary->geometry(), primary->availableGeometry()}};
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            screens.append({screen->geometry(), screen->availableGeometry()});
+        }
+    }
+    // Before the window manager has framed the window, its title bar is as high as the style's.
+    const int titleHeight =
+        frame.top() > 0 ? frame.top() : style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect reachable = ReachableBounds({place.x(), place.y(), outer.width(), outer.height()},
+                                            titleHeight, screens);
+    if (reachable.size() != outer) {
+        resize((reachable.size() - framing).expandedTo(QSize(0, 0)));
+    }
+    move(reachable.topLeft());
 }
 
 void TbtnSaveTemp::placeWhenFramed() {

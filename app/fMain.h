@@ -129,7 +129,8 @@ class TbtnSaveTemp : public QWidget {
     void reloadGrids();
     std::optional<QString> askForNfoFile();
     // Outer size and place from the stored values, the rest from the designed client size
-    // and the frame: centred on the whole primary screen.
+    // and the frame: centred on the whole primary screen. A place where the window could not
+    // be reached is brought onto a screen (ReachableBounds).
     void placeWindow(const QMargins& frame);
     void placeWhenFramed();
 

@@ -62,7 +62,39 @@ TEST(AnchorLayout, ResizingARealParentKeepsTheDistances) {
         EXPECT_EQ(size.width() - right->geometry().right() - 1, 5);
         EXPECT_EQ(filling->geometry(), QRect(5, 30, size.width() - 10, size.height() - 35));
     }
-    EXPECT_EQ(parent.minimumSizeHint(), QSize(200, 100));
+}
+
+// Below the designed size: the parent takes it, stretched controls stop at zero, and they are
+// back at their designed distances when it grows again.
+TEST(AnchorLayout, AParentShrunkBelowTheDesignedSizeKeepsEveryControlAtZeroOrMore) {
+    QWidget parent;
+    auto* layout = new AnchorLayout(&parent, QSize(200, 100));
+    auto* right = new QWidget;
+    auto* filling = new QWidget;
+    layout->addWidget(right, QRect(145, 5, 50, 20), Anchors(Anchor::Top) | Anchor::Right);
+    layout->addWidget(filling, QRect(5, 30, 190, 65),
+                      app::kLeftTop | Anchor::Right | Anchor::Bottom);
+    parent.show();
+    struct Step {
+        QSize size;
+        QRect filling;
+        QRect right;
+    };
+    const Step steps[] = {
+        {QSize(150, 60), QRect(5, 30, 140, 25), QRect(95, 5, 50, 20)},
+        {QSize(8, 20), QRect(5, 30, 0, 0), QRect(-47, 5, 50, 20)},
+        {QSize(1, 1), QRect(5, 30, 0, 0), QRect(-54, 5, 50, 20)},
+        {QSize(200, 100), QRect(5, 30, 190, 65), QRect(145, 5, 50, 20)},
+        {QSize(260, 140), QRect(5, 30, 250, 105), QRect(205, 5, 50, 20)},
+    };
+    for (const Step& step : steps) {
+        parent.resize(step.size);
+        layout->activate();
+        EXPECT_EQ(parent.size(), step.size);
+        EXPECT_EQ(filling->geometry(), step.filling);
+        EXPECT_EQ(right->geometry(), step.right);
+    }
+    EXPECT_EQ(parent.minimumSize(), QSize(0, 0));
 }
 
 }  // namespace

@@ -160,6 +160,86 @@ TEST_F(WindowSettings, StoredValuesAreAppliedAsTheyAreAndMissingOnesCentreTheApp
     EXPECT_TRUE(log.shown.empty());
 }
 
+struct ReachCase {
+    const char* name;
+    const char* ini;
+    std::function<QRect(QSize screen, QSize designed)> outer;  // from the designed outer size
+};
+
+// Places that leave the window out of reach, as a screen that is gone leaves them: brought
+// onto the screen with as small a change as does it, and stored so at the end of the run.
+TEST_F(WindowSettings, AWindowThatCouldNotBeReachedIsBroughtOntoTheScreen) {
+    const ReachCase cases[] = {
+        {"far right and below", "[MainForm]\nLeft=5000\nTop=5000\n",
+         [](QSize screen, QSize designed) {
+             return QRect(
+                 QPoint(screen.width() - designed.width(), screen.height() - designed.height()),
+                 designed);
+         }},
+        {"far left", "[MainForm]\nLeft=-5000\nTop=20\n",
+         [](QSize, QSize designed) { return QRect(QPoint(0, 20), designed); }},
+        {"title bar above the screen", "[MainForm]\nLeft=30\nTop=-100\n",
+         [](QSize, QSize designed) { return QRect(QPoint(30, 0), designed); }},
+        {"taller than the screen", "[MainForm]\nHeight=2147483647\nLeft=10\nTop=10\n",
+         [](QSize screen, QSize designed) {
+             return QRect(10, 0, designed.width(), screen.height());
+         }},
+        {"wider than the screen", "[MainForm]\nWidth=0x7FFFFFFF\nLeft=10\nTop=10\n",
+         [](QSize screen, QSize designed) {
+             return QRect(0, 10, screen.width(), designed.height());
+         }},
+    };
+    for (const ReachCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeIni(c.ini);
+        QRect expected;
+        run([&](TbtnSaveTemp& window) {
+            const QSize framing = window.frameGeometry().size() - window.size();
+            expected = c.outer(ScreenSize(), app::kDesignedClientSize + framing);
+            EXPECT_EQ(window.frameGeometry(), expected);
+        });
+        const IniSection section = ParseIni(iniText())[QStringLiteral("MainForm")];
+        std::map<QString, QString> stored;
+        for (const auto& [key, value] : section) {
+            stored[key] = value;
+        }
+        EXPECT_EQ(stored,
+                  (std::map<QString, QString>{{"Width", QString::number(expected.width())},
+                                              {"Height", QString::number(expected.height())},
+                                              {"Left", QString::number(expected.x())},
+                                              {"Top", QString::number(expected.y())}}));
+    }
+    EXPECT_TRUE(log.shown.empty());
+}
+
+// Below the designed size the stored size is applied as it is and the user can shrink the
+// window further; no control gets a negative size, and all are back in place when it grows.
+TEST_F(WindowSettings, AStoredSizeBelowTheDesignedOneIsKeptAndTheWindowShrinksFurther) {
+    writeIni("[MainForm]\nWidth=600\nHeight=400\n");
+    run([&](TbtnSaveTemp& window) {
+        EXPECT_EQ(window.frameGeometry().size(), QSize(600, 400));
+        EXPECT_EQ(window.frameGeometry().topLeft(), Centred(QSize(600, 400)));
+        const QRect designedTabs = QRect(8, 128, 713, 331);
+        for (QSize size : {QSize(300, 200), QSize(40, 30), app::kDesignedClientSize}) {
+            SCOPED_TRACE(size.width());
+            window.resize(size);
+            EXPECT_EQ(window.size(), size);
+            for (const QWidget* child : window.findChildren<QWidget*>()) {
+                EXPECT_GE(child->width(), 0) << child->objectName().toStdString();
+                EXPECT_GE(child->height(), 0) << child->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(window.PageControl1->geometry(), designedTabs);
+        EXPECT_EQ(window.edtNfoFile->geometry(), QRect(80, 40, 641, 21));
+        EXPECT_EQ(window.edtCodecPath->geometry(), QRect(116, 18, 413, 21));
+        window.resize(300, 200);
+    });
+    const IniSection stored = ParseIni(iniText())[QStringLiteral("MainForm")];
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_LT(stored[0].second.toInt(), 320);  // as the user left it, with the frame
+    EXPECT_LT(stored[1].second.toInt(), 220);
+}
+
 struct Visit {
     QRect outer;  // where the user leaves the window
     QString codecPath;
