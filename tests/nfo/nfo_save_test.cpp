@@ -141,6 +141,15 @@ TEST(SaveLines, RefusesWhatItCannotCreateAndChangesNothing) {
          [](const TempDir& d) {
              return "Cannot create file \"" + d / "names.nfo" + "\". Is a directory";
          }},
+        {"a named pipe as target",
+         [](const TempDir& d) {
+             EXPECT_EQ(::mkfifo((d / "names.nfo").c_str(), 0666), 0);
+             return d / "names.nfo";
+         },
+         [](const TempDir& d) {
+             return "Cannot create file \"" + d / "names.nfo" +
+                    "\". It is a named pipe, not a regular file";
+         }},
         {"relative path into a missing folder, shown in full",
          [](const TempDir&) { return std::string("missing/../missing/names.nfo"); },
          [](const TempDir& d) {
@@ -160,7 +169,8 @@ TEST(SaveLines, RefusesWhatItCannotCreateAndChangesNothing) {
 }
 
 // Root writes anywhere, so permissions are tried by an unprivileged child. A file the user may
-// not write is refused even where the folder would let a new file replace it.
+// not write is refused even where the folder would let a new file replace it. (A writable file
+// in a locked folder is written in place: safe_file_test.)
 TEST(SaveLines, RefusesWhatTheUserMayNotWrite) {
     struct Case {
         const char* what;
@@ -169,7 +179,6 @@ TEST(SaveLines, RefusesWhatTheUserMayNotWrite) {
         const char* target;
     };
     const Case cases[] = {
-        {"over a writable file in a locked folder", 0555, 0666, "names.nfo"},
         {"a new file in a locked folder", 0555, 0666, "new.nfo"},
         {"over someone else's file in an open folder", 0777, 0644, "names.nfo"},
     };

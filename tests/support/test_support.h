@@ -8,12 +8,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +72,31 @@ inline void WriteBytes(const std::string& path, std::string_view bytes) {
         throw std::runtime_error("cannot write " + path);
     }
 }
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
+        if (const char* old = std::getenv(name_.c_str())) {
+            old_ = old;
+        }
+        Set(value);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    ~ScopedEnv() { Set(old_); }
+
+  private:
+    void Set(const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name_.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name_.c_str());
+        }
+    }
+    std::string name_;
+    std::optional<std::string> old_;
+};
 
 // Sorted names in a folder, hidden ones included: a leftover temporary file shows here.
 inline std::vector<std::string> ListDir(const std::string& path) {
@@ -138,12 +166,16 @@ inline std::string InChild(const std::function<std::string()>& body) {
     return result;
 }
 
+// The user and group ("nobody") that AsUnprivileged runs as when the tests run as root.
+inline constexpr unsigned kUnprivilegedId = 65534;
+
 // In a child: gives up root so that file permissions apply. False when that fails.
 inline bool BecomeUnprivileged() {
     if (::geteuid() != 0) {
         return true;
     }
-    return ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0 &&
+           ::setuid(kUnprivilegedId) == 0;
 }
 
 // Runs body in a child that has given up root, so that file permissions apply.

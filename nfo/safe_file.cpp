@@ -1,0 +1,721 @@
+// Reading and replacing whole files. A save goes to a short-named temporary file beside the
+// target, flushed and renamed over it; where that would fail or break the file, the file is
+// written in place after a locked safety copy in the user's cache folder, so that a killed save
+// can always be undone. Every temporary file and copy is held with flock while it is in use:
+// an unlocked one belongs to a save that is gone.
+#include "nfo/safe_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "nfo/error.h"
+
+namespace nfo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Stage = ReplaceFileError::Stage;
+
+constexpr std::string_view kTempPrefix = ".quorvane-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kRecordSuffix = ".path";
+constexpr std::size_t kTempHashDigits = 8;
+constexpr std::size_t kCopyHashDigits = 16;
+constexpr std::size_t kRandomDigits = 8;
+// The target's name in a copy's name is only for the user's eye; the record has the full path.
+constexpr std::size_t kMaxNameInCopy = 100;
+
+std::string SystemReason(int errnoValue) {
+    std::string reason = std::strerror(errnoValue);
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\r' ||
+                               reason.back() == '\n' || reason.back() == '.')) {
+        reason.pop_back();
+    }
+    return reason;
+}
+
+class Fd {
+  public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    Fd(Fd&& other) noexcept : fd_(other.release()) {}
+    Fd& operator=(Fd&& other) noexcept {
+        reset(other.release());
+        return *this;
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { reset(); }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
+
+  private:
+    int fd_;
+};
+
+// Why a file was not read: a system error, or a reason of our own.
+struct Problem {
+    int errnoValue = 0;
+    std::string reason;
+
+    std::string Text() const { return reason.empty() ? SystemReason(errnoValue) : reason; }
+};
+
+Problem NotRegular(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return {EISDIR, {}};
+    }
+    const char* kind = S_ISFIFO(mode)   ? "It is a named pipe"
+                       : S_ISCHR(mode)  ? "It is a character device"
+                       : S_ISBLK(mode)  ? "It is a block device"
+                       : S_ISSOCK(mode) ? "It is a socket"
+                                        : "It is";
+    return {EINVAL, std::string(kind) + ", not a regular file"};
+}
+
+Problem TooLarge(std::uintmax_t size) {
+    return {ENOMEM, "It holds " + std::to_string(size) + " bytes, too many to load into memory"};
+}
+
+// More than the machine has cannot be loaded; asking for it only invites the OOM killer.
+std::uintmax_t MemoryLimit() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    std::uintmax_t limit = std::string().max_size();
+    if (pages > 0 && pageSize > 0) {
+        limit = std::min(
+            limit, static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageSize));
+    }
+    return limit;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Opens a regular file without waiting for anything: the type is looked at before opening
+// (opening a device can have effects of its own) and again on what was opened.
+Fd OpenRegular(const std::string& path, int flags, struct stat& st, Problem& problem) {
+    if (::stat(path.c_str(), &st) != 0) {
+        problem = {errno, {}};
+        return Fd();
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = NotRegular(st.st_mode);
+        return Fd();
+    }
+    Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) {
+        problem = {errno, {}};
+        return fd;
+    }
+    if (::fstat(fd.get(), &st) != 0) {
+        problem = {errno, {}};
+        return Fd();
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = NotRegular(st.st_mode);
+        return Fd();
+    }
+    const int status = ::fcntl(fd.get(), F_GETFL);
+    if (status >= 0) {
+        (void)::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+// From the start of an open regular file to its end, also when it has grown since fstat.
+bool ReadOpen(int fd, const struct stat& st, std::string& bytes, Problem& problem) {
+    bytes.clear();
+    const auto size = static_cast<std::uintmax_t>(st.st_size > 0 ? st.st_size : 0);
+    const std::uintmax_t limit = MemoryLimit();
+    if (size > limit) {
+        problem = TooLarge(size);
+        return false;
+    }
+    std::size_t done = 0;
+    try {
+        bytes.resize(static_cast<std::size_t>(size));
+        for (;;) {
+            if (done == bytes.size()) {
+                char more[1 << 16];
+                const ssize_t n = ::pread(fd, more, sizeof more, static_cast<off_t>(done));
+                if (n < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (n < 0) {
+                    problem = {errno, {}};
+                    return false;
+                }
+                if (n == 0) {
+                    return true;
+                }
+                if (done + static_cast<std::size_t>(n) > limit) {
+                    problem = TooLarge(done + static_cast<std::size_t>(n));
+                    return false;
+                }
+                bytes.append(more, static_cast<std::size_t>(n));
+                done += static_cast<std::size_t>(n);
+                continue;
+            }
+            const ssize_t n =
+                ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                problem = {errno, {}};
+                return false;
+            }
+            if (n == 0) {
+                bytes.resize(done);  // shrank since fstat
+                return true;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    } catch (const std::bad_alloc&) {
+        bytes = std::string();
+        problem = TooLarge(std::max<std::uintmax_t>(size, done));
+        return false;
+    }
+}
+
+bool ReadRegular(const std::string& path, std::string& bytes, Problem& problem) {
+    bytes.clear();
+    struct stat st {};
+    Fd fd = OpenRegular(path, O_RDONLY, st, problem);
+    return fd && ReadOpen(fd.get(), st, bytes, problem);
+}
+
+bool WriteAt(int fd, std::string_view text, off_t offset) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n =
+            ::pwrite(fd, text.data() + done, text.size() - done, offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The whole text from the start, nothing after it, on disk.
+bool WriteWhole(int fd, std::string_view text) {
+    return WriteAt(fd, text, 0) && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 &&
+           ::fsync(fd) == 0;
+}
+
+void SyncFolder(const fs::path& folder) {
+    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir) {
+        (void)::fsync(dir.get());
+    }
+}
+
+// The file a save really replaces: symbolic links are followed, even to a missing file.
+std::string FinalTarget(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return target;
+        }
+        std::error_code ec;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) {
+            return target;
+        }
+        if (next.is_relative()) {
+            next = fs::path(target).parent_path() / next;
+        }
+        target = next.lexically_normal().string();
+    }
+    return target;  // a loop: opening it will fail and say so
+}
+
+std::uint64_t Fnv1a(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string Hex(std::uint64_t value, std::size_t digits) {
+    std::string text(digits, '0');
+    for (std::size_t i = digits; i-- > 0; value >>= 4) {
+        text[i] = "0123456789abcdef"[value & 0xF];
+    }
+    return text;
+}
+
+// Straight from the system each time, so that forked processes never pick the same names.
+std::string RandomHex() {
+    std::random_device random;
+    return Hex(random(), kRandomDigits);
+}
+
+bool IsHex(std::string_view text) {
+    return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Locks a file found in a folder unless a running save holds it; the path must still name what
+// was locked, so that nothing else is ever removed.
+Fd LockLeftover(const fs::path& path) {
+    for (int flags : {O_RDONLY, O_WRONLY}) {
+        Fd fd(::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fd) {
+            continue;
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::lstat(path.c_str(), &named) != 0 ||
+            !SameFile(opened, named)) {
+            return Fd();
+        }
+        return fd;
+    }
+    return Fd();
+}
+
+// A new file, locked, that the path still names (a cleaner may have removed it before the lock).
+Fd CreateLocked(const fs::path& path, mode_t mode, int& error) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!fd) {
+        error = errno;
+        return fd;
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.get(), &opened) != 0 ||
+        ::lstat(path.c_str(), &named) != 0 || !SameFile(opened, named)) {
+        error = EEXIST;  // taken meanwhile: try another name
+        return Fd();
+    }
+    return fd;
+}
+
+// ".quorvane-HHHHHHHH-": the same for every save of one file name, and short for any of them.
+std::string TempPrefix(const std::string& fileName) {
+    return std::string(kTempPrefix) + Hex(Fnv1a(fileName), kTempHashDigits) + "-";
+}
+
+void RemoveLeftoverTemps(const fs::path& folder, const std::string& prefix) {
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder.empty() ? "." : folder, ec);
+         !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kRandomDigits + kTempSuffix.size() ||
+            !name.starts_with(prefix) || !name.ends_with(kTempSuffix) ||
+            !IsHex(std::string_view(name).substr(prefix.size(), kRandomDigits))) {
+            continue;
+        }
+        if (Fd held = LockLeftover(it->path())) {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+struct TempFile {
+    Fd fd;
+    std::string path;
+    bool keep = false;
+
+    TempFile() = default;
+    TempFile(TempFile&&) = default;
+    TempFile& operator=(TempFile&&) = default;
+    ~TempFile() { Remove(); }
+    void Remove() {
+        if (!keep && !path.empty()) {
+            ::unlink(path.c_str());  // while still locked
+        }
+        path.clear();
+        fd.reset();
+    }
+};
+
+TempFile CreateTemp(const fs::path& folder, const std::string& prefix, int& error) {
+    TempFile temp;
+    error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        const fs::path path = folder / (prefix + RandomHex() + std::string(kTempSuffix));
+        temp.fd = CreateLocked(path, 0666, error);
+        if (temp.fd) {
+            temp.path = path.string();
+            return temp;
+        }
+    }
+    return temp;
+}
+
+// Safety copies: "HASH-RANDOM-NAME" holds the old content byte for byte, "HASH-RANDOM.path" the
+// target's full path, a NUL, the copy's size and a newline. The record is written after the copy
+// is on disk and before the target is touched, so a copy without a whole record is one whose
+// save never wrote anything and may go.
+struct CopyRecord {
+    std::string target;
+    std::uintmax_t size = 0;
+};
+
+std::string RecordText(const CopyRecord& record) {
+    return record.target + '\0' + std::to_string(record.size) + "\n";
+}
+
+std::optional<CopyRecord> ParseRecord(std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos || nul == 0 || !text.ends_with('\n')) {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(nul + 1, text.size() - nul - 2);
+    if (digits.empty() || digits.size() > 19 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    CopyRecord record{std::string(text.substr(0, nul)), 0};
+    for (char c : digits) {
+        record.size = record.size * 10 + static_cast<unsigned>(c - '0');
+    }
+    return record;
+}
+
+std::string CopyStem(const std::string& target) {
+    return Hex(Fnv1a(target), kCopyHashDigits) + "-";
+}
+
+fs::path RecordPathOf(const fs::path& copyPath) {
+    const std::string name = copyPath.filename().string();
+    return copyPath.parent_path() /
+           (name.substr(0, kCopyHashDigits + 1 + kRandomDigits) + std::string(kRecordSuffix));
+}
+
+// Missing folders of the cache made private: the copies hold the user's files.
+int MakeFolders(const fs::path& folder) {
+    fs::path partial;
+    for (const fs::path& part : folder) {
+        partial /= part;
+        struct stat st {};
+        if (::stat(partial.c_str(), &st) == 0) {
+            continue;
+        }
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+// A safety copy being made or in use: locked for the whole save, removed unless kept.
+class SafetyCopyFile {
+  public:
+    SafetyCopyFile(const std::string& target, std::string_view content) {
+        const fs::path folder = SafetyCopyFolder();
+        std::string name = fs::path(target).filename().string();
+        if (name.size() > kMaxNameInCopy) {
+            name.resize(kMaxNameInCopy);
+        }
+        int error = folder.empty() ? ENOENT : MakeFolders(folder);
+        for (int attempt = 0; attempt < 100 && !fd_ && error == 0; ++attempt) {
+            const std::string stem = CopyStem(target) + RandomHex();
+            copyPath_ = (folder / (stem + "-" + name)).string();
+            fd_ = CreateLocked(copyPath_, 0600, error);
+            if (!fd_ && error == EEXIST) {
+                error = 0;
+            }
+        }
+        if (!fd_) {
+            Fail(error ? error : EEXIST, folder.string());
+        }
+        if (!WriteWhole(fd_.get(), content)) {
+            Fail(errno, folder.string());
+        }
+        recordPath_ = RecordPathOf(copyPath_).string();
+        Fd record(::open(recordPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         0600));
+        if (!record) {
+            const int reason = errno;
+            recordPath_.clear();
+            Fail(reason, folder.string());
+        }
+        if (!WriteWhole(record.get(), RecordText({target, content.size()}))) {
+            Fail(errno, folder.string());
+        }
+        SyncFolder(folder);
+    }
+    SafetyCopyFile(const SafetyCopyFile&) = delete;
+    SafetyCopyFile& operator=(const SafetyCopyFile&) = delete;
+    ~SafetyCopyFile() {
+        if (!keep_) {
+            Remove();
+        }
+    }
+    const std::string& path() const { return copyPath_; }
+    void Keep() { keep_ = true; }
+
+  private:
+    // The record first: a copy without one is taken for unused. Still locked meanwhile.
+    void Remove() {
+        if (!recordPath_.empty()) {
+            ::unlink(recordPath_.c_str());
+            recordPath_.clear();
+        }
+        if (!copyPath_.empty() && fd_) {
+            ::unlink(copyPath_.c_str());
+        }
+        copyPath_.clear();
+        fd_.reset();
+    }
+
+    [[noreturn]] void Fail(int error, const std::string& folder) {
+        const std::string shown = copyPath_.empty() || !fd_ ? folder : copyPath_;
+        Remove();
+        throw ReplaceFileError{Stage::Copy, error, {}, shown};
+    }
+
+    Fd fd_;
+    std::string copyPath_;
+    std::string recordPath_;
+    bool keep_ = false;
+};
+
+[[noreturn]] void ThrowCreate(int error, std::string reason = {}) {
+    throw ReplaceFileError{Stage::Create, error, std::move(reason), {}};
+}
+
+void WriteInPlace(const std::string& target, std::string_view bytes) {
+    struct stat st {};
+    Problem problem;
+    Fd file = OpenRegular(target, O_RDWR, st, problem);
+    std::string previous;
+    if (!file || !ReadOpen(file.get(), st, previous, problem)) {
+        ThrowCreate(problem.errnoValue, problem.reason);
+    }
+    SafetyCopyFile copy(target, previous);
+    if (!WriteWhole(file.get(), bytes)) {
+        const int error = errno;
+        const bool restored = WriteWhole(file.get(), previous);
+        copy.Keep();
+        throw ReplaceFileError{Stage::Write, error, {}, copy.path(), restored};
+    }
+}
+
+bool MayReplace(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+}  // namespace
+
+std::string FullPath(const std::string& path) {
+    if (path.empty()) {
+        return path;
+    }
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
+    return "Cannot create file \"" + FullPath(path) + "\". " + SystemReason(errnoValue);
+}
+
+std::string CannotOpenFileMessage(const std::string& path, int errnoValue) {
+    return "Cannot open file \"" + FullPath(path) + "\". " + SystemReason(errnoValue);
+}
+
+std::string ReadRegularFile(const std::string& path) {
+    std::string bytes;
+    Problem problem;
+    if (!ReadRegular(path, bytes, problem)) {
+        throw Error("Cannot open file \"" + FullPath(path) + "\". " + problem.Text());
+    }
+    return bytes;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    Problem ignored;
+    if (!ReadRegular(path, bytes, ignored)) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        ThrowCreate(ENOENT);
+    }
+    const std::string target = FinalTarget(FullPath(path));
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode)) {
+            const Problem problem = NotRegular(old.st_mode);
+            ThrowCreate(problem.errnoValue, problem.reason);
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            ThrowCreate(errno);
+        }
+        // Without any write bit the file is read-only, also for a privileged user.
+        if ((old.st_mode & 0222) == 0) {
+            ThrowCreate(EACCES);
+        }
+        // A new file would leave the other names holding the old content.
+        if (old.st_nlink > 1) {
+            WriteInPlace(target, bytes);
+            return;
+        }
+    }
+
+    const fs::path folder = fs::path(target).parent_path();
+    const std::string prefix = TempPrefix(fs::path(target).filename().string());
+    RemoveLeftoverTemps(folder, prefix);
+    int error = 0;
+    TempFile temp = CreateTemp(folder, prefix, error);
+    if (!temp.fd) {
+        if (exists && MayReplace(error)) {
+            WriteInPlace(target, bytes);
+            return;
+        }
+        ThrowCreate(error);
+    }
+    if (exists) {
+        if (::fchown(temp.fd.get(), old.st_uid, old.st_gid) != 0) {
+            temp.Remove();
+            WriteInPlace(target, bytes);
+            return;
+        }
+        (void)::fchmod(temp.fd.get(), old.st_mode & 07777);
+    }
+    if (!WriteAt(temp.fd.get(), bytes, 0) || ::fsync(temp.fd.get()) != 0) {
+        throw ReplaceFileError{Stage::Write, errno, {}, {}};
+    }
+    if (::rename(temp.path.c_str(), target.c_str()) != 0) {
+        error = errno;
+        // A sticky folder lets us write another user's file but not replace it.
+        if (exists && MayReplace(error)) {
+            temp.Remove();
+            WriteInPlace(target, bytes);
+            return;
+        }
+        ThrowCreate(error);
+    }
+    temp.keep = true;
+    // Make the rename itself durable; a failure here leaves a complete file either way.
+    SyncFolder(folder);
+}
+
+std::string SafetyCopyFolder() {
+    fs::path cache;
+    // Relative values are to be ignored.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && fs::path(xdg).is_absolute()) {
+        cache = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        cache = fs::path(home) / ".cache";
+    } else if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir) {
+        cache = fs::path(user->pw_dir) / ".cache";
+    } else {
+        return {};
+    }
+    return (cache / "quorvane" / "backup").lexically_normal().string();
+}
+
+std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
+    const std::string target = FinalTarget(FullPath(path));
+    const std::string stemPrefix = CopyStem(target);
+    const fs::path folder = SafetyCopyFolder();
+    std::optional<SafetyCopy> newest;
+    struct timespec newestTime {};
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t stemSize = stemPrefix.size() + kRandomDigits;
+        // Copies only; their records are looked at through them.
+        if (name.size() <= stemSize || name[stemSize] != '-' || !name.starts_with(stemPrefix) ||
+            !IsHex(std::string_view(name).substr(stemPrefix.size(), kRandomDigits))) {
+            continue;
+        }
+        Fd held = LockLeftover(it->path());
+        if (!held) {
+            continue;  // a save is using it
+        }
+        const fs::path recordPath = RecordPathOf(it->path());
+        std::string recordText;
+        std::optional<CopyRecord> record;
+        if (ReadFileBytes(recordPath.string(), recordText)) {
+            record = ParseRecord(recordText);
+        }
+        if (!record) {
+            ::unlink(recordPath.c_str());
+            ::unlink(it->path().c_str());
+            continue;
+        }
+        struct stat st {};
+        if (record->target != target || ::fstat(held.get(), &st) != 0 ||
+            static_cast<std::uintmax_t>(st.st_size) != record->size) {
+            continue;
+        }
+        if (!newest || st.st_mtim.tv_sec > newestTime.tv_sec ||
+            (st.st_mtim.tv_sec == newestTime.tv_sec && st.st_mtim.tv_nsec > newestTime.tv_nsec)) {
+            newest = SafetyCopy{it->path().string(), target};
+            newestTime = st.st_mtim;
+        }
+    }
+    return newest;
+}
+
+void RestoreSafetyCopy(const SafetyCopy& copy) {
+    Fd held = LockLeftover(copy.copyPath);
+    if (!held) {
+        ThrowCreate(EBUSY);
+    }
+    std::string content;
+    std::string recordText;
+    std::optional<CopyRecord> record;
+    if (ReadFileBytes(RecordPathOf(copy.copyPath).string(), recordText)) {
+        record = ParseRecord(recordText);
+    }
+    struct stat st {};
+    Problem problem;
+    if (::fstat(held.get(), &st) != 0 || !ReadOpen(held.get(), st, content, problem) || !record ||
+        record->target != copy.targetPath || record->size != content.size()) {
+        ThrowCreate(problem.errnoValue ? problem.errnoValue : EINVAL, problem.reason);
+    }
+    ReplaceFileContents(copy.targetPath, content);
+    DiscardSafetyCopy(copy);
+}
+
+void DiscardSafetyCopy(const SafetyCopy& copy) {
+    ::unlink(RecordPathOf(copy.copyPath).c_str());
+    ::unlink(copy.copyPath.c_str());
+}
+
+}  // namespace nfo
