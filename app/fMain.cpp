@@ -1,6 +1,8 @@
 // TbtnSaveTemp: the controls laid out as designed, the binding to the NameSet, the commands.
 #include "app/fMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -9,8 +11,10 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +31,7 @@
 #include "app/icons.h"
 #include "app/latin1.h"
 #include "app/message_box.h"
+#include "app/split_button.h"
 #include "app/vehicle_hints.h"
 #include "app/window_place.h"
 #include "grfbuild/grf_build.h"
@@ -50,9 +55,9 @@ T* Named(T* widget, const char* name) {
     return widget;
 }
 
-QPushButton* GlyphButton(QWidget* parent, const char* name, const QString& text,
-                         const char* glyph) {
-    auto* button = Named(new QPushButton(text, parent), name);
+template <class Button = QPushButton>
+Button* GlyphButton(QWidget* parent, const char* name, const QString& text, const char* glyph) {
+    auto* button = Named(new Button(text, parent), name);
     button->setIcon(Glyph(QString::fromLatin1(glyph)));
     button->setIconSize(kGlyphSize);
     return button;
@@ -152,6 +157,11 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     connectCommand(save, &QShortcut::activated, &TbtnSaveTemp::btnNfoSaveClick);
     connectCommand(open, &QShortcut::activated, &TbtnSaveTemp::btnNfoSelectClick);
+    connectCommand(actNfoSaveAs, &QAction::triggered, &TbtnSaveTemp::actNfoSaveAsClick);
+    connectCommand(actUndo, &QAction::triggered, &TbtnSaveTemp::actUndoClick);
+    connectCommand(actRedo, &QAction::triggered, &TbtnSaveTemp::actRedoClick);
+    connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::updateCaption);
+    connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::modifiedChanged);
 
     resize(kDesignedClientSize);
     RunGuarded(this, [this] { FormCreate(); });
@@ -169,9 +179,29 @@ void TbtnSaveTemp::createControls() {
 
     btnNfoSelect = GlyphButton(this, "btnNfoSelect", tr("Create/Select NFO..."), "nfo-select");
     btnNfoSelect->setToolTip(tr("Create or select the NFO file (Ctrl+O)"));
-    btnNfoSave = GlyphButton(this, "btnNfoSave", tr("Save NFO"), "nfo-save");
+    auto* saveButton = GlyphButton<SplitButton>(this, "btnNfoSave", tr("Save NFO"), "nfo-save");
+    btnNfoSave = saveButton;
     btnNfoSave->setToolTip(tr("Save the names to the NFO file (Ctrl+S)"));
+    actNfoSaveAs = Named(new QAction(tr("Save NFO As..."), this), "actNfoSaveAs");
+    actNfoSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addAction(actNfoSaveAs);
+    auto* saveMenu = Named(new QMenu(btnNfoSave), "mnuNfoSave");
+    saveMenu->addAction(actNfoSaveAs);
+    saveButton->setDropDown(saveMenu);
     btnAbout = GlyphButton(this, "btnAbout", tr("About..."), "about");
+
+    // Window-wide, but a cell editor or a header box takes the keys first (eventFilter).
+    actUndo = Named(new QAction(tr("Undo"), this), "actUndo");
+    actUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actRedo = Named(new QAction(tr("Redo"), this), "actRedo");
+    actRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    actUndo->setEnabled(false);
+    actRedo->setEnabled(false);
+    connect(&history_.stack(), &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
+    connect(&history_.stack(), &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+    addAction(actUndo);
+    addAction(actRedo);
     layout->addWidget(btnNfoSelect, QRect(8, 8, 137, 25), kLeftTop);
     layout->addWidget(btnNfoSave, QRect(152, 8, 137, 25), kLeftTop);
     layout->addWidget(btnAbout, QRect(584, 8, 137, 25), kTopRight);
@@ -305,24 +335,72 @@ void TbtnSaveTemp::fitFont() {
 
 void TbtnSaveTemp::bindHeaderInputs() {
     connect(cmbClimate, &QComboBox::activated, this,
-            [this](int index) { names_.setClimate(static_cast<nfo::Climate>(index)); });
-    // After the name set has the new climate: every grid marks the vehicles it lacks.
-    connect(cmbClimate, &QComboBox::activated, this, [this] {
-        for (NameTableModel* model : models_) {
-            model->climateChanged();
-        }
-    });
+            [this](int index) { history_.setClimate(static_cast<nfo::Climate>(index)); });
+    connect(&history_, &EditHistory::climateChanged, this,
+            [this] { cmbClimate->setCurrentIndex(static_cast<int>(names_.climate())); });
+    connect(&history_, &EditHistory::headerChanged, this, &TbtnSaveTemp::showHeaderField);
     for (QLineEdit* edit : {edtID, edtDescr, edtCopyright}) {
         BindLatin1(edit);
     }
     MarkUnprintable(edtDescr);
     MarkUnprintable(edtCopyright);
-    connect(edtID, &QLineEdit::textEdited, this,
-            [this](const QString& text) { names_.setFileId(ToLatin1Bytes(text)); });
-    connect(edtDescr, &QLineEdit::textEdited, this,
-            [this](const QString& text) { names_.setDescription(ToLatin1Bytes(text)); });
-    connect(edtCopyright, &QLineEdit::textEdited, this,
-            [this](const QString& text) { names_.setCopyright(ToLatin1Bytes(text)); });
+    connect(edtID, &QLineEdit::textEdited, this, [this](const QString& text) {
+        history_.typeHeader(HeaderField::FileId, ToLatin1Bytes(text));
+    });
+    connect(edtDescr, &QLineEdit::textEdited, this, [this](const QString& text) {
+        history_.typeHeader(HeaderField::Description, ToLatin1Bytes(text));
+    });
+    connect(edtCopyright, &QLineEdit::textEdited, this, [this](const QString& text) {
+        history_.typeHeader(HeaderField::Copyright, ToLatin1Bytes(text));
+    });
+    for (QLineEdit* edit : {edtID, edtDescr, edtCopyright}) {
+        edit->installEventFilter(this);
+    }
+}
+
+void TbtnSaveTemp::showHeaderField(HeaderField field) {
+    QLineEdit* edit = field == HeaderField::FileId        ? edtID
+                      : field == HeaderField::Description ? edtDescr
+                                                          : edtCopyright;
+    // Only when it differs: the typing that made the change keeps its cursor.
+    if (const QString text = FromLatin1Bytes(HeaderText(names_, field)); edit->text() != text) {
+        edit->setText(text);
+    }
+}
+
+namespace {
+bool IsHistoryKey(const QKeyEvent* key) {
+    const QKeyCombination combination = key->keyCombination();
+    return combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+           combination == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+}  // namespace
+
+bool TbtnSaveTemp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edtID && watched != edtDescr && watched != edtCopyright) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // The header boxes: what is typed into one is a step once the focus leaves it, and the
+    // history keys act on the history, which holds the typing, not on the box's own undo.
+    switch (event->type()) {
+        case QEvent::FocusOut:
+            history_.endTyping();
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            if (IsHistoryKey(static_cast<QKeyEvent*>(event))) {
+                if (event->type() == QEvent::KeyPress) {
+                    return true;
+                }
+                event->ignore();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 template <class Signal, class Sender>
@@ -345,19 +423,16 @@ void TbtnSaveTemp::reloadGrids() {
     }
 }
 
-void TbtnSaveTemp::setModified(bool modified) {
-    if (modified != modified_) {
-        modified_ = modified;
-        emit modifiedChanged(modified);
-    }
-}
-
 void TbtnSaveTemp::FormCreate() {
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         const auto i = static_cast<std::size_t>(cls);
         Grids[i] = std::array{GridTrains, GridRoadVehs, GridShips, GridPlanes}[i];
         models_[i] = new NameTableModel(names_, cls, this);
+        models_[i]->setHistory(&history_);
         SetUpNameGrid(Grids[i], models_[i]);
+        // What was typed into a cell is one step once its editor closes.
+        connect(Grids[i]->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                [this] { history_.endTyping(); });
     }
 
     const settings::SettingsFile settings(settingsPath_);
@@ -449,29 +524,36 @@ std::optional<QString> TbtnSaveTemp::askForNfoFile() {
 }
 
 void TbtnSaveTemp::btnNfoSelectClick() {
-    const std::optional<QString> chosen = askForNfoFile();
-    if (!chosen) {
+    if (const std::optional<QString> chosen = askForNfoFile()) {
+        openNfoFile(*chosen);
+    }
+}
+
+void TbtnSaveTemp::openNfoFile(const QString& chosen) {
+    if (!mayDiscardChanges()) {
         return;
     }
-    const std::string path = LocalPath(*chosen);
-    if (!QFileInfo::exists(*chosen)) {
+    const std::string path = LocalPath(chosen);
+    if (!QFileInfo::exists(chosen)) {
         // A new name stays in the path box even when the file cannot be made.
-        edtNfoFile->setText(*chosen);
+        edtNfoFile->setText(chosen);
+        updateCaption();
         nfo::EnsureFileExists(path);
     }
     // Read into a copy: a file that cannot be read changes nothing, not even the path box,
     // while whatever the reader got to before a failure in the text is kept and shown, as a
-    // save would write it.
+    // save would write it, and is where the new history starts.
     nfo::NameSet loaded = names_;
     nfo::ReadReport report;
     auto takeLoaded = [&] {
         if (!report.linesReached) {
             return;
         }
-        edtNfoFile->setText(*chosen);
+        edtNfoFile->setText(chosen);
         names_ = std::move(loaded);
         linesNotKept_ = report.linesNotKept;
-        setModified(linesNotKept_ > 0);
+        history_.startAfresh(linesNotKept_ > 0);
+        updateCaption();
     };
     try {
         nfo::LoadNfoFile(path, loaded, &report);
@@ -485,8 +567,11 @@ void TbtnSaveTemp::btnNfoSelectClick() {
 }
 
 void TbtnSaveTemp::btnNfoSaveClick() {
-    const QString file = edtNfoFile->text();
-    if (linesNotKept_ > 0) {
+    saveTo(edtNfoFile->text());
+}
+
+bool TbtnSaveTemp::saveTo(const QString& file) {
+    if (linesNotKept_ > 0 && file == edtNfoFile->text()) {
         const QMessageBox::StandardButton answer = ShowMessage(
             this, QMessageBox::Warning,
             tr("%1 was not read completely: saving replaces %2 lines that Quorvane does not "
@@ -495,17 +580,121 @@ void TbtnSaveTemp::btnNfoSaveClick() {
                 .arg(linesNotKept_),
             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Save) {
-            return;
+            return false;
         }
     }
     nfo::SaveNfoFile(LocalPath(file), names_);
     linesNotKept_ = 0;
-    setModified(false);
+    history_.markSaved();
+    return true;
+}
+void TbtnSaveTemp::actNfoSaveAsClick() {
+    saveAs();
+}
+
+bool TbtnSaveTemp::saveAs() {
+    if (!dlgNfoSaveAs) {
+        dlgNfoSaveAs = Named(new QFileDialog(this), "dlgNfoSaveAs");
+        dlgNfoSaveAs->setAcceptMode(QFileDialog::AcceptSave);
+        dlgNfoSaveAs->setFileMode(QFileDialog::AnyFile);
+        dlgNfoSaveAs->setNameFilter(tr("TTD NFO (*.nfo)"));
+        dlgNfoSaveAs->setDefaultSuffix(QStringLiteral("nfo"));
+        dlgNfoSaveAs->setWindowTitle(tr("Save NFO As"));
+    }
+    std::optional<QString> chosen = askForFile(*dlgNfoSaveAs);
+    if (!chosen || chosen->isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(*chosen).suffix().isEmpty()) {
+        *chosen += QStringLiteral(".nfo");
+    }
+    dlgNfoSaveAs->selectFile(*chosen);
+    if (!saveTo(*chosen)) {
+        return false;
+    }
+    edtNfoFile->setText(*chosen);
+    updateCaption();
+    return true;
+}
+
+bool TbtnSaveTemp::saveOrAskWhere() {
+    if (edtNfoFile->text().isEmpty()) {
+        return saveAs();
+    }
+    return saveTo(edtNfoFile->text());
+}
+
+bool TbtnSaveTemp::mayDiscardChanges() {
+    if (!isModified()) {
+        return true;
+    }
+    const QString name = QFileInfo(edtNfoFile->text()).fileName();
+    const QString question =
+        name.isEmpty() ? tr("Save changes?") : tr("Save changes to %1?").arg(name);
+    switch (ShowMessage(this, QMessageBox::Question, question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Save)) {
+        case QMessageBox::Discard:
+            return true;
+        case QMessageBox::Save: {
+            bool saved = false;
+            RunGuarded(this, [&] { saved = saveOrAskWhere(); });
+            return saved;
+        }
+        default:
+            return false;
+    }
+}
+
+void TbtnSaveTemp::updateCaption() {
+    const QString name = QFileInfo(edtNfoFile->text()).fileName();
+    const QString mark = isModified() ? QStringLiteral("*") : QString();
+    if (name.isEmpty() && mark.isEmpty()) {
+        setWindowTitle(tr("Quorvane"));
+    } else {
+        setWindowTitle(tr("%1%2 - Quorvane").arg(name.isEmpty() ? tr("Untitled") : name, mark));
+    }
+}
+
+QLineEdit* TbtnSaveTemp::focusedCellEditor() const {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!edit) {
+        return nullptr;
+    }
+    for (const QTableView* grid : Grids) {
+        if (grid && grid->isAncestorOf(edit)) {
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
+void TbtnSaveTemp::actUndoClick() {
+    if (QLineEdit* cell = focusedCellEditor()) {
+        cell->undo();
+        return;
+    }
+    history_.undo();
+}
+
+void TbtnSaveTemp::actRedoClick() {
+    if (QLineEdit* cell = focusedCellEditor()) {
+        cell->redo();
+        return;
+    }
+    history_.redo();
 }
 
 void TbtnSaveTemp::btnClearClick() {
-    names_.clearNames();
-    reloadGrids();
+    std::vector<NameChange> cleared;
+    for (nfo::VehicleClass cls : nfo::kAllClasses) {
+        for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
+            if (!names_.name(cls, i).empty()) {
+                cleared.push_back({cls, i, {}});
+            }
+        }
+    }
+    history_.changeNames(std::move(cleared), tr("Clear grids"));
 }
 
 void TbtnSaveTemp::btnCodecPathClick() {
@@ -538,6 +727,10 @@ void TbtnSaveTemp::FormDestroy() {
 }
 
 void TbtnSaveTemp::closeEvent(QCloseEvent* event) {
+    if (!mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     RunGuarded(this, [this] { FormClose(); });
     event->accept();
     // Once the window is hidden, a window manager that takes its frame away may leave the

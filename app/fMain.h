@@ -11,9 +11,11 @@
 #include <string>
 
 #include "app/name_grid.h"
+#include "app/undo_commands.h"
 #include "nfo/name_set.h"
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -44,10 +46,12 @@ class TbtnSaveTemp : public QWidget {
         return models_[static_cast<std::size_t>(cls)];
     }
 
-    // Whether the document holds what the NFO file does not. Loading sets it when the file
-    // was not read whole (a save would replace lines that are not kept), saving clears it.
-    bool isModified() const { return modified_; }
-    void setModified(bool modified);
+    // Every change to the document goes through it, so that it can be undone.
+    EditHistory& history() { return history_; }
+    // Whether the document holds what the NFO file does not: changed since it was last loaded
+    // or saved, or loaded from a file not read whole (a save would replace lines that are not
+    // kept). Saving clears it.
+    bool isModified() const { return history_.isModified(); }
     // Lines of the loaded file that the next save replaces without keeping; 0 once saved.
     std::size_t linesNotKept() const { return linesNotKept_; }
 
@@ -58,6 +62,7 @@ class TbtnSaveTemp : public QWidget {
 
     // Controls; each one's objectName is its member name.
     QPushButton* btnNfoSelect;
+    // A SplitButton: "Save NFO As..." in its drop-down part.
     QPushButton* btnNfoSave;
     QPushButton* btnAbout;
     QLabel* lblNfoFile;
@@ -87,6 +92,14 @@ class TbtnSaveTemp : public QWidget {
     QPushButton* btnMakeGRF;
     QFileDialog* dlgNfoSelect;
     QFileDialog* dlgCodecPath;
+    // Made when "Save NFO As..." first needs it.
+    QFileDialog* dlgNfoSaveAs = nullptr;
+
+    // The history's commands, with their keys; also in the grids' context menu.
+    QAction* actUndo;
+    QAction* actRedo;
+    // In the drop-down part of btnNfoSave.
+    QAction* actNfoSaveAs;
 
     // The grids by VehicleClass.
     std::array<QTableView*, nfo::kClassCount> Grids{};
@@ -100,16 +113,21 @@ class TbtnSaveTemp : public QWidget {
     void FormCreate();
     void btnNfoSelectClick();
     void btnNfoSaveClick();
+    // Saves to a file chosen in dlgNfoSaveAs, which becomes the chosen file.
+    void actNfoSaveAsClick();
+    void actUndoClick();
+    void actRedoClick();
     void btnClearClick();
     void btnCodecPathClick();
     void btnMakeGRFClick();
     void btnAboutClick();
-    // Run by closeEvent before the window closes; the close itself always goes ahead.
+    // Run by closeEvent once the window is sure to close.
     void FormClose();
     // Run by the destructor while every control still exists.
     void FormDestroy();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -127,7 +145,21 @@ class TbtnSaveTemp : public QWidget {
     void connectCommand(Sender* sender, Signal signal, void (TbtnSaveTemp::*handler)());
     void showNamesFromDocument();
     void reloadGrids();
+    void showHeaderField(HeaderField field);
     std::optional<QString> askForNfoFile();
+    // With unsaved changes, asks whether to save them first; false when the user cancels or
+    // the save fails, so that nothing may be discarded.
+    bool mayDiscardChanges();
+    // Saves to the chosen file, or one asked for when there is none; false when cancelled.
+    bool saveOrAskWhere();
+    bool saveAs();
+    // False when the user would rather not replace the lines a file read in part still has.
+    bool saveTo(const QString& path);
+    // The document of the file, once unsaved changes are saved or let go.
+    void openNfoFile(const QString& path);
+    void updateCaption();
+    // The cell editor that has the focus, if any: the history keys undo within it.
+    QLineEdit* focusedCellEditor() const;
     // Outer size and place from the stored values, the rest from the designed client size
     // and the frame: centred on the whole primary screen. A place where the window could not
     // be reached is brought onto a screen (ReachableBounds).
@@ -146,9 +178,10 @@ class TbtnSaveTemp : public QWidget {
     bool awaitingFrame_ = false;
     std::optional<QRect> outerAtClose_;
     nfo::NameSet names_;
+    // Goes before names_, so that nothing it sends reaches a document that is gone.
+    EditHistory history_{names_};
     // Made by FormCreate, which the constructor runs before any handler can: never null there.
     std::array<NameTableModel*, nfo::kClassCount> models_{};
-    bool modified_ = false;
     std::size_t linesNotKept_ = 0;
 };
 

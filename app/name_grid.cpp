@@ -8,13 +8,14 @@
 #include <memory>
 
 #include "app/latin1.h"
+#include "app/undo_commands.h"
 #include "app/vehicle_hints.h"
 #include "game/vehicle_info.h"
 
 namespace app {
 
 NameTableModel::NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent)
-    : QAbstractTableModel(parent), names_(names), class_(cls) {}
+    : QAbstractTableModel(parent), names_(names), class_(cls), entered_(namesEntered()) {}
 
 int NameTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : nfo::NameSet::tableSize(class_);
@@ -112,20 +113,46 @@ bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (bytes == names_.name(class_, index.row())) {
         return true;
     }
-    const bool wasEmpty = names_.name(class_, index.row()).empty();
-    const bool nowEmpty = bytes.empty();
+    if (history_) {
+        history_->typeName(class_, index.row(), std::move(bytes));
+        return true;
+    }
     names_.setName(class_, index.row(), std::move(bytes));
-    emit dataChanged(index, index,
+    namesChanged(index.row(), index.row());
+    return true;
+}
+
+void NameTableModel::namesChanged(int first, int last) {
+    emit dataChanged(index(first, NameColumn), index(last, NameColumn),
                      {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole,
                       UnprintableRole});
-    if (wasEmpty != nowEmpty) {
+    // The count of names entered, in the header's tooltip.
+    if (const int entered = namesEntered(); entered != entered_) {
+        entered_ = entered;
         emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     }
-    return true;
+}
+
+void NameTableModel::setHistory(EditHistory* history) {
+    if (history_) {
+        history_->disconnect(this);
+    }
+    history_ = history;
+    if (!history) {
+        return;
+    }
+    connect(history, &EditHistory::namesChanged, this,
+            [this](nfo::VehicleClass cls, int first, int last) {
+                if (cls == class_) {
+                    namesChanged(first, last);
+                }
+            });
+    connect(history, &EditHistory::climateChanged, this, &NameTableModel::climateChanged);
 }
 
 void NameTableModel::reload() {
     beginResetModel();
+    entered_ = namesEntered();
     endResetModel();
 }
 

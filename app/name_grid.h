@@ -13,6 +13,8 @@ class QHeaderView;
 
 namespace app {
 
+class EditHistory;
+
 // Row i is vehicle index i. Column 0 shows the index in decimal and cannot be edited (the
 // vertical header tells the same of each row, which is how a view shows it); column 1 is the
 // name, read from and written to the name set itself (never a copy).
@@ -42,6 +44,10 @@ class NameTableModel : public QAbstractTableModel {
     // Refuses text that Latin-1 cannot hold, so nothing is ever replaced on the way in.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // From now on edits go through the history as steps of their own, and the model shows
+    // whatever the history changes.
+    void setHistory(EditHistory* history);
+
     // The name set was changed behind the model (load, clear); open editors are closed.
     void reload();
     // The name set's climate was changed: the rows tell anew where their vehicle is offered.
@@ -49,9 +55,12 @@ class NameTableModel : public QAbstractTableModel {
 
   private:
     int namesEntered() const;
+    void namesChanged(int first, int last);
 
     nfo::NameSet& names_;
     nfo::VehicleClass class_;
+    EditHistory* history_ = nullptr;
+    int entered_;  // as last announced
 };
 
 // Name cells are edited in a Latin-1 line edit whose every change is committed at once, so a

@@ -61,6 +61,15 @@ void NameSet::setName(VehicleClass cls, int index, std::string text) {
     tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)] = std::move(text);
 }
 
+std::string NameSet::exchangeName(VehicleClass cls, int index, std::string text) {
+    if (index < 0 || index >= tableSize(cls)) {
+        return {};
+    }
+    std::string& stored = tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)];
+    std::swap(stored, text);
+    return text;
+}
+
 void NameSet::clearNames() {
     for (VehicleTable& table : tables_) {
         for (std::string& name : table) {

@@ -47,6 +47,8 @@ class NameSet {
     // Out-of-range indices read as empty and are never stored.
     const std::string& name(VehicleClass cls, int index) const;
     void setName(VehicleClass cls, int index, std::string text);
+    // Stores text and gives the name it replaces, without copying either.
+    std::string exchangeName(VehicleClass cls, int index, std::string text);
 
     // Header fields stay.
     void clearNames();

@@ -323,15 +323,17 @@ TEST_F(MainWindow, ANewFileNameCreatesTheFileClearsTheNamesAndSaysWhatIsMissing)
     TypeText(window.edtDescr, QStringLiteral("kept"));
     typeName(VehicleClass::Trains, 3, QStringLiteral("gone"));
     const QString file = path("new.nfo");
-    select(file, {QMessageBox::Yes});
+    // The typing is unsaved, and let go.
+    select(file, {QMessageBox::Yes, QMessageBox::Discard});
 
-    ASSERT_EQ(log.shown.size(), 2u);
+    ASSERT_EQ(log.shown.size(), 3u);
     EXPECT_EQ(log.shown[0].icon, QMessageBox::Question);
     EXPECT_TRUE(log.shown[0].text.contains(QStringLiteral("new.nfo")));
     EXPECT_TRUE(log.shown[0].buttons.testFlag(QMessageBox::No));
-    EXPECT_EQ(log.shown[1].icon, QMessageBox::Critical);
-    EXPECT_EQ(log.shown[1].title, QStringLiteral("Quorvane"));
-    EXPECT_EQ(log.shown[1].text, QStringLiteral("Version/Copyright line not found."));
+    EXPECT_EQ(log.shown[1].text, QStringLiteral("Save changes?"));
+    EXPECT_EQ(log.shown[2].icon, QMessageBox::Critical);
+    EXPECT_EQ(log.shown[2].title, QStringLiteral("Quorvane"));
+    EXPECT_EQ(log.shown[2].text, QStringLiteral("Version/Copyright line not found."));
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(QFile(file).size(), 0);
     EXPECT_EQ(window.edtNfoFile->text(), file);

@@ -206,8 +206,11 @@ TEST_F(WindowFiles, AFailedLoadShowsWhatTheDocumentHolds) {
         const QString file = path("failing.nfo");
         Write(file, text);
         log.shown.clear();
+        log.answers = {QMessageBox::Discard};  // the typing is let go
         select(file);
-        EXPECT_EQ(log.shown.size(), 1u);
+        ASSERT_EQ(log.shown.size(), 2u);
+        EXPECT_EQ(log.shown[0].buttons,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         EXPECT_EQ(window.edtNfoFile->text(), file);
         EXPECT_EQ(window.names().name(VehicleClass::Ships, 3), "");
         EXPECT_EQ(ScreenDifference(window), "");

@@ -68,5 +68,17 @@ TEST(NameSet, SetNameStoresOnlyIndicesInsideTheTable) {
     EXPECT_EQ(total, 256);
 }
 
+TEST(NameSet, ExchangeNameGivesBackWhatItReplacesAndStoresNothingOutsideTheTable) {
+    NameSet names;
+    EXPECT_EQ(names.exchangeName(VehicleClass::Ships, 10, "First"), "");
+    EXPECT_EQ(names.exchangeName(VehicleClass::Ships, 10, "Second"), "First");
+    EXPECT_EQ(names.name(VehicleClass::Ships, 10), "Second");
+    NameSet untouched;
+    for (int outside : {11, -1, INT_MAX}) {
+        EXPECT_EQ(untouched.exchangeName(VehicleClass::Ships, outside, "Outside"), "");
+    }
+    EXPECT_EQ(Difference(NameSet(), untouched), "");
+}
+
 }  // namespace
 }  // namespace nfo

@@ -1,0 +1,86 @@
+// SplitButton: drawn as a push button whose label leaves room for the arrow part.
+#include "app/split_button.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace app {
+
+QRect SplitButton::arrowRect() const {
+    return QRect(width() - kDropDownWidth - 2, 0, kDropDownWidth, height());
+}
+
+void SplitButton::showDropDown() {
+    if (!dropDown_) {
+        return;
+    }
+    setDown(false);
+    dropDown_->popup(mapToGlobal(rect().bottomLeft()));
+}
+
+QSize SplitButton::sizeHint() const {
+    return QPushButton::sizeHint() + QSize(kDropDownWidth, 0);
+}
+
+QSize SplitButton::minimumSizeHint() const {
+    return QPushButton::minimumSizeHint() + QSize(kDropDownWidth, 0);
+}
+
+void SplitButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QRect arrow = arrowRect();
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    label.rect.setRight(arrow.left() - 1);
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+
+    painter.setPen(option.palette.color(QPalette::Mid));
+    painter.drawLine(arrow.left(), arrow.top() + 5, arrow.left(), arrow.bottom() - 5);
+    QStyleOption indicator = option;
+    indicator.rect = QRect(arrow.left() + 3, arrow.center().y() - 3, kDropDownWidth - 5, 7);
+    if (!dropDown_) {
+        indicator.state &= ~QStyle::State_Enabled;
+    }
+    painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, indicator);
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void SplitButton::mousePressEvent(QMouseEvent* event) {
+    if (dropDown_ && event->button() == Qt::LeftButton &&
+        arrowRect().contains(event->position().toPoint())) {
+        event->accept();
+        showDropDown();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void SplitButton::keyPressEvent(QKeyEvent* event) {
+    const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+    const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
+    if (dropDown_ && (altDown || f4)) {
+        event->accept();
+        showDropDown();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+bool SplitButton::hitButton(const QPoint& pos) const {
+    return QPushButton::hitButton(pos) && !(dropDown_ && arrowRect().contains(pos));
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+// The document's one edit history: every change to the NameSet as an undoable step, and
+// whether the document still holds what was last loaded or saved.
+#pragma once
+
+#include <QObject>
+#include <QUndoStack>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "nfo/name_set.h"
+
+namespace app {
+
+enum class HeaderField { FileId, Description, Copyright };
+
+// The name of one vehicle as it is to become.
+struct NameChange {
+    nfo::VehicleClass cls;
+    int index;
+    std::string text;
+};
+
+// Owns the undo stack over the window's NameSet. Every change made through it is applied by
+// an undo command and announced by a signal, so that the views show it wherever it came
+// from: typing, a paste, an undo.
+class EditHistory : public QObject {
+    Q_OBJECT
+  public:
+    explicit EditHistory(nfo::NameSet& names, QObject* parent = nullptr);
+    ~EditHistory() override;
+
+    nfo::NameSet& names() const { return names_; }
+    QUndoStack& stack() { return stack_; }
+
+    // All of them as one step, named text; a name that already holds its new text is left
+    // out. Gives whether there was anything to change.
+    bool changeNames(std::vector<NameChange> changes, const QString& text);
+    // Keystrokes into one name cell or one header box: one step until endTyping, or until
+    // anything else becomes a step.
+    void typeName(nfo::VehicleClass cls, int index, std::string text);
+    void typeHeader(HeaderField field, std::string text);
+    void endTyping();
+    void setClimate(nfo::Climate climate);
+
+    void undo();
+    void redo();
+
+    // The document now holds a file's content: a new, empty history that counts as saved,
+    // unless the file was not read completely.
+    void startAfresh(bool incomplete = false);
+    void markSaved();
+    // A file that was not read completely: the document counts as modified until it is saved,
+    // even with nothing undoable.
+    void setIncomplete(bool incomplete);
+    bool isIncomplete() const { return incomplete_; }
+    bool isModified() const { return incomplete_ || !stack_.isClean(); }
+
+    // What the typing step being made is about, nullopt when none is open.
+    struct TypingTarget {
+        int what;  // a VehicleClass, or kHeader for a header box
+        int index;
+        bool operator==(const TypingTarget&) const = default;
+    };
+    static constexpr int kHeader = -1;
+    bool mayMergeInto(const TypingTarget& target) const { return typing_ == target; }
+
+  signals:
+    void namesChanged(nfo::VehicleClass cls, int first, int last);
+    void headerChanged(HeaderField field);
+    void climateChanged();
+    void modifiedChanged(bool modified);
+
+  private:
+    friend class HistoryCommand;
+    void push(QUndoCommand* command, std::optional<TypingTarget> typing);
+    void emitModified();
+
+    nfo::NameSet& names_;
+    QUndoStack stack_;
+    std::optional<TypingTarget> typing_;
+    bool incomplete_ = false;
+    bool modified_ = false;
+};
+
+const std::string& HeaderText(const nfo::NameSet& names, HeaderField field);
+void SetHeaderText(nfo::NameSet& names, HeaderField field, std::string text);
+
+}  // namespace app

@@ -1,0 +1,101 @@
+// EditHistory on its own: what makes one step, what the views are told, and when the document
+// counts as modified.
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+#include "app/undo_commands.h"
+
+namespace {
+
+using app::EditHistory;
+using app::HeaderField;
+using nfo::VehicleClass;
+
+TEST(EditHistory, TypingIsOneStepPerTargetUntilEndedAndTypingBackMakesNoStep) {
+    nfo::NameSet names;
+    EditHistory history(names);
+    for (const char* text : {"R", "Ro", "Rocket"}) {
+        history.typeName(VehicleClass::Ships, 2, text);
+    }
+    EXPECT_EQ(history.stack().count(), 1);
+    history.typeName(VehicleClass::Ships, 3, "Other");  // another cell: a step of its own
+    history.typeName(VehicleClass::Ships, 2, "Rocket!");
+    EXPECT_EQ(history.stack().count(), 3);
+    history.endTyping();
+    history.typeName(VehicleClass::Ships, 2, "Rocket?");
+    EXPECT_EQ(history.stack().count(), 4);
+
+    history.undo();
+    history.undo();
+    EXPECT_EQ(names.name(VehicleClass::Ships, 2), "Rocket");
+    history.undo();
+    history.undo();
+    EXPECT_EQ(names, nfo::NameSet());
+
+    // Typed and taken back within one step: nothing is left to undo.
+    nfo::NameSet other;
+    EditHistory fresh(other);
+    fresh.typeHeader(HeaderField::Description, "x");
+    fresh.typeHeader(HeaderField::Description, "");
+    EXPECT_EQ(fresh.stack().count(), 0);
+    EXPECT_FALSE(fresh.isModified());
+}
+
+TEST(EditHistory, ANameChangeIsOneStepThatTellsEachClassItsRangeAndSkipsWhatIsAlreadyThere) {
+    nfo::NameSet names;
+    names.setName(VehicleClass::Planes, 7, "Same");
+    EditHistory history(names);
+    QSignalSpy changed(&history, &EditHistory::namesChanged);
+    EXPECT_FALSE(history.changeNames({{VehicleClass::Planes, 7, "Same"}}, "nothing"));
+    EXPECT_EQ(history.stack().count(), 0);
+
+    ASSERT_TRUE(history.changeNames({{VehicleClass::Trains, 9, "a"},
+                                     {VehicleClass::Planes, 7, "Same"},
+                                     {VehicleClass::Trains, 2, "b"},
+                                     {VehicleClass::Planes, 40, "c"},
+                                     {VehicleClass::Planes, 41, "outside"}},
+                                    "Paste"));
+    EXPECT_EQ(history.stack().count(), 1);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0], (QList<QVariant>{QVariant::fromValue(VehicleClass::Trains), 2, 9}));
+    EXPECT_EQ(changed[1], (QList<QVariant>{QVariant::fromValue(VehicleClass::Planes), 40, 40}));
+    const nfo::NameSet pasted = names;
+
+    history.undo();
+    nfo::NameSet before;
+    before.setName(VehicleClass::Planes, 7, "Same");
+    EXPECT_EQ(names, before);
+    history.redo();
+    EXPECT_EQ(names, pasted);
+}
+
+TEST(EditHistory, ModifiedFollowsTheSavedStepAndAnIncompleteLoadUntilSaved) {
+    nfo::NameSet names;
+    EditHistory history(names);
+    QSignalSpy modified(&history, &EditHistory::modifiedChanged);
+    history.setClimate(nfo::Climate::Arctic);
+    history.setClimate(nfo::Climate::Arctic);  // no change, no step
+    EXPECT_EQ(history.stack().count(), 1);
+    EXPECT_TRUE(history.isModified());
+    history.markSaved();
+    history.typeHeader(HeaderField::FileId, "AB");
+    EXPECT_TRUE(history.isModified());
+    history.undo();
+    EXPECT_FALSE(history.isModified());
+    history.undo();  // before the save
+    EXPECT_TRUE(history.isModified());
+    EXPECT_EQ(names.climate(), nfo::Climate::Temperate);
+    EXPECT_EQ(modified.count(), 5);
+
+    history.startAfresh();
+    EXPECT_FALSE(history.stack().canUndo());
+    EXPECT_FALSE(history.isModified());
+    history.setIncomplete(true);
+    EXPECT_TRUE(history.isModified());
+    EXPECT_FALSE(history.stack().canUndo());
+    history.markSaved();
+    EXPECT_FALSE(history.isModified());
+    EXPECT_FALSE(history.isIncomplete());
+}
+
+}  // namespace
