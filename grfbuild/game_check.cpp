@@ -9,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "game/game_text.h"
+
 namespace grfbuild {
 
 namespace {
@@ -281,23 +283,6 @@ std::string GameRunProblem(const GameRun& run, int exitCode) {
     return "";
 }
 
-std::string TypedText(std::string_view bytes) {
-    if (StartsWith(bytes, "\xC3\x9E")) {
-        return std::string(bytes.substr(2));
-    }
-    std::string text;
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            text += c;
-        } else {
-            text += static_cast<char>(0xC0 | (byte >> 6));
-            text += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return text;
-}
-
 bool NeedsGameFont(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const std::optional<char32_t> cp = NextCodePoint(utf8, i);
@@ -319,7 +304,8 @@ ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo:
     ClimateCheck check{climate, run.addOn, run.addOnName, names == nullptr, {}, 0, 0, 0};
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         for (int index = 0; index < nfo::NameSet::tableSize(cls); ++index) {
-            CheckLine line{cls, index, names ? TypedText(names->name(cls, index)) : "", false, ""};
+            CheckLine line{cls, index, names ? game::ShownUtf8(names->name(cls, index)) : "", false,
+                           ""};
             if (names && !line.hasTyped()) {
                 continue;
             }

@@ -53,9 +53,6 @@ GameRun ParseGameOutput(std::string_view output);
 // line, or a note that the script never ran or did not finish.
 std::string GameRunProblem(const GameRun& run, int exitCode);
 
-// The text the window and the NFO show for a name's bytes, as UTF-8: after C3 9E the bytes
-// are UTF-8 already; otherwise byte n is U+00nn.
-std::string TypedText(std::string_view bytes);
 // True when the text has letters beyond Latin-1, which the game draws only with a font set
 // in its settings (its sprite font has none of them).
 bool NeedsGameFont(std::string_view utf8);

@@ -148,14 +148,7 @@ TEST(GameOutput, ProblemsOfTheRunAsAWhole) {
               "The game did not run the check script; it needs OpenTTD 13 or later.");
 }
 
-TEST(TypedText, BothFormsOfTheGame) {
-    EXPECT_EQ(TypedText("Rocket"), "Rocket");
-    EXPECT_EQ(TypedText("Z\xFCrich \x80\xFF"), "Z\xC3\xBCrich \xC2\x80\xC3\xBF");
-    EXPECT_EQ(TypedText("\xC3\x9E\xE6\x97\xA5"), "\xE6\x97\xA5");
-    // Only at the start does C3 9E mark the Unicode form.
-    EXPECT_EQ(TypedText("a\xC3\x9E"), "a\xC3\x83\xC2\x9E");
-    EXPECT_EQ(TypedText(""), "");
-
+TEST(NeedsGameFont, LettersBeyondLatin1) {
     EXPECT_FALSE(NeedsGameFont("Z\xC3\xBCrich \xC3\xBF"));
     EXPECT_TRUE(NeedsGameFont("\xD0\xA0"));
     EXPECT_TRUE(NeedsGameFont("ab\xE6\x97\xA5"));
