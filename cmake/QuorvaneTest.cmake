@@ -7,12 +7,21 @@ set(QUORVANE_TEST_ENV
     LANG=C.UTF-8
     QT_LOGGING_RULES=qt.qpa.*=false)
 
+# GRFCodec, which the tests run to encode and decode what we write; tests that need it and find
+# none say so.
+find_program(QUORVANE_GRFCODEC grfcodec)
+
 function(quorvane_add_test target)
   # NO_MAIN: the program brings its own main (e.g. one that makes a QApplication first).
   cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
+  set(codec "${QUORVANE_GRFCODEC}")
+  if(NOT codec)
+    set(codec "")
+  endif()
+  target_compile_definitions(${target} PRIVATE QUORVANE_GRFCODEC="${codec}")
   if(NOT ARG_NO_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()

@@ -34,7 +34,7 @@ using nfo::VehicleClass;
 
 grfbuild::GameRun Recorded(const std::string& name) {
     return grfbuild::ParseGameOutput(
-        grftest::ReadFile(fs::path(QUORVANE_FIXTURES) / "game_check" / name));
+        quorvane::test::ReadBytes(fs::path(QUORVANE_FIXTURES) / "game_check" / name));
 }
 
 // The names of the recorded add-on, with a bus that it does not rename.
@@ -119,10 +119,10 @@ struct HangingGame {
     }
     // 0 when it has not started within five seconds.
     pid_t pid() const {
-        for (int i = 0; i < 500 && grftest::ReadFile(pidFile).empty(); ++i) {
+        for (int i = 0; i < 500 && quorvane::test::ReadBytesIfAny(pidFile).empty(); ++i) {
             QTest::qWait(10);
         }
-        return static_cast<pid_t>(std::atol(grftest::ReadFile(pidFile).c_str()));
+        return static_cast<pid_t>(std::atol(quorvane::test::ReadBytesIfAny(pidFile).c_str()));
     }
 };
 
@@ -179,7 +179,7 @@ TEST(GameCheckDialog, TheRealGameShowsTheArcticNames) {
         gamePath = grfbuild::FindGame("");
     } catch (const nfo::Error&) {
     }
-    if (gamePath.empty() || !fs::exists("/usr/bin/grfcodec")) {
+    if (gamePath.empty() || !fs::exists(quorvane::test::kGrfCodec)) {
         GTEST_SKIP() << "needs openttd, openttd-opengfx and grfcodec (scripts/setup test)";
     }
     nfo::NameSet names;
@@ -192,12 +192,13 @@ TEST(GameCheckDialog, TheRealGameShowsTheArcticNames) {
     nfo::SaveNfoFile(dir / "names.nfo", names);
     QProcess codec;
     codec.setWorkingDirectory(QString::fromStdString(dir.path()));
-    codec.start("/usr/bin/grfcodec", {"-e", "names.grf", "."});
+    codec.start(quorvane::test::kGrfCodec, {"-e", "names.grf", "."});
     ASSERT_TRUE(codec.waitForFinished(30000));
 
     GameCheckDialog dialog;
     dialog.show();
-    dialog.start({gamePath, grftest::ReadFile(dir / "names.grf"), {Climate::Arctic}}, names);
+    dialog.start({gamePath, quorvane::test::ReadBytes(dir / "names.grf"), {Climate::Arctic}},
+                 names);
     QTRY_VERIFY_WITH_TIMEOUT(dialog.btnClose->isVisible(), 30000);
     EXPECT_EQ(dialog.lblProgress->text(), "The game shows the names as typed.");
     EXPECT_EQ(dialog.lblSummary->text(),

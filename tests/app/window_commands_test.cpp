@@ -31,7 +31,7 @@ using app::TAboutForm;
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
 
-const fs::path kGrfCodec = "/usr/bin/grfcodec";
+const fs::path kGrfCodec(quorvane::test::kGrfCodec);
 
 class WindowCommands : public ::testing::Test {
   protected:
@@ -66,7 +66,7 @@ class WindowCommands : public ::testing::Test {
 };
 
 TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
-    ASSERT_TRUE(fs::exists(kGrfCodec));
+    ASSERT_TRUE(fs::exists(kGrfCodec)) << "grfcodec was not found when the build was configured";
     grftest::WriteStandInTerminal(bin(), record(), "x-terminal-emulator", {{"-e"}});
     const fs::path folder = root() / "my names";
     fs::create_directories(folder);
@@ -85,7 +85,7 @@ TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
     typeName(VehicleClass::Trains, 0, QStringLiteral("Rocket"));
     typeName(VehicleClass::Planes, 40, QStringLiteral("Zeppelin"));
     QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
-    const std::string saved = grftest::ReadFile(nfoFile);
+    const std::string saved = quorvane::test::ReadBytes(nfoFile);
     const std::vector<std::string> sprites = grftest::SpriteLines(saved);
     ASSERT_EQ(sprites.size(), 5u) << saved;  // sprite count, climate skip, 08, two names
 
@@ -96,14 +96,14 @@ TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return fs::exists(record() / "done"); }, 60000))
         << "the terminal never finished";
-    EXPECT_EQ(grftest::ReadFile(record() / "fault"), "");
+    EXPECT_EQ(quorvane::test::ReadBytesIfAny(record() / "fault"), "");
     EXPECT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
-    EXPECT_EQ(grftest::ReadFile(nfoFile), saved);
+    EXPECT_EQ(quorvane::test::ReadBytes(nfoFile), saved);
     std::string failure;
     EXPECT_EQ(
         grftest::DecodedSpriteLines(kGrfCodec, folder / "names.grf", root() / "decoded", failure),
         sprites)
-        << failure << grftest::ReadFile(record() / "console");
+        << failure << quorvane::test::ReadBytesIfAny(record() / "console");
 }
 
 TEST_F(WindowCommands, MakeGrfWithoutATerminalSaysSoAndStartsNothing) {

@@ -21,7 +21,7 @@ using nfo::VehicleClass;
 namespace fs = std::filesystem;
 
 std::string Recorded(const std::string& name) {
-    return grftest::ReadFile(fs::path(QUORVANE_FIXTURES) / "game_check" / name);
+    return quorvane::test::ReadBytes(fs::path(QUORVANE_FIXTURES) / "game_check" / name);
 }
 
 const GameVehicle* Find(const GameRun& run, VehicleClass cls, int index) {

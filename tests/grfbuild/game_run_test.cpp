@@ -33,7 +33,7 @@ using nfo::Climate;
 using nfo::VehicleClass;
 namespace fs = std::filesystem;
 
-constexpr const char* kGrfcodec = "/usr/bin/grfcodec";
+using quorvane::test::kGrfCodec;
 
 // The GRF of names as GRFCodec encodes our NFO file.
 std::string EncodeWithGrfcodec(const nfo::NameSet& names) {
@@ -41,12 +41,12 @@ std::string EncodeWithGrfcodec(const nfo::NameSet& names) {
     nfo::SaveNfoFile(dir / "names.nfo", names);
     QProcess codec;
     codec.setWorkingDirectory(QString::fromStdString(dir.path()));
-    codec.start(kGrfcodec, {"-e", "names.grf", "."});
+    codec.start(kGrfCodec, {"-e", "names.grf", "."});
     if (!codec.waitForFinished(30000) || codec.exitCode() != 0) {
         ADD_FAILURE() << "grfcodec failed: " << codec.readAllStandardError().toStdString();
         return "";
     }
-    return grftest::ReadFile(dir / "names.grf");
+    return quorvane::test::ReadBytes(dir / "names.grf");
 }
 
 std::string InstalledGame() {
@@ -59,7 +59,7 @@ std::string InstalledGame() {
 
 #define REQUIRE_GAME()                                                                      \
     const std::string game = InstalledGame();                                               \
-    if (game.empty() || !fs::exists(kGrfcodec)) {                                           \
+    if (game.empty() || !fs::exists(kGrfCodec)) {                                           \
         GTEST_SKIP() << "needs openttd, openttd-opengfx and grfcodec (scripts/setup test)"; \
     }
 
@@ -184,19 +184,19 @@ TEST(GameRun, TheUsersOwnGameFilesAreNeitherReadNorChanged) {
     fs::create_directories(addOns);
     // Would show in the result if the game read it: another climate and another add-on.
     const std::string userConfig = "[game_creation]\nlandscape = toyland\n[newgrf]\nuser.grf = \n";
-    grftest::WriteFile(config, userConfig);
+    quorvane::test::WriteBytes(config, userConfig);
     nfo::NameSet other;
     other.setClimate(Climate::Arctic);
     other.setFileId("US");
     other.setDescription("User set");
     other.setName(VehicleClass::Trains, 7, "User name");
     const std::string userGrf = EncodeWithGrfcodec(other);
-    grftest::WriteFile(addOns / "user.grf", userGrf);
+    quorvane::test::WriteBytes(addOns / "user.grf", userGrf);
     // The file name ours has in the game's folder, where the user's game would look too.
     const fs::path oldFolder = fs::path(home.path()) / ".openttd/newgrf";
     fs::create_directories(oldFolder);
-    grftest::WriteFile(addOns / std::string(kCheckGrfFileName), userGrf);
-    grftest::WriteFile(oldFolder / std::string(kCheckGrfFileName), userGrf);
+    quorvane::test::WriteBytes(addOns / std::string(kCheckGrfFileName), userGrf);
+    quorvane::test::WriteBytes(oldFolder / std::string(kCheckGrfFileName), userGrf);
     const std::vector<std::string> before = quorvane::test::ListDir(home.path());
 
     const char* oldHome = std::getenv("HOME");
@@ -214,8 +214,8 @@ TEST(GameRun, TheUsersOwnGameFilesAreNeitherReadNorChanged) {
     EXPECT_EQ(run.addOnName, "Rocket set");  // the only add-on the game listed
     EXPECT_EQ(run.addOn, AddOnState::Active);
     EXPECT_EQ(CompareWithGame(nullptr, run, Climate::Arctic).lines[7].shown, "Wills 2-8-0 (Steam)");
-    EXPECT_EQ(grftest::ReadFile(config), userConfig);
-    EXPECT_EQ(grftest::ReadFile(addOns / "user.grf"), userGrf);
+    EXPECT_EQ(quorvane::test::ReadBytes(config), userConfig);
+    EXPECT_EQ(quorvane::test::ReadBytes(addOns / "user.grf"), userGrf);
     EXPECT_EQ(quorvane::test::ListDir(home.path()), before);
     EXPECT_EQ(quorvane::test::ListDir(config.parent_path()),
               std::vector<std::string>{"openttd.cfg"});
@@ -237,7 +237,7 @@ qint64 ReadPid(const std::string& pidFile) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return std::atoll(grftest::ReadFile(pidFile).c_str());
+    return std::atoll(quorvane::test::ReadBytesIfAny(pidFile).c_str());
 }
 
 TEST(GameRun, TheTimeLimitStopsOnlyTheGameItStarted) {
@@ -255,8 +255,9 @@ TEST(GameRun, TheTimeLimitStopsOnlyTheGameItStarted) {
     runner.start({}, [&] { finished = true; });
     folder = runner.folder();
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_EQ(grftest::ReadFile(fs::path(folder) / "newgrf" / std::string(kCheckGrfFileName)),
-              "GRF");
+    EXPECT_EQ(
+        quorvane::test::ReadBytes(fs::path(folder) / "newgrf" / std::string(kCheckGrfFileName)),
+        "GRF");
     const qint64 pid = ReadPid(pidFile);
     ASSERT_GT(pid, 0);
     QElapsedTimer clock;

@@ -25,11 +25,12 @@ namespace {
 namespace fs = std::filesystem;
 using grftest::Convention;
 using grftest::DecodedSpriteLines;
-using grftest::ReadFile;
 using grftest::SpriteLines;
-using grftest::WriteFile;
 using grftest::WriteScript;
 using grftest::WriteStandInTerminal;
+using quorvane::test::ReadBytes;
+using quorvane::test::ReadBytesIfAny;
+using quorvane::test::WriteBytes;
 
 // Every character a shell would read as code, and a newline.
 const std::string kNastyChars =
@@ -51,7 +52,7 @@ std::vector<std::string> SplitAtNul(const std::string& bytes) {
 
 // What `pwd -P` wrote, without its newline.
 std::string ReadFolder(const fs::path& path) {
-    std::string text = ReadFile(path);
+    std::string text = ReadBytesIfAny(path);
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
     }
@@ -109,13 +110,13 @@ class LaunchTest : public testing::Test {
         return folder / name;
     }
 
-    std::string Fault() const { return ReadFile(record_ / "fault"); }
+    std::string Fault() const { return ReadBytesIfAny(record_ / "fault"); }
 
     // Waits for the console to end and checks what reached GRFCodec.
     void ExpectCodecRan(const std::string& grfFileName, const fs::path& folder) {
         ASSERT_TRUE(WaitFor(record_ / "done")) << "the terminal never finished";
         ASSERT_EQ(Fault(), "");
-        EXPECT_EQ(SplitAtNul(ReadFile(record_ / "codec.argv")),
+        EXPECT_EQ(SplitAtNul(ReadBytesIfAny(record_ / "codec.argv")),
                   (std::vector<std::string>{"-e", grfFileName, "."}));
         EXPECT_EQ(ReadFolder(record_ / "codec.cwd"), fs::canonical(folder).string());
     }
@@ -149,9 +150,9 @@ TEST_P(TerminalConventions, HandGrfCodecExactlyItsThreeArguments) {
     LaunchGrfBuild((nfoFolder / (baseName + ".nfo")).string(), codec.string());
 
     ExpectCodecRan(baseName + ".grf", nfoFolder);
-    EXPECT_EQ(ReadFile(record_ / "terminals"), std::string(c.name) + "\n");
+    EXPECT_EQ(ReadBytesIfAny(record_ / "terminals"), std::string(c.name) + "\n");
     // The console shows GRFCodec's output and then stays until the user closes it.
-    const std::string console = ReadFile(record_ / "console");
+    const std::string console = ReadBytesIfAny(record_ / "console");
     const std::size_t ran = console.find("stand-in codec ran");
     const std::size_t finished =
         console.find("GRFCodec has finished. Press Enter to close this window.");
@@ -203,7 +204,7 @@ TEST_P(TerminalSearch, StartsTheFirstThatStarts) {
     LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());
 
     ExpectCodecRan("names.grf", root_);
-    EXPECT_EQ(ReadFile(record_ / "terminals"), c.started + "\n");
+    EXPECT_EQ(ReadBytesIfAny(record_ / "terminals"), c.started + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,12 +256,12 @@ TEST_F(LaunchTest, TerminalsThatCannotStartAreNamedInTheError) {
 TEST_F(LaunchTest, ExistingGrfFileKeepsItsContent) {
     InstallTerminal("x-terminal-emulator", {{"-e"}});
     const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
-    WriteFile(root_ / "names.grf", "an earlier build");
+    WriteBytes(root_ / "names.grf", "an earlier build");
 
     LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());
 
     ExpectCodecRan("names.grf", root_);
-    EXPECT_EQ(ReadFile(root_ / "names.grf"), "an earlier build");
+    EXPECT_EQ(ReadBytes(root_ / "names.grf"), "an earlier build");
 }
 
 // A relative NFO path counts from the folder current before the launch.
@@ -276,7 +277,7 @@ TEST_F(LaunchTest, MissingGrfFileIsMadeEmptyBesideTheNfoFile) {
     EXPECT_EQ(fs::file_size(root_ / "work" / "names.grf"), 0u);
     EXPECT_FALSE(fs::exists(root_ / "names.grf"));
     EXPECT_EQ(fs::current_path(), root_ / "work");
-    WriteFile(record_ / "release", "");
+    WriteBytes(record_ / "release", "");
     ExpectCodecRan("names.grf", root_ / "work");
 }
 
@@ -297,7 +298,7 @@ TEST_F(LaunchTest, GrfFileThatCannotBeMadeStartsNothing) {
     // A launch that works as a marker: had the failed one started anything, it came first.
     LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());
     ExpectCodecRan("names.grf", root_);
-    EXPECT_EQ(ReadFile(record_ / "terminals"), "x-terminal-emulator\n");
+    EXPECT_EQ(ReadBytesIfAny(record_ / "terminals"), "x-terminal-emulator\n");
 }
 
 TEST_F(LaunchTest, NoNfoFileBuildsDotGrfInTheCurrentFolder) {
@@ -328,13 +329,13 @@ TEST_F(LaunchTest, ReturnsWhileTheConsoleStillRuns) {
     LaunchGrfBuild((root_ / "names.nfo").string(), codec.string());
 
     EXPECT_FALSE(fs::exists(record_ / "done"));
-    WriteFile(record_ / "release", "");
+    WriteBytes(record_ / "release", "");
     ExpectCodecRan("names.grf", root_);
 }
 
 TEST_F(LaunchTest, RealGrfCodecEncodesTheSavedNfoFile) {
-    const fs::path realCodec = "/usr/bin/grfcodec";
-    ASSERT_TRUE(fs::exists(realCodec));
+    const fs::path realCodec = quorvane::test::kGrfCodec;
+    ASSERT_TRUE(fs::exists(realCodec)) << "grfcodec was not found when the build was configured";
     InstallTerminal("x-terminal-emulator", {{"-e"}});
     nfo::NameSet names;
     names.setClimate(nfo::Climate::Arctic);
@@ -352,7 +353,7 @@ TEST_F(LaunchTest, RealGrfCodecEncodesTheSavedNfoFile) {
 
     ASSERT_TRUE(WaitFor(record_ / "done"));
     ASSERT_EQ(Fault(), "");
-    ASSERT_GT(fs::file_size(nfoFolder / "names.grf"), 0u) << ReadFile(record_ / "console");
+    ASSERT_GT(fs::file_size(nfoFolder / "names.grf"), 0u) << ReadBytesIfAny(record_ / "console");
 
     // Decoded back as plain hexadecimal, the GRF holds the saved sprites.
     std::string saved;

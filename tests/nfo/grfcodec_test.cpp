@@ -21,7 +21,7 @@ using quorvane::test::ReadBytes;
 using quorvane::test::TempDir;
 using quorvane::test::WorkedExample;
 
-constexpr const char* kGrfcodec = "/usr/bin/grfcodec";
+using quorvane::test::kGrfCodec;
 
 // Runs grfcodec with these arguments in folder, its output into log; the exit code, or -1.
 int RunGrfcodec(const std::vector<std::string>& args, const std::string& folder,
@@ -32,7 +32,7 @@ int RunGrfcodec(const std::vector<std::string>& args, const std::string& folder,
     }
     if (pid == 0) {
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(kGrfcodec));
+        argv.push_back(const_cast<char*>(kGrfCodec));
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
         }
@@ -41,7 +41,7 @@ int RunGrfcodec(const std::vector<std::string>& args, const std::string& folder,
         if (out < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) {
             ::_exit(127);
         }
-        ::execv(kGrfcodec, argv.data());
+        ::execv(kGrfCodec, argv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -118,8 +118,8 @@ NameSet FullSet() {
 
 TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
     struct stat st {};
-    if (::stat(kGrfcodec, &st) != 0) {
-        GTEST_SKIP() << kGrfcodec << " is not installed";
+    if (::stat(kGrfCodec, &st) != 0) {
+        GTEST_SKIP() << "grfcodec was not found when the build was configured";
     }
     struct Case {
         const char* name;

@@ -267,6 +267,71 @@ TEST(ParseNfoLines, StopsAtTheFirstBadNumberKeepingEarlierFields) {
     }
 }
 
+// A header line counts only when its marker stands after the fifth character: " 07 83 " or
+// " 08 02 " at position 6 is read, at position 5 (two blanks after the "*") the line is not.
+TEST(ParseNfoLines, AHeaderMarkerCountsFromTheSixthCharacterOn) {
+    const ParseCase cases[] = {
+        {"climate marker at 6",
+         {"1 * 6 07 83 01 03 01 00", kVersion},
+         [](NameSet& n) { Header(n); },
+         ""},
+        {"climate marker at 5",
+         {"1 *  07 83 01 03 01 00", kVersion},
+         [](NameSet& n) {
+             Header(n);
+             n.setClimate(Climate::Tropical);
+         },
+         "Climate line not found"},
+        {"version marker at 6",
+         {kClimateArctic, "2 * 9 08 02 41 42 30 30 54 65 73 74 00 4D 65 00", kRocket},
+         [](NameSet& n) {
+             Header(n);
+             n.setName(VehicleClass::Trains, 0, "Rocket");
+         },
+         ""},
+        {"version marker at 5",
+         {kClimateArctic, "2 *  08 02 41 42 30 30 54 65 73 74 00 4D 65 00", kRocket},
+         [](NameSet& n) { n.setClimate(Climate::Arctic); },
+         "Version/Copyright line not found"},
+    };
+    for (const ParseCase& c : cases) {
+        Check(c);
+    }
+}
+
+// Without the whole " 07 83 01 03 " the climate is still read, from the two characters at
+// positions 13 and 14 of the line, whatever they are.
+TEST(ParseNfoLines, AClimateLineWithoutTheFullPatternReadsItsThirteenthCharacterOn) {
+    const ParseCase cases[] = {
+        {"another condition byte",
+         {"1 * 6 07 83 02 03 01 00", kVersion},
+         [](NameSet& n) {
+             Header(n);
+             n.setClimate(Climate::Tropical);
+         },
+         ""},
+        {"another variable",
+         {"1 * 6 07 83 01 04 00 00", kVersion},
+         [](NameSet& n) { Header(n); },
+         ""},
+        // Leading blanks are skipped by the number's reading.
+        {"a longer head: a blank and a digit there",
+         {"1 * 12 07 83 04 03 01 00", kVersion},
+         [](NameSet& n) {
+             Header(n);
+             n.setClimate(Climate::Temperate);
+         },
+         ""},
+        {"a digit and a blank there",
+         {"1 *   6 07 83 01 04 00 00", kVersion},
+         [](NameSet&) {},
+         "'3 ' is not a valid integer value"},
+    };
+    for (const ParseCase& c : cases) {
+        Check(c);
+    }
+}
+
 // A name line's " 04 " beyond the eleventh character is read only after the writer's own
 // "number * number" head; lines the narrow rule reads read as before.
 TEST(ParseNfoLines, ReadsLongHeadsOnlyInTheWritersForm) {

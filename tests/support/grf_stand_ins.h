@@ -3,8 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,22 +13,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/test_support.h"
+
 namespace grftest {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
 inline void WriteScript(const fs::path& path, const std::string& text) {
-    WriteFile(path, text);
+    quorvane::test::WriteBytes(path, text);
     fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
 }
@@ -110,7 +100,7 @@ inline std::vector<std::string> DecodedSpriteLines(const fs::path& codec, const 
     }
     fs::path decoded = copy;
     decoded.replace_extension(".nfo");
-    return SpriteLines(ReadFile(decoded));
+    return SpriteLines(quorvane::test::ReadBytes(decoded));
 }
 
 // What a launch changes in the test process: PATH (tests narrow it to their stand-ins) and the

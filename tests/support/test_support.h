@@ -57,19 +57,27 @@ class TempDir {
     std::string path_;
 };
 
-inline std::string ReadBytes(const std::string& path) {
+// GRFCodec as the build found it, "" when it found none.
+inline constexpr const char* kGrfCodec = QUORVANE_GRFCODEC;
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("cannot read " + path);
+        throw std::runtime_error("cannot read " + path.string());
     }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void WriteBytes(const std::string& path, std::string_view bytes) {
+// For a file that a child process writes when it gets there: "" while it does not exist.
+inline std::string ReadBytesIfAny(const std::filesystem::path& path) {
+    return std::filesystem::exists(path) ? ReadBytes(path) : std::string();
+}
+
+inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
-        throw std::runtime_error("cannot write " + path);
+        throw std::runtime_error("cannot write " + path.string());
     }
 }
 
