@@ -442,8 +442,14 @@ void TbtnSaveTemp::FormCreate() {
     stored_.top = StoredWindowSetting(settings, "Top");
     placeWindow(FrameMargins(this));
     awaitingFrame_ = true;
-    edtCodecPath->setText(QFile::decodeName(
-        QByteArray::fromStdString(settings.ReadTextSetting("Paths", "CodecPath", ""))));
+    codecPathStored_ = settings.ReadTextSetting("Paths", "CodecPath", "");
+    codecPathShown_ = QFile::decodeName(QByteArray::fromStdString(codecPathStored_));
+    edtCodecPath->setText(codecPathShown_);
+}
+
+std::string TbtnSaveTemp::codecPathBytes() const {
+    const QString text = edtCodecPath->text();
+    return text == codecPathShown_ ? codecPathStored_ : LocalPath(text);
 }
 
 void TbtnSaveTemp::placeWindow(const QMargins& frame) {
@@ -705,7 +711,7 @@ void TbtnSaveTemp::btnCodecPathClick() {
 }
 
 void TbtnSaveTemp::btnMakeGRFClick() {
-    grfbuild::LaunchGrfBuild(LocalPath(edtNfoFile->text()), LocalPath(edtCodecPath->text()));
+    grfbuild::LaunchGrfBuild(LocalPath(edtNfoFile->text()), codecPathBytes());
 }
 
 void TbtnSaveTemp::btnAboutClick() {
@@ -713,8 +719,7 @@ void TbtnSaveTemp::btnAboutClick() {
 }
 
 void TbtnSaveTemp::FormClose() {
-    settings::SettingsFile(settingsPath_)
-        .WriteTextSetting("Paths", "CodecPath", LocalPath(edtCodecPath->text()));
+    settings::SettingsFile(settingsPath_).WriteTextSetting("Paths", "CodecPath", codecPathBytes());
 }
 
 void TbtnSaveTemp::FormDestroy() {

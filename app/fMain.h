@@ -173,6 +173,12 @@ class TbtnSaveTemp : public QWidget {
 
     std::string settingsPath_;
     Placement stored_;
+    // The GRFCodec path as the settings file holds it and as the box shows it: while the box
+    // shows it unchanged, these bytes are used and stored again (a path that is not valid
+    // UTF-8 shows with replacement characters).
+    std::string codecPathStored_;
+    QString codecPathShown_;
+    std::string codecPathBytes() const;
     // A window manager frames the window only once it is shown; until then its outer size is
     // its client size, and the stored outer size is applied again when the frame is known.
     bool awaitingFrame_ = false;

@@ -5,7 +5,9 @@ set(QUORVANE_TEST_ENV
     QT_QPA_PLATFORM=offscreen
     LC_ALL=C.UTF-8
     LANG=C.UTF-8
-    QT_LOGGING_RULES=qt.qpa.*=false)
+    QT_LOGGING_RULES=qt.qpa.*=false
+    # Safety copies of saves in place stay out of the user's cache.
+    XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache)
 
 # GRFCodec, which the tests run to encode and decode what we write; tests that need it and find
 # none say so.

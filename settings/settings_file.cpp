@@ -241,17 +241,15 @@ SettingsFile::SettingsFile(const std::string& path) : fullPath_(nfo::FullPath(pa
 
 std::string SettingsFile::ReadTextSetting(const std::string& section, const std::string& key,
                                           const std::string& defaultValue) const {
-    std::string value = defaultValue;
-    if (std::string bytes; nfo::ReadFileBytes(fullPath_, bytes)) {
+    std::string bytes;
+    const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(fullPath_);
+    if (nfo::ReadFileBytes(copy ? copy->copyPath : fullPath_, bytes)) {
         const IniText ini(bytes);
         if (Place place = Find(ini, section, key); place.keyLine) {
-            value = Unquote(SplitKeyValue(ini.lines[*place.keyLine].text)->value);
+            return Unquote(SplitKeyValue(ini.lines[*place.keyLine].text)->value);
         }
     }
-    if (value.size() > kMaxValueLength) {
-        value.resize(kMaxValueLength);
-    }
-    return value;
+    return defaultValue;
 }
 
 std::int32_t SettingsFile::ReadIntSetting(const std::string& section, const std::string& key,
@@ -277,7 +275,13 @@ void SettingsFile::WriteTextSetting(const std::string& section, const std::strin
     std::string existing;
     std::error_code ec;
     const fs::file_status status = fs::status(fullPath_, ec);
-    if (fs::exists(status)) {
+    // What a killed write had replaced, instead of what it left half-written.
+    const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(fullPath_);
+    if (copy) {
+        if (!nfo::ReadFileBytes(copy->copyPath, existing)) {
+            throw failure;
+        }
+    } else if (fs::exists(status)) {
         // A file we cannot read cannot be rewritten without losing what it holds.
         if (!nfo::ReadFileBytes(fullPath_, existing)) {
             throw failure;
@@ -318,6 +322,9 @@ void SettingsFile::WriteTextSetting(const std::string& section, const std::strin
         nfo::ReplaceFileContents(fullPath_, ini.Bytes());
     } catch (const nfo::ReplaceFileError&) {
         throw failure;
+    }
+    if (copy) {
+        nfo::DiscardSafetyCopy(*copy);
     }
 }
 

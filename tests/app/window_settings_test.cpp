@@ -277,6 +277,36 @@ TEST_F(WindowSettings, MovedResizedAndClosedItComesBackTheSameRunAfterRun) {
     EXPECT_TRUE(log.shown.empty());
 }
 
+// A stored GRFCodec path goes back to the file exactly as it was read while the user leaves it
+// alone, however long it is and whatever its bytes; a path typed instead replaces it.
+TEST_F(WindowSettings, AnUnchangedCodecPathIsStoredAgainByteForByte) {
+    QByteArray longPath = "/opt/";
+    while (longPath.size() < 5000) {
+        longPath += "very long folder name/";
+    }
+    longPath += "grfcodec";
+    const QByteArray notUtf8 =
+        "/opt/gr\xFF\xFE\x80"
+        "codec";
+    for (const QByteArray& stored : {longPath, notUtf8}) {
+        SCOPED_TRACE(stored.size());
+        const QByteArray pathsLine = "[Paths]\nCodecPath=" + stored + "\n";
+        writeIni(pathsLine);
+        run([&](TbtnSaveTemp& window) {
+            EXPECT_EQ(window.edtCodecPath->text(), QFile::decodeName(stored));
+        });
+        EXPECT_TRUE(iniText().startsWith(pathsLine)) << iniText().left(200).toStdString();
+
+        run([&](TbtnSaveTemp& window) {
+            window.edtCodecPath->selectAll();
+            QTest::keyClick(window.edtCodecPath, Qt::Key_Delete);
+            TypeText(window.edtCodecPath, QStringLiteral("/usr/bin/grfcodec"));
+        });
+        EXPECT_TRUE(iniText().startsWith("[Paths]\nCodecPath=/usr/bin/grfcodec\n"));
+    }
+    EXPECT_TRUE(log.shown.empty());
+}
+
 TEST_F(WindowSettings, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     const QByteArray before = "[MainForm]\nWidth=750\n[Paths]\nCodecPath=/kept\n";
     writeIni(before);

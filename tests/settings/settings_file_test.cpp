@@ -55,6 +55,9 @@ class SettingsFileTest : public ::testing::Test {
   protected:
     TempFolder folder_;
     std::string path_ = folder_ / "quorvane.ini";
+    // Safety copies of writes in place go here, not into the user's cache.
+    TempFolder cache_;
+    quorvane::test::ScopedEnv cacheHome_{"XDG_CACHE_HOME", cache_.path()};
 };
 
 // ---- reading ----
@@ -151,19 +154,56 @@ TEST_F(SettingsFileTest, MissingOrUnreadableFileGivesTheDefaults) {
     EXPECT_FALSE(fs::exists(missing)) << "reading must not create the file";
 }
 
-TEST_F(SettingsFileTest, LongValuesAreCutTo2047Characters) {
+// Values are read whole and rewritten byte for byte, whatever their length and bytes.
+TEST_F(SettingsFileTest, ValuesAreReadWholeAndKeptByteForByte) {
     std::string longValue;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 70000; ++i) {
         longValue += static_cast<char>('a' + i % 26);
     }
-    WriteBytes(path_, "[Paths]\nCodecPath=" + longValue + "\n");
-    SettingsFile settings(path_);
-    EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", ""), longValue.substr(0, 2047));
-    EXPECT_EQ(settings.ReadTextSetting("Paths", "Other", longValue), longValue.substr(0, 2047));
+    const std::string notUtf8 =
+        "/opt/gr\xFF\xFE\x80"
+        "codec \xC3(";
+    for (const std::string& value : {longValue, notUtf8}) {
+        SCOPED_TRACE(value.size());
+        const std::string before = "[Paths]\r\nCodecPath=" + value + "\r\n";
+        WriteBytes(path_, before);
+        SettingsFile settings(path_);
+        EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", ""), value);
+        EXPECT_EQ(settings.ReadTextSetting("Paths", "Other", value), value);
+        settings.WriteTextSetting("Paths", "CodecPath",
+                                  settings.ReadTextSetting("Paths", "CodecPath", ""));
+        EXPECT_EQ(ReadBytes(path_), before);
+        settings.WriteIntSetting("MainForm", "Width", 800);
+        EXPECT_EQ(ReadBytes(path_), before + "[MainForm]\r\nWidth=800\r\n");
+    }
+}
 
-    const std::string exact(2047, 'x');
-    WriteBytes(path_, "[Paths]\nCodecPath=" + exact + "\n");
-    EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", ""), exact);
+// What is not a regular file is never read from, so nothing waits: a pipe where the file should
+// be, or a link to an endless device. The child's alarm turns a hang into a failure.
+TEST_F(SettingsFileTest, NoRegularFileGivesTheDefaultsAtOnceAndRefusesWrites) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0); }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path_); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path_);
+        c.make();
+        const std::string outcome = InChild([&] {
+            ::alarm(20);
+            SettingsFile settings(path_);
+            return settings.ReadTextSetting("Paths", "CodecPath", "dflt") + " " +
+                   std::to_string(settings.ReadIntSetting("MainForm", "Width", 731)) + " " +
+                   ErrorMessage([&] { settings.WriteIntSetting("MainForm", "Width", 800); });
+        });
+        EXPECT_EQ(outcome, "dflt 731 Unable to write to " + path_);
+        EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"});
+    }
+    EXPECT_TRUE(fs::is_symlink(path_));
 }
 
 // ---- writing ----
@@ -345,6 +385,75 @@ TEST_F(SettingsFileTest, FailedWriteLeavesThePreviousSettings) {
     EXPECT_EQ(ReadBytes(path_), before);
     EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"})
         << "no temporary file left behind";
+}
+
+// A writable file beside the program in a folder the user may not write: written in place.
+TEST_F(SettingsFileTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give the folder to another user";
+    }
+    const std::string before = "[MainForm]\nWidth=640\n; a comment\n";
+    WriteBytes(path_, before);
+    ASSERT_EQ(
+        ::chown(path_.c_str(), quorvane::test::kUnprivilegedId, quorvane::test::kUnprivilegedId),
+        0);
+    ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(folder_.path().c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(cache_.path().c_str(), 0777), 0);
+    struct stat old {};
+    ASSERT_EQ(::stat(path_.c_str(), &old), 0);
+
+    EXPECT_EQ(AsUnprivileged([&] {
+                  return ErrorMessage([&] {
+                      const SettingsFile settings(path_);
+                      settings.WriteIntSetting("MainForm", "Width", 800);
+                      settings.WriteTextSetting("Paths", "CodecPath", "/usr/bin/grfcodec");
+                  });
+              }),
+              "<no exception>");
+    EXPECT_EQ(ReadBytes(path_),
+              "[MainForm]\nWidth=800\n; a comment\n[Paths]\nCodecPath=/usr/bin/grfcodec\n");
+    struct stat now {};
+    ASSERT_EQ(::stat(path_.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino);
+    EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"});
+    EXPECT_EQ(ListDir(cache_ / "quorvane/backup"), std::vector<std::string>{});
+}
+
+// A write in place killed half-way (the size limit's signal): the settings come from the copy
+// it left, and the next write starts from it and removes it.
+TEST_F(SettingsFileTest, AWriteKilledHalfWayLosesNoSettings) {
+    const std::string before = "[MainForm]\nWidth=640\n[Other]\nkeep=me\n";
+    WriteBytes(path_, before);
+    fs::create_hard_link(path_, folder_ / "link.ini");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        // Room for the copy and its record, not for the new file.
+        const rlim_t limit = path_.size() + 64;
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", std::string(2 * limit, 'n'));
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    ASSERT_NE(ReadBytes(path_), before);
+
+    const SettingsFile settings(path_);
+    EXPECT_EQ(settings.ReadIntSetting("MainForm", "Width", 1), 640);
+    EXPECT_EQ(settings.ReadTextSetting("Other", "keep", ""), "me");
+    EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", "none"), "none");
+    settings.WriteIntSetting("MainForm", "Top", 5);
+    EXPECT_EQ(ReadBytes(path_), "[MainForm]\nWidth=640\nTop=5\n[Other]\nkeep=me\n");
+    EXPECT_EQ(ReadBytes(folder_ / "link.ini"), ReadBytes(path_));
+    EXPECT_EQ(ListDir(cache_ / "quorvane/backup"), std::vector<std::string>{});
 }
 
 TEST_F(SettingsFileTest, WriteCreatesAMissingFolder) {
