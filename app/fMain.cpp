@@ -29,9 +29,9 @@
 #include "app/error_box.h"
 #include "app/fAbout.h"
 #include "app/icons.h"
-#include "app/latin1.h"
 #include "app/message_box.h"
 #include "app/split_button.h"
+#include "app/text_binding.h"
 #include "app/vehicle_hints.h"
 #include "app/window_place.h"
 #include "grfbuild/grf_build.h"
@@ -339,20 +339,30 @@ void TbtnSaveTemp::bindHeaderInputs() {
     connect(&history_, &EditHistory::climateChanged, this,
             [this] { cmbClimate->setCurrentIndex(static_cast<int>(names_.climate())); });
     connect(&history_, &EditHistory::headerChanged, this, &TbtnSaveTemp::showHeaderField);
-    for (QLineEdit* edit : {edtID, edtDescr, edtCopyright}) {
-        BindLatin1(edit);
-    }
-    MarkUnprintable(edtDescr);
-    MarkUnprintable(edtCopyright);
+    RefuseUnstorable(edtID, game::CharacterRange::EightBit);
+    RefuseUnstorable(edtDescr, game::CharacterRange::AnyButNul);
+    RefuseUnstorable(edtCopyright, game::CharacterRange::AnyButNul);
     connect(edtID, &QLineEdit::textEdited, this, [this](const QString& text) {
-        history_.typeHeader(HeaderField::FileId, ToLatin1Bytes(text));
+        history_.typeHeader(HeaderField::FileId, FileIdBytes(text));
     });
     connect(edtDescr, &QLineEdit::textEdited, this, [this](const QString& text) {
-        history_.typeHeader(HeaderField::Description, ToLatin1Bytes(text));
+        history_.typeHeader(HeaderField::Description, StoredText(names_.description(), text));
     });
     connect(edtCopyright, &QLineEdit::textEdited, this, [this](const QString& text) {
-        history_.typeHeader(HeaderField::Copyright, ToLatin1Bytes(text));
+        history_.typeHeader(HeaderField::Copyright, StoredText(names_.copyright(), text));
     });
+    // After the edits above are stored, so that the marks see the stored bytes. A change of
+    // form is a step of its own.
+    for (const auto& [edit, field] : {std::pair{edtDescr, HeaderField::Description},
+                                      std::pair{edtCopyright, HeaderField::Copyright}}) {
+        MarkUnprintable(
+            edit, [this, field = field] { return HeaderText(names_, field); },
+            [this, field = field](std::string bytes) {
+                history_.endTyping();
+                history_.typeHeader(field, std::move(bytes));
+                history_.endTyping();
+            });
+    }
     for (QLineEdit* edit : {edtID, edtDescr, edtCopyright}) {
         edit->installEventFilter(this);
     }
@@ -362,10 +372,14 @@ void TbtnSaveTemp::showHeaderField(HeaderField field) {
     QLineEdit* edit = field == HeaderField::FileId        ? edtID
                       : field == HeaderField::Description ? edtDescr
                                                           : edtCopyright;
+    const std::string& bytes = HeaderText(names_, field);
+    const QString text = field == HeaderField::FileId ? FileIdText(bytes) : ShownText(bytes);
     // Only when it differs: the typing that made the change keeps its cursor.
-    if (const QString text = FromLatin1Bytes(HeaderText(names_, field)); edit->text() != text) {
+    if (edit->text() != text) {
         edit->setText(text);
     }
+    // The same text may stand for other bytes (a change of form undone).
+    RefreshMarks(edit);
 }
 
 namespace {
@@ -411,9 +425,11 @@ void TbtnSaveTemp::connectCommand(Sender* sender, Signal signal, void (TbtnSaveT
 
 void TbtnSaveTemp::showNamesFromDocument() {
     cmbClimate->setCurrentIndex(static_cast<int>(names_.climate()));
-    edtID->setText(FromLatin1Bytes(names_.fileId()));
-    edtDescr->setText(FromLatin1Bytes(names_.description()));
-    edtCopyright->setText(FromLatin1Bytes(names_.copyright()));
+    edtID->setText(FileIdText(names_.fileId()));
+    edtDescr->setText(ShownText(names_.description()));
+    edtCopyright->setText(ShownText(names_.copyright()));
+    RefreshMarks(edtDescr);
+    RefreshMarks(edtCopyright);
     reloadGrids();
 }
 

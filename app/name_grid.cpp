@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <memory>
 
-#include "app/latin1.h"
+#include "app/text_binding.h"
 #include "app/undo_commands.h"
 #include "app/vehicle_hints.h"
+#include "game/game_text.h"
 #include "game/vehicle_info.h"
 
 namespace app {
@@ -36,26 +38,33 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
             if (index.column() == IdColumn) {
                 return QString::number(index.row());
             }
-            return FromLatin1Bytes(name);
+            return ShownText(name);
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             QString hint = VehicleHint(class_, index.row(), names_.climate());
             if (index.column() == NameColumn) {
-                if (const QString unprintable = UnprintableHint(name); !unprintable.isEmpty()) {
-                    hint += (hint.isEmpty() ? QString() : QStringLiteral("\n\n")) + unprintable;
+                for (const QString& more : {FormHint(name), UnprintableHint(name)}) {
+                    if (!more.isEmpty()) {
+                        hint += (hint.isEmpty() ? QString() : QStringLiteral("\n\n")) + more;
+                    }
                 }
             }
             return hint.isEmpty() ? QVariant() : QVariant(hint);
         }
         case PlaceholderRole:
-            if (index.column() != NameColumn) {
+            // Only for no bytes at all: the marker alone shows empty, and the game shows that.
+            if (index.column() != NameColumn || !name.empty()) {
                 return {};
             }
             return QString::fromUtf8(game::OriginalVehicle(class_, index.row()).name);
         case OfferedRole:
             return game::OfferedIn(game::OriginalVehicle(class_, index.row()), names_.climate());
         case UnprintableRole:
-            return index.column() == NameColumn && !game::FindUnprintable(name).empty();
+            return index.column() == NameColumn && game::HasWarning(name);
+        case StoredBytesRole:
+            return index.column() == NameColumn
+                       ? QByteArray(name.data(), static_cast<qsizetype>(name.size()))
+                       : QVariant();
         default:
             return {};
     }
@@ -101,16 +110,28 @@ Qt::ItemFlags NameTableModel::flags(const QModelIndex& index) const {
 }
 
 bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() ||
-        index.column() != NameColumn) {
+    if ((role != Qt::EditRole && role != StoredBytesRole) || !index.isValid() ||
+        index.row() >= rowCount() || index.column() != NameColumn) {
         return false;
     }
-    const QString text = value.toString();
-    if (FirstRefusedCharacter(text)) {
-        return false;
+    std::string bytes;
+    if (role == StoredBytesRole) {
+        bytes = value.toByteArray().toStdString();
+        if (bytes.find('\0') != std::string::npos) {
+            return false;
+        }
+    } else {
+        const QString text = value.toString();
+        if (FirstRefusedCharacter(text, game::CharacterRange::AnyButNul)) {
+            return false;
+        }
+        bytes = StoredText(names_.name(class_, index.row()), text);
     }
-    std::string bytes = ToLatin1Bytes(text);
     if (bytes == names_.name(class_, index.row())) {
+        return true;
+    }
+    if (history_ && role == StoredBytesRole) {
+        history_->changeNames({{class_, index.row(), std::move(bytes)}}, tr("Change of text form"));
         return true;
     }
     if (history_) {
@@ -125,7 +146,7 @@ bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, in
 void NameTableModel::namesChanged(int first, int last) {
     emit dataChanged(index(first, NameColumn), index(last, NameColumn),
                      {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole,
-                      UnprintableRole});
+                      UnprintableRole, StoredBytesRole});
     // The count of names entered, in the header's tooltip.
     if (const int entered = namesEntered(); entered != entered_) {
         entered_ = entered;
@@ -166,11 +187,24 @@ QWidget* NameCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                                         const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        BindLatin1(edit);
-        MarkUnprintable(edit);
+        RefuseUnstorable(edit, game::CharacterRange::AnyButNul);
         edit->setPlaceholderText(index.data(NameTableModel::PlaceholderRole).toString());
         connect(edit, &QLineEdit::textEdited, this,
                 [this, edit] { emit const_cast<NameCellDelegate*>(this)->commitData(edit); });
+        // After the commit above, so that the marks see the stored bytes.
+        const QPersistentModelIndex cell(index);
+        MarkUnprintable(
+            edit,
+            [cell] {
+                return cell.data(NameTableModel::StoredBytesRole).toByteArray().toStdString();
+            },
+            [cell](std::string bytes) {
+                auto* model = const_cast<QAbstractItemModel*>(cell.model());
+                if (model) {
+                    model->setData(cell, QByteArray::fromStdString(bytes),
+                                   NameTableModel::StoredBytesRole);
+                }
+            });
     }
     return editor;
 }
@@ -178,6 +212,7 @@ QWidget* NameCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void NameCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* edit = qobject_cast<QLineEdit*>(editor);
         edit && edit->text() == index.data(Qt::EditRole).toString()) {
+        RefreshMarks(edit);  // the same text may stand for other bytes now
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -355,6 +390,24 @@ void SetUpNameGrid(QTableView* grid, NameTableModel* model) {
     // Tab leaves the grid for the next control instead of walking its cells.
     grid->setTabKeyNavigation(false);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A name cell's menu offers the other text form of its name.
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, grid, [grid, model](QPoint at) {
+        const QModelIndex cell = grid->indexAt(at);
+        if (cell.column() != NameTableModel::NameColumn) {
+            return;
+        }
+        QMenu menu;
+        AddFormActions(
+            &menu, model->data(cell, NameTableModel::StoredBytesRole).toByteArray().toStdString(),
+            [model, cell = QPersistentModelIndex(cell)](std::string bytes) {
+                model->setData(cell, QByteArray::fromStdString(bytes),
+                               NameTableModel::StoredBytesRole);
+            });
+        if (!menu.actions().isEmpty()) {
+            menu.exec(grid->viewport()->mapToGlobal(at));
+        }
+    });
 
     grid->setColumnHidden(NameTableModel::IdColumn, true);
     QHeaderView* rows = grid->verticalHeader();

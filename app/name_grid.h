@@ -29,8 +29,11 @@ class NameTableModel : public QAbstractTableModel {
         PlaceholderRole = Qt::UserRole + 1,
         // Whether the game offers the vehicle in the name set's climate.
         OfferedRole,
-        // Whether the name holds a character the game does not print as itself.
+        // Whether the game shows the name otherwise than typed (game::HasWarning).
         UnprintableRole,
+        // The name's stored bytes as a QByteArray; set, they are stored as they are (the step
+        // to the other text form).
+        StoredBytesRole,
     };
 
     NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent = nullptr);
@@ -41,7 +44,8 @@ class NameTableModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Refuses text that Latin-1 cannot hold, so nothing is ever replaced on the way in.
+    // Refuses text that cannot be stored (NUL), so nothing is ever replaced on the way in;
+    // stores the rest by the game's rule for its text forms.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // From now on edits go through the history as steps of their own, and the model shows
@@ -63,7 +67,7 @@ class NameTableModel : public QAbstractTableModel {
     int entered_;  // as last announced
 };
 
-// Name cells are edited in a Latin-1 line edit whose every change is committed at once, so a
+// Name cells are edited in a line edit whose every change is committed at once, so a
 // command run during editing sees the text as typed. An empty name cell shows the placeholder
 // dimmed; a name the game will not print as typed carries a warning mark at its right end, in
 // the cell and in its editor.

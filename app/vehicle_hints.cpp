@@ -5,13 +5,18 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QStringList>
 #include <QStyle>
 #include <QToolTip>
 #include <array>
+#include <memory>
+#include <set>
 #include <utility>
 
-#include "app/latin1.h"
+#include "app/text_binding.h"
+#include "game/game_text.h"
 #include "game/vehicle_info.h"
 
 namespace app {
@@ -22,10 +27,63 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("VehicleHints", text);
 }
 
-// The character itself where the reader can see it: not for C0/C1 controls or blank ones.
-bool ShowsAsGlyph(unsigned char byte) {
-    const QChar c(static_cast<char16_t>(byte));
-    return c.isPrint() && !c.isSpace();
+// The character itself where the reader can see it: not for controls, blank ones or those
+// of private use, which no font draws.
+bool ShowsAsGlyph(char32_t character) {
+    return QChar::isPrint(character) && !QChar::isSpace(character);
+}
+
+QString IssueLine(game::TextIssue issue) {
+    const QString reason = Tr(game::IssueReason(issue));
+    switch (issue) {
+        case game::TextIssue::MarkerAlone:
+            return Tr("This text is the Unicode marker (C3 9E) alone: %1.").arg(reason);
+        case game::TextIssue::BrokenUnicode:
+            return Tr("Its bytes begin with the Unicode marker (C3 9E), but the rest is not "
+                      "valid UTF-8: %1.")
+                .arg(reason);
+        case game::TextIssue::None:
+            break;
+    }
+    return {};
+}
+
+// 8-bit form: the byte as 0x7B; Unicode form: the character as U+E000.
+QStringList CharacterLines(std::string_view bytes) {
+    QStringList lines;
+    const auto line = [&](char32_t character, const QString& code, const char* reason,
+                          const char* what) {
+        if (ShowsAsGlyph(character)) {
+            lines << Tr("\u201C%1\u201D (%2) is %3.")
+                         .arg(QString::fromUcs4(&character, 1), code, Tr(reason));
+        } else {
+            lines << Tr(what).arg(code, Tr(reason));
+        }
+    };
+    if (game::FormOf(bytes) == game::TextForm::Unicode) {
+        std::set<char32_t> seen;
+        for (const game::UnprintableCodePoint& found : game::FindUnprintableUnicode(bytes)) {
+            if (seen.insert(found.character).second) {
+                const QString code =
+                    QStringLiteral("U+%1")
+                        .arg(static_cast<uint>(found.character), 4, 16, QChar(u'0'))
+                        .toUpper();
+                line(found.character, code, found.reason, "Character %1 is %2.");
+            }
+        }
+        return lines;
+    }
+    std::array<bool, 256> seen{};
+    for (const game::UnprintableChar& found : game::FindUnprintable(bytes)) {
+        if (!std::exchange(seen[found.byte], true)) {
+            const QString code =
+                QStringLiteral("0x") + QStringLiteral("%1")
+                                           .arg(static_cast<uint>(found.byte), 2, 16, QChar(u'0'))
+                                           .toUpper();
+            line(found.byte, code, found.reason, "Byte %1 is %2.");
+        }
+    }
+    return lines;
 }
 
 }  // namespace
@@ -47,52 +105,94 @@ QString VehicleHint(nfo::VehicleClass cls, int index, nfo::Climate climate) {
 }
 
 QString UnprintableHint(std::string_view bytes) {
-    std::array<bool, 256> seen{};
     QStringList lines;
-    for (const game::UnprintableChar& found : game::FindUnprintable(bytes)) {
-        if (std::exchange(seen[found.byte], true)) {
-            continue;
-        }
-        const QString code =
-            QStringLiteral("0x") +
-            QStringLiteral("%1").arg(static_cast<uint>(found.byte), 2, 16, QChar(u'0')).toUpper();
-        const QString reason = Tr(found.reason);
-        if (ShowsAsGlyph(found.byte)) {
-            lines << Tr("\u201C%1\u201D (%2) is %3.")
-                         .arg(QChar(static_cast<char16_t>(found.byte)), code, reason);
-        } else {
-            lines << Tr("Byte %1 is %2.").arg(code, reason);
-        }
+    if (const game::TextIssue issue = game::IssueOf(bytes); issue != game::TextIssue::None) {
+        lines << IssueLine(issue);
     }
-    if (lines.isEmpty()) {
-        return {};
+    if (const QStringList characters = CharacterLines(bytes); !characters.isEmpty()) {
+        lines << Tr("The game will not print every character here as typed:") << characters;
     }
-    lines.prepend(Tr("The game will not print every character here as typed:"));
     return lines.join(u'\n');
+}
+
+QString FormHint(std::string_view bytes) {
+    return QString::fromUtf8(game::DescribeForm(bytes));
 }
 
 QIcon UnprintableMarkIcon() {
     return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
 }
 
-void MarkUnprintable(QLineEdit* edit) {
-    QAction* mark = edit->addAction(UnprintableMarkIcon(), QLineEdit::TrailingPosition);
-    mark->setObjectName(QStringLiteral("unprintableMark"));
-    auto update = [edit, mark](const QString& text) {
-        // The edit's validator keeps every character within Latin-1.
-        const QString hint = UnprintableHint(ToLatin1Bytes(text));
-        mark->setVisible(!hint.isEmpty());
-        mark->setToolTip(hint);
-        mark->setText(hint);
-        edit->setAccessibleDescription(hint);
-    };
-    QObject::connect(edit, &QLineEdit::textChanged, mark, update);
-    // A click shows the hint at once, for those who do not hover.
-    QObject::connect(mark, &QAction::triggered, edit, [edit, mark] {
-        QToolTip::showText(edit->mapToGlobal(QPoint(edit->width(), edit->height())),
-                           mark->toolTip(), edit);
-    });
-    update(edit->text());
+namespace {
+
+// The edit's marks, kept with it: the stored bytes decide them, not the text shown.
+class TextMarks : public QObject {
+  public:
+    TextMarks(QLineEdit* edit, std::function<std::string()> bytes,
+              std::function<void(std::string)> store)
+        : QObject(edit), edit_(edit), bytes_(std::move(bytes)), store_(std::move(store)) {
+        setObjectName(QStringLiteral("textMarks"));
+        mark_ = edit->addAction(UnprintableMarkIcon(), QLineEdit::TrailingPosition);
+        mark_->setObjectName(QStringLiteral("unprintableMark"));
+        // Typed text is stored on textEdited, which comes first.
+        connect(edit, &QLineEdit::textChanged, this, &TextMarks::refresh);
+        // A click shows the hint at once, for those who do not hover.
+        connect(mark_, &QAction::triggered, edit, [this] {
+            QToolTip::showText(edit_->mapToGlobal(QPoint(edit_->width(), edit_->height())),
+                               mark_->toolTip(), edit_);
+        });
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QWidget::customContextMenuRequested, this, &TextMarks::showMenu);
+        refresh();
+    }
+
+    void refresh() {
+        const std::string bytes = bytes_();
+        const QString hint = UnprintableHint(bytes);
+        mark_->setVisible(!hint.isEmpty());
+        mark_->setToolTip(hint);
+        mark_->setText(hint);
+        edit_->setAccessibleDescription(hint);
+        edit_->setToolTip(FormHint(bytes));
+    }
+
+  private:
+    void showMenu(const QPoint& at) {
+        std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
+        QMenu forms;
+        // The menu runs its own event loop, in which a cell editor may go.
+        AddFormActions(&forms, bytes_(), [self = QPointer<TextMarks>(this)](std::string to) {
+            if (self) {
+                self->store_(std::move(to));
+                self->refresh();
+            }
+        });
+        if (!forms.actions().isEmpty()) {
+            menu->addSeparator();
+            menu->addActions(forms.actions());
+        }
+        menu->exec(edit_->mapToGlobal(at));
+    }
+
+    QLineEdit* edit_;
+    QAction* mark_;
+    std::function<std::string()> bytes_;
+    std::function<void(std::string)> store_;
+};
+
+}  // namespace
+
+void MarkUnprintable(QLineEdit* edit, std::function<std::string()> bytes,
+                     std::function<void(std::string)> store) {
+    new TextMarks(edit, std::move(bytes), std::move(store));
+}
+
+void RefreshMarks(QLineEdit* edit) {
+    QObject* found =
+        edit->findChild<QObject*>(QStringLiteral("textMarks"), Qt::FindDirectChildrenOnly);
+    if (auto* marks = dynamic_cast<TextMarks*>(found)) {
+        marks->refresh();
+    }
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include <QIcon>
 #include <QString>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "nfo/name_set.h"
@@ -17,16 +19,26 @@ namespace app {
 // the game does not have.
 QString VehicleHint(nfo::VehicleClass cls, int index, nfo::Climate climate);
 
-// One line for each distinct byte of the text that the game does not print as itself, in
-// the order of their first appearance; empty when the game prints the whole text as typed.
+// What the game makes of the text beyond showing it as typed: a line on the whole text where
+// it shows the text empty or broken, then one line for each distinct character that it does
+// not print as itself by the rules of the text's form, in the order of their first appearance;
+// empty when the game prints the whole text as typed.
 QString UnprintableHint(std::string_view bytes);
+
+// The text's form and length, "Unicode text, 14 bytes"; empty for an empty text.
+QString FormHint(std::string_view bytes);
 
 // The warning mark drawn beside such a text.
 QIcon UnprintableMarkIcon();
 
-// Gives the edit a trailing warning mark that shows while its text holds such characters,
-// with the hint as the mark's tooltip and as the edit's accessible description. The text is
-// never changed.
-void MarkUnprintable(QLineEdit* edit);
+// Gives the edit a trailing warning mark that shows while its stored bytes (`bytes`, read when
+// the text has changed: typed text is stored on textEdited, before) call for one, with the hint
+// as the mark's tooltip and as the edit's accessible description; the form hint as the edit's
+// tooltip; and in its context menu the step to the other form, which `store` stores as an
+// ordinary edit. The text is never changed.
+void MarkUnprintable(QLineEdit* edit, std::function<std::string()> bytes,
+                     std::function<void(std::string)> store);
+// The stored bytes changed while the text stayed (a file loaded over the same text).
+void RefreshMarks(QLineEdit* edit);
 
 }  // namespace app

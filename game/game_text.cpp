@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "game/vehicle_info.h"
+
 namespace game {
 
 namespace {
@@ -319,8 +321,7 @@ const char* IssueReason(TextIssue issue) {
         case TextIssue::MarkerAlone:
             return "the game shows an empty name here";
         case TextIssue::BrokenUnicode:
-            return "the game will show a broken text here: its bytes begin as Unicode text "
-                   "(C3 9E) but the rest is not valid UTF-8";
+            return "the game will show a broken text here";
         case TextIssue::None:
             break;
     }
@@ -365,6 +366,21 @@ std::vector<UnprintableCodePoint> FindUnprintableUnicode(std::string_view bytes)
         p += length;
     }
     return found;
+}
+
+bool HasWarning(std::string_view bytes) {
+    if (IssueOf(bytes) != TextIssue::None) {
+        return true;
+    }
+    if (FormOf(bytes) == TextForm::Unicode) {
+        return !FindUnprintableUnicode(bytes).empty();
+    }
+    for (const char c : bytes) {
+        if (UnprintableReason(static_cast<unsigned char>(c)) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace game

@@ -67,7 +67,7 @@ enum class TextIssue {
     BrokenUnicode,  // the marker, then invalid UTF-8: the game shows a broken text
 };
 TextIssue IssueOf(std::string_view bytes);
-// The warning's wording, nullptr for TextIssue::None.
+// What the game does, as the end of a sentence; nullptr for TextIssue::None.
 const char* IssueReason(TextIssue issue);
 
 // Why the game, reading Unicode form, does not print this character as itself; nullptr when
@@ -81,5 +81,10 @@ struct UnprintableCodePoint {
 };
 // Empty unless the text is in Unicode form.
 std::vector<UnprintableCodePoint> FindUnprintableUnicode(std::string_view bytes);
+
+// Whether the game shows the text otherwise than typed: an issue of the whole text, or a
+// character it does not print as itself by the rules of the text's form (FindUnprintable of
+// vehicle_info.h for 8-bit form, FindUnprintableUnicode for Unicode form).
+bool HasWarning(std::string_view bytes);
 
 }  // namespace game

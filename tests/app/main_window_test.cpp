@@ -1,9 +1,11 @@
 // The main window driven through its controls: the start state, the layout, the binding to
 // the NameSet and the commands with their messages.
 #include <gtest/gtest.h>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -416,16 +418,30 @@ TEST_F(MainWindow, SavingWithNoFileSelectedShowsCannotCreateWithTheReason) {
 }
 
 TEST_F(MainWindow, HeaderInputsRefuseCharactersThatAnNfoFileCannotHold) {
-    for (QLineEdit* edit : {window.edtID, window.edtDescr, window.edtCopyright}) {
+    // NUL ends a text in the file; the file ID holds four bytes only.
+    const std::pair<QLineEdit*, QString> refused[] = {
+        {window.edtID, QStringLiteral("\u201C")},
+        {window.edtID, QString(QChar(u'\0'))},
+        {window.edtDescr, QString(QChar(u'\0'))},
+        {window.edtCopyright, QString(QChar(u'\0'))},
+    };
+    for (const auto& [edit, entered] : refused) {
         SCOPED_TRACE(edit->objectName().toStdString());
+        edit->clear();
         TypeText(edit, QStringLiteral("ok"));
-        TypeText(edit, QStringLiteral("\u201C"));
+        QGuiApplication::clipboard()->setText(entered);
+        edit->paste();
         EXPECT_EQ(edit->text(), QStringLiteral("ok"));
-        EXPECT_TRUE(edit->toolTip().contains(QStringLiteral("U+201C")));
+        const QString code =
+            QStringLiteral("U+%1").arg(entered[0].unicode(), 4, 16, QChar(u'0')).toUpper();
+        EXPECT_TRUE(edit->toolTip().contains(code)) << edit->toolTip().toStdString();
     }
     EXPECT_EQ(window.names().fileId(), "ok");
     EXPECT_EQ(window.names().description(), "ok");
     EXPECT_EQ(window.names().copyright(), "ok");
+    // Other characters are stored in the game's Unicode form.
+    TypeText(window.edtDescr, QStringLiteral(" \u201C"));
+    EXPECT_EQ(window.names().description(), "\xC3\x9Eok \xE2\x80\x9C");
 }
 
 TEST_F(MainWindow, CodecDialogListsTheGrfcodecProgramAndReopensOnItsLastAnswer) {

@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include "typing.h"
 
-#include "app/latin1.h"
 #include "app/name_grid.h"
+#include "game/game_text.h"
 
 namespace {
 
@@ -74,7 +79,10 @@ TEST(NameTableModel, RefusesWhatCannotBeStoredAndLeavesTheIdColumnAlone) {
     nfo::NameSet names;
     names.setName(VehicleClass::Trains, 0, "Kept");
     NameTableModel model(names, VehicleClass::Trains);
-    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("5 \u20AC")));
+    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("5") + QChar(u'\0')));
+    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("half \xD83D")));
+    EXPECT_FALSE(
+        model.setData(model.index(0, 1), QByteArray("a\0b", 3), NameTableModel::StoredBytesRole));
     EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("7")));
     EXPECT_EQ(names.name(VehicleClass::Trains, 0), "Kept");
     EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("0"));
@@ -185,7 +193,7 @@ TEST(NameTableModel, MarksANameTheGameWillNotPrintAsTypedAndStoresItUnchanged) {
                  {"Ferry|2", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(model.setData(cell, app::FromLatin1Bytes(c.name)));
+        ASSERT_TRUE(model.setData(cell, QString::fromLatin1(c.name)));
         EXPECT_EQ(names.name(VehicleClass::Ships, 2), c.name);
         EXPECT_EQ(cell.data(NameTableModel::UnprintableRole).toBool(), c.marked);
         EXPECT_EQ(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("as typed:")),
@@ -196,6 +204,55 @@ TEST(NameTableModel, MarksANameTheGameWillNotPrintAsTypedAndStoresItUnchanged) {
     }
     EXPECT_FALSE(
         model.index(2, NameTableModel::IdColumn).data(NameTableModel::UnprintableRole).toBool());
+}
+
+TEST(NameTableModel, StoresNamesInTheGamesUnicodeFormWhereTheyNeedIt) {
+    nfo::NameSet names;
+    NameTableModel model(names, VehicleClass::Trains);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QModelIndex cell = model.index(0, NameTableModel::NameColumn);
+    const QString rocket = QStringLiteral("\u0420\u0430\u043A\u0435\u0442\u0430");
+    ASSERT_TRUE(model.setData(cell, rocket));
+    EXPECT_EQ(names.name(VehicleClass::Trains, 0),
+              "\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0");
+    EXPECT_EQ(cell.data().toString(), rocket);
+    EXPECT_EQ(cell.data(NameTableModel::StoredBytesRole).toByteArray(),
+              QByteArray("\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0"));
+    EXPECT_TRUE(cell.data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("\n\nUnicode text, 14 bytes")));
+    // Kept in that form, so "{" prints as itself: no mark.
+    ASSERT_TRUE(model.setData(cell, QStringLiteral("{Rocket}")));
+    EXPECT_EQ(names.name(VehicleClass::Trains, 0), "\xC3\x9E{Rocket}");
+    EXPECT_FALSE(cell.data(NameTableModel::UnprintableRole).toBool());
+    // The step back to 8-bit is a store of bytes; the mark comes with the control codes.
+    ASSERT_TRUE(model.setData(cell, QByteArray("{Rocket}"), NameTableModel::StoredBytesRole));
+    EXPECT_EQ(names.name(VehicleClass::Trains, 0), "{Rocket}");
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("{Rocket}"));
+    EXPECT_TRUE(cell.data(NameTableModel::UnprintableRole).toBool());
+    EXPECT_TRUE(
+        cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("8-bit text, 8 bytes")));
+}
+
+TEST(NameTableModel, TheMarkerAloneShowsEmptyWithAWarningAndNoPlaceholder) {
+    nfo::NameSet names;
+    names.setName(VehicleClass::Trains, 0, std::string(game::kUnicodeMarker));
+    NameTableModel model(names, VehicleClass::Trains);
+    const QModelIndex cell = model.index(0, NameTableModel::NameColumn);
+    EXPECT_EQ(cell.data().toString(), QString());
+    EXPECT_EQ(cell.data(NameTableModel::PlaceholderRole).toString(), QString());
+    EXPECT_TRUE(cell.data(NameTableModel::UnprintableRole).toBool());
+    EXPECT_TRUE(cell.data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("the game shows an empty name here")));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("1 of 116 names entered"));
+    // An editor opened and closed on it stores the same empty text: the bytes stay.
+    EXPECT_TRUE(model.setData(cell, QString()));
+    EXPECT_EQ(names.name(VehicleClass::Trains, 0), std::string(game::kUnicodeMarker));
+    // An empty name is the vehicle's own one again.
+    EXPECT_EQ(model.index(1, 1).data(NameTableModel::PlaceholderRole).toString(),
+              QStringLiteral("MJS 250 (Diesel)"));
 }
 
 TEST(NameTableModel, TheHeaderTooltipCountsTheNamesEnteredAndTheCaptionStays) {
@@ -291,9 +348,11 @@ TEST_F(NameGrid, ARefusedCharacterLeavesTheCellAsItWasAndNamesTheCharacter) {
     QTest::keyClick(grid.viewport(), Qt::Key_F2);
     ASSERT_NE(editor(), nullptr);
     QTest::keyClick(editor(), Qt::Key_End);
-    TypeText(editor(), QStringLiteral("\u20AC"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y"));
+    editor()->paste();
     EXPECT_EQ(editor()->text(), QStringLiteral("Abc"));
-    EXPECT_TRUE(editor()->toolTip().contains(QStringLiteral("U+20AC")));
+    EXPECT_TRUE(editor()->toolTip().contains(QStringLiteral("NUL")))
+        << editor()->toolTip().toStdString();
     QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 0), "Abc");
 }
@@ -371,6 +430,75 @@ TEST_F(NameGrid, ANameTheGameWillNotPrintAsTypedIsMarkedAtTheRightEndOfItsCell) 
     TypeText(editor(), QStringLiteral("Foster MkII"));
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 3), "Foster MkII");
+}
+
+// Opens the grid's menu on a cell and triggers the entry with that text; gives the entries
+// the menu offered (none: no menu).
+QStringList ChooseFromCellMenu(QTableView& grid, const QModelIndex& cell, const QString& entry) {
+    QStringList offered;
+    QTimer::singleShot(0, &grid, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            offered << action->text();
+            chosen = action->text() == entry ? action : chosen;
+        }
+        menu->close();
+        if (chosen) {
+            chosen->trigger();
+        }
+    });
+    emit grid.customContextMenuRequested(grid.visualRect(cell).center());
+    QCoreApplication::processEvents();  // the timer, where no menu opened
+    return offered;
+}
+
+TEST_F(NameGrid, TheCellMenuStoresANameInTheOtherFormAndTheCellShowsTheSame) {
+    names.setName(VehicleClass::RoadVehicles, 3, "{A}");
+    names.setName(VehicleClass::RoadVehicles, 4, "\xC3\x9E\xD0\x96");
+    model.reload();
+    const QModelIndex cell = model.index(3, 1);
+    EXPECT_EQ(ChooseFromCellMenu(grid, cell, QStringLiteral("Store as Unicode text")),
+              QStringList{QStringLiteral("Store as Unicode text")});
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 3), "\xC3\x9E\x7B\x41\x7D");
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("{A}"));
+    EXPECT_FALSE(cell.data(NameTableModel::UnprintableRole).toBool());
+    EXPECT_EQ(ChooseFromCellMenu(grid, cell, QStringLiteral("Store as 8-bit text")),
+              QStringList{QStringLiteral("Store as 8-bit text")});
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 3), "{A}");
+    // Cyrillic has no 8-bit form, an empty name no Unicode one: no menu at all.
+    EXPECT_TRUE(ChooseFromCellMenu(grid, model.index(4, 1), {}).isEmpty());
+    EXPECT_TRUE(ChooseFromCellMenu(grid, model.index(5, 1), {}).isEmpty());
+
+    // The cell's editor offers the same, its text unchanged, its mark updated.
+    grid.setCurrentIndex(cell);
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    ASSERT_NE(editor(), nullptr);
+    auto* mark = editor()->findChild<QAction*>(QStringLiteral("unprintableMark"));
+    ASSERT_TRUE(mark && mark->isVisible());
+    EXPECT_EQ(editor()->toolTip(), QStringLiteral("8-bit text, 3 bytes"));
+    QTimer::singleShot(0, editor(), [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("Store as Unicode text")) {
+                action->trigger();
+            }
+        }
+        menu->close();
+    });
+    emit editor()->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 3), "\xC3\x9E{A}");
+    EXPECT_EQ(editor()->text(), QStringLiteral("{A}"));
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(editor()->toolTip(), QStringLiteral("Unicode text, 5 bytes"));
+    // Typed on, the name stays in Unicode form.
+    QTest::keyClick(editor(), Qt::Key_End);
+    TypeText(editor(), QStringLiteral("!"));
+    EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 3), "\xC3\x9E{A}!");
 }
 
 // A widget as drawn, children included, in one format so that images of parts compare.

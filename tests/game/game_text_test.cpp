@@ -289,5 +289,30 @@ TEST(FindUnprintableUnicode, MarksControlsAndTheGamesCodeRangeOnlyInUnicodeForm)
     EXPECT_EQ(UnicodeUnprintableReason(0x1F682), nullptr);
 }
 
+TEST(HasWarning, FollowsTheRulesOfTheTextsForm) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"empty", "", false},
+        {"plain 8-bit", "Caf\xE9", false},
+        {"8-bit control code", "{A}", true},
+        {"8-bit euro byte", "\x9E", true},
+        {"braces in Unicode form", Unicode("{A} ~|"), false},
+        {"Cyrillic", Unicode("\u0416"), false},
+        {"Latin-1 symbols in Unicode form", Unicode("\u00A0\u00AA\u00BC"), false},
+        {"control in Unicode form", Unicode("a\tb"), true},
+        {"the game's code range", Unicode("\uF8FF"), true},
+        {"marker alone", kMarker, true},
+        {"broken Unicode", Unicode("\xD0"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HasWarning(c.bytes), c.warned);
+    }
+}
+
 }  // namespace
 }  // namespace game
