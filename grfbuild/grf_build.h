@@ -27,6 +27,9 @@ struct GrfCommand {
     std::string nfoFolder;    // up to and including the last separator; empty when there is none
     std::string parameters;   // for "cmd.exe": /k ""CODEC" -e "NAME.grf" ."
     std::string codecPath;    // the GRFCodec path without the quotes typed around it
+    // The GRF file name as GRFCodec gets it: one that begins with "-" after "./" (".\" on
+    // Windows), so that it is not taken for an option; any other exactly as grfFileName.
+    std::string grfArgument;
 };
 
 // The GRFCodec path as typed, without the double quotes put around it.

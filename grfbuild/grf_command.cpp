@@ -27,10 +27,14 @@ GrfCommand BuildGrfCommand(std::string_view nfoPath, std::string_view codecPath,
     const std::string_view fileName = nfoPath.substr(nameStart);
     command.grfFileName = std::string(fileName.substr(0, fileName.rfind('.'))) + ".grf";
 
+    command.grfArgument = command.grfFileName.starts_with('-')
+                              ? std::string(".") + rules.separators.front() + command.grfFileName
+                              : command.grfFileName;
+
     command.codecPath = RemoveTypedQuotes(codecPath, rules);
     // cmd.exe strips the outer pair, leaving each path quoted against spaces and operators.
     command.parameters =
-        "/k \"\"" + command.codecPath + "\" -e \"" + command.grfFileName + "\" .\"";
+        "/k \"\"" + command.codecPath + "\" -e \"" + command.grfArgument + "\" .\"";
     return command;
 }
 

@@ -153,7 +153,7 @@ void StartConsole(const Console& terminals, const GrfCommand& command) {
     const QStringList codecCommand = {QStringLiteral("/bin/sh"),     QStringLiteral("-c"),
                                       FromUtf8(kConsoleScript),      QStringLiteral("sh"),
                                       FromPath(command.codecPath),   QStringLiteral("-e"),
-                                      FromPath(command.grfFileName), QStringLiteral(".")};
+                                      FromPath(command.grfArgument), QStringLiteral(".")};
     std::vector<std::string_view> tried;
     // The first one that starts wins; a broken link or interpreter falls through to the next.
     for (const FoundTerminal& terminal : terminals) {

@@ -109,5 +109,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "", R"(/k """" -e "names.grf" .")", R"(")"}),
     [](const auto& param) { return std::string(param.param.label); });
 
+// GRFCodec takes a name beginning with "-" for options; every other name reaches it unchanged.
+TEST(BuildGrfCommand, OnlyAGrfNameBeginningWithADashGetsTheCurrentFolderBeforeIt) {
+    struct Case {
+        PathRules rules;
+        std::string nfoPath;
+        std::string grfFileName;
+        std::string grfArgument;
+    };
+    const Case cases[] = {
+        {kPosixPathRules, "/work/-names.nfo", "-names.grf", "./-names.grf"},
+        {kPosixPathRules, "--help.nfo", "--help.grf", "./--help.grf"},
+        {kPosixPathRules, "-", "-.grf", "./-.grf"},
+        {kPosixPathRules, "/work/-folder/names.nfo", "names.grf", "names.grf"},
+        {kPosixPathRules, "my-names.nfo", "my-names.grf", "my-names.grf"},
+        {kPosixPathRules, " -names.nfo", " -names.grf", " -names.grf"},
+        {kPosixPathRules, "", ".grf", ".grf"},
+        {kWindowsPathRules, R"(C:\work\-names.nfo)", "-names.grf", R"(.\-names.grf)"},
+        {kWindowsPathRules, "D:-names.nfo", "-names.grf", R"(.\-names.grf)"},
+        {kWindowsPathRules, R"(C:\-work\names.nfo)", "names.grf", "names.grf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nfoPath);
+        const GrfCommand command = BuildGrfCommand(c.nfoPath, "g", c.rules);
+        EXPECT_EQ(command.grfFileName, c.grfFileName);
+        EXPECT_EQ(command.grfArgument, c.grfArgument);
+        EXPECT_EQ(command.parameters, "/k \"\"g\" -e \"" + c.grfArgument + "\" .\"");
+    }
+}
+
 }  // namespace
 }  // namespace grfbuild

@@ -121,6 +121,44 @@ class LaunchTest : public testing::Test {
         EXPECT_EQ(ReadFolder(record_ / "codec.cwd"), fs::canonical(folder).string());
     }
 
+    // Saves a name set as BASE.nfo in the folder, builds it with Debian's grfcodec and decodes
+    // the GRF file back: it must hold the saved sprites.
+    void ExpectRealGrfCodecEncodes(const fs::path& nfoFolder, const std::string& baseName) {
+        const fs::path realCodec = quorvane::test::kGrfCodec;
+        ASSERT_TRUE(fs::exists(realCodec))
+            << "grfcodec was not found when the build was configured";
+        InstallTerminal("x-terminal-emulator", {{"-e"}});
+        nfo::NameSet names;
+        names.setClimate(nfo::Climate::Arctic);
+        names.setFileId("QV");
+        names.setDescription("Names for a test");
+        names.setCopyright("(c) Ann");
+        names.setName(nfo::VehicleClass::Trains, 0, "Rocket");
+        names.setName(nfo::VehicleClass::RoadVehicles, 87, "Last bus");
+        names.setName(nfo::VehicleClass::Planes, 40, "Zeppelin");
+        fs::create_directories(nfoFolder);
+        const fs::path nfoPath = nfoFolder / (baseName + ".nfo");
+        const fs::path grfPath = nfoFolder / (baseName + ".grf");
+        nfo::SaveNfoFile(nfoPath.string(), names);
+
+        LaunchGrfBuild(nfoPath.string(), realCodec.string());
+
+        ASSERT_TRUE(WaitFor(record_ / "done"));
+        ASSERT_EQ(Fault(), "");
+        ASSERT_GT(fs::file_size(grfPath), 0u) << ReadBytesIfAny(record_ / "console");
+
+        // Decoded back as plain hexadecimal, the GRF holds the saved sprites.
+        std::string saved;
+        for (const std::string& line : nfo::BuildNfoLines(names)) {
+            saved += line + "\n";
+        }
+        const std::vector<std::string> expected = SpriteLines(saved);
+        ASSERT_EQ(expected.size(), 6u);
+        std::string failure;
+        EXPECT_EQ(DecodedSpriteLines(realCodec, grfPath, root_ / "decoded", failure), expected)
+            << failure;
+    }
+
     grftest::SavedLaunchState saved_;
     fs::path root_;
     fs::path bin_;
@@ -313,6 +351,17 @@ TEST_F(LaunchTest, NoNfoFileBuildsDotGrfInTheCurrentFolder) {
     ExpectCodecRan(".grf", root_);
 }
 
+// Only the GRF file's name changes for GRFCodec; the file made is the one beside the NFO file.
+TEST_F(LaunchTest, AGrfNameBeginningWithADashReachesGrfCodecAsAPath) {
+    InstallTerminal("x-terminal-emulator", {{"-e"}});
+    const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
+
+    LaunchGrfBuild((root_ / "-names.nfo").string(), codec.string());
+
+    ExpectCodecRan("./-names.grf", root_);
+    EXPECT_TRUE(fs::is_regular_file(root_ / "-names.grf"));
+}
+
 TEST_F(LaunchTest, TypedQuotesAroundTheCodecPathAreDropped) {
     InstallTerminal("x-terminal-emulator", {{"-e"}});
     const fs::path codec = InstallCodec(root_ / "grf tools", "grfcodec");
@@ -334,38 +383,13 @@ TEST_F(LaunchTest, ReturnsWhileTheConsoleStillRuns) {
 }
 
 TEST_F(LaunchTest, RealGrfCodecEncodesTheSavedNfoFile) {
-    const fs::path realCodec = quorvane::test::kGrfCodec;
-    ASSERT_TRUE(fs::exists(realCodec)) << "grfcodec was not found when the build was configured";
-    InstallTerminal("x-terminal-emulator", {{"-e"}});
-    nfo::NameSet names;
-    names.setClimate(nfo::Climate::Arctic);
-    names.setFileId("QV");
-    names.setDescription("Names for a test");
-    names.setCopyright("(c) Ann");
-    names.setName(nfo::VehicleClass::Trains, 0, "Rocket");
-    names.setName(nfo::VehicleClass::RoadVehicles, 87, "Last bus");
-    names.setName(nfo::VehicleClass::Planes, 40, "Zeppelin");
-    const fs::path nfoFolder = root_ / "my work";
-    fs::create_directories(nfoFolder);
-    nfo::SaveNfoFile((nfoFolder / "names.nfo").string(), names);
+    ExpectRealGrfCodecEncodes(root_ / "my work", "names");
+}
 
-    LaunchGrfBuild((nfoFolder / "names.nfo").string(), realCodec.string());
-
-    ASSERT_TRUE(WaitFor(record_ / "done"));
-    ASSERT_EQ(Fault(), "");
-    ASSERT_GT(fs::file_size(nfoFolder / "names.grf"), 0u) << ReadBytesIfAny(record_ / "console");
-
-    // Decoded back as plain hexadecimal, the GRF holds the saved sprites.
-    std::string saved;
-    for (const std::string& line : nfo::BuildNfoLines(names)) {
-        saved += line + "\n";
-    }
-    const std::vector<std::string> expected = SpriteLines(saved);
-    ASSERT_EQ(expected.size(), 6u);
-    std::string failure;
-    EXPECT_EQ(DecodedSpriteLines(realCodec, nfoFolder / "names.grf", root_ / "decoded", failure),
-              expected)
-        << failure;
+// Without "./" before it, GRFCodec reads "-names.grf" as options, prints its usage and leaves
+// the GRF file empty.
+TEST_F(LaunchTest, RealGrfCodecEncodesAFileWhoseNameBeginsWithADash) {
+    ExpectRealGrfCodecEncodes(root_ / "-work", "-names");
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ inline std::vector<std::string> DecodedSpriteLines(const fs::path& codec, const 
     decode.setWorkingDirectory(QString::fromStdString(scratch.string()));
     decode.start(QString::fromStdString(codec.string()),
                  {QStringLiteral("-d"), QStringLiteral("-t"), QStringLiteral("-xx"),
-                  QString::fromStdString(copy.filename().string()), QStringLiteral(".")});
+                  // "./" so that a name beginning with "-" is not read as options
+                  QString::fromStdString("./" + copy.filename().string()), QStringLiteral(".")});
     if (!decode.waitForFinished(60000) || decode.exitStatus() != QProcess::NormalExit ||
         decode.exitCode() != 0) {
         failure = "grfcodec -d failed: " + decode.readAllStandardError().toStdString();
