@@ -20,7 +20,9 @@ set(program ${PREFIX}/bin/quorvane)
 set(entry ${PREFIX}/share/applications/quorvane.desktop)
 set(icons ${PREFIX}/share/icons/hicolor)
 foreach(file ${program} ${entry} ${icons}/16x16/apps/quorvane.png
-        ${icons}/32x32/apps/quorvane.png ${icons}/scalable/apps/quorvane.svg)
+        ${icons}/32x32/apps/quorvane.png ${icons}/scalable/apps/quorvane.svg
+        ${PREFIX}/share/man/man1/quorvane.1.gz ${PREFIX}/share/doc/quorvane/copyright
+        ${PREFIX}/share/doc/quorvane/changelog.gz)
   if(NOT EXISTS ${file})
     string(APPEND failures "\n  missing: ${file}")
   endif()
