@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
@@ -17,39 +14,11 @@
 namespace nfo {
 namespace {
 
+using quorvane::test::kGrfCodec;
 using quorvane::test::ReadBytes;
+using quorvane::test::RunGrfcodec;
 using quorvane::test::TempDir;
 using quorvane::test::WorkedExample;
-
-using quorvane::test::kGrfCodec;
-
-// Runs grfcodec with these arguments in folder, its output into log; the exit code, or -1.
-int RunGrfcodec(const std::vector<std::string>& args, const std::string& folder,
-                const std::string& log) {
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        return -1;
-    }
-    if (pid == 0) {
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(kGrfCodec));
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) {
-            ::_exit(127);
-        }
-        ::execv(kGrfCodec, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
 
 // The bytes of each sprite line "N * COUNT XX XX ...", in file order.
 std::vector<std::string> SpritesOfLines(const NfoLines& lines) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,6 +191,34 @@ inline bool BecomeUnprivileged() {
 inline std::string AsUnprivileged(const std::function<std::string()>& body) {
     return InChild(
         [&] { return BecomeUnprivileged() ? body() : std::string("could not drop root"); });
+}
+
+// Runs grfcodec with these arguments in folder, its output into log; the exit code, or -1.
+inline int RunGrfcodec(const std::vector<std::string>& args, const std::string& folder,
+                       const std::string& log) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        return -1;
+    }
+    if (pid == 0) {
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(kGrfCodec));
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) {
+            ::_exit(127);
+        }
+        ::execv(kGrfCodec, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 // Arctic, "AB", "Test", "Me", train 0 "Rocket", ship 10 "Ferry": the writer's documented example.

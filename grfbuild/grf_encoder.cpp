@@ -1,0 +1,714 @@
+// The built-in encoder. The GRF it writes is container version 1, as `grfcodec -e` writes it:
+//   per sprite   <length:word LE> FF <length bytes>    sprite 0 included, in file order
+//   at the end   00 00 00 00 00 00                    a length of 0, then four 00 bytes
+// Where GRFCodec would read a line in a way the line does not show (the header lines it skips,
+// a one-digit byte, a lone "/" as a comment), the line is refused rather than guessed at.
+#include "grfbuild/grf_encoder.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "nfo/nfo_file.h"
+
+namespace grfbuild {
+
+namespace {
+
+constexpr std::array<signed char, 256> kHexValue = [] {
+    std::array<signed char, 256> table{};
+    table.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+        table['0' + i] = static_cast<signed char>(i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        table['A' + i] = static_cast<signed char>(10 + i);
+        table['a' + i] = static_cast<signed char>(10 + i);
+    }
+    return table;
+}();
+
+int HexValue(char c) {
+    return kHexValue[static_cast<unsigned char>(c)];
+}
+
+// The byte of two hex digits, indexed by the first character plus 256 times the second; -1
+// where either is no hex digit. One look-up per byte in the common case.
+// Filled when the program starts: too many steps for some compilers' constant evaluation.
+const std::array<std::int16_t, 65536> kPairValue = [] {
+    std::array<std::int16_t, 65536> table{};
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            const int high = kHexValue[static_cast<std::size_t>(first)];
+            const int low = kHexValue[static_cast<std::size_t>(second)];
+            table[static_cast<std::size_t>(first + 256 * second)] =
+                static_cast<std::int16_t>(high < 0 || low < 0 ? -1 : high * 16 + low);
+        }
+    }
+    return table;
+}();
+
+int PairValue(const char* pair) {
+    return kPairValue[static_cast<unsigned char>(pair[0]) +
+                      256u * static_cast<unsigned char>(pair[1])];
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool CommentStartsAt(std::string_view line, std::size_t at) {
+    if (at >= line.size()) {
+        return false;
+    }
+    const char c = line[at];
+    return c == '#' || c == ';' || (c == '/' && at + 1 < line.size() && line[at + 1] == '/');
+}
+
+std::size_t SkipBlanks(std::string_view line, std::size_t at) {
+    while (at < line.size() && IsBlank(line[at])) {
+        ++at;
+    }
+    return at;
+}
+
+bool IsCommentOrBlank(std::string_view line) {
+    const std::size_t at = SkipBlanks(line, 0);
+    return at == line.size() || CommentStartsAt(line, at);
+}
+
+// Length of the UTF-8 sequence at text[at], 0 when it is not a valid one.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned int lowest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) {
+        return 0;
+    }
+    unsigned int code = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(at + i) & 0x3Fu);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+// The text in double quotes for a message: at most about 40 characters, control characters
+// and bytes that are not UTF-8 written as \xNN.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t kMostShown = 40;
+    std::string shown = "\"";
+    std::size_t characters = 0;
+    std::size_t at = 0;
+    while (at < text.size() && characters < kMostShown) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+            ++at;
+        } else if (const std::size_t length = c >= 0x80 ? Utf8Length(text, at) : 0; length > 0) {
+            shown.append(text.substr(at, length));
+            at += length;
+        } else {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kDigits[c >> 4];
+            shown += kDigits[c & 15];
+            ++at;
+        }
+        ++characters;
+    }
+    if (at < text.size()) {
+        shown += "...";
+    }
+    shown += '"';
+    return shown;
+}
+
+// The word starting at text[at], up to the next blank.
+std::string_view WordAt(std::string_view line, std::size_t at) {
+    std::size_t end = at;
+    while (end < line.size() && !IsBlank(line[end])) {
+        ++end;
+    }
+    return line.substr(at, end - at);
+}
+
+// Where a line of hex pairs stopped making sense.
+struct DataProblem {
+    enum class Kind { BadPair, Quote, Escape };
+    Kind kind;
+    std::size_t at;
+};
+
+// Appends the bytes of the hex pairs in line[at...] to out, up to the end or a comment.
+std::optional<DataProblem> AppendHexPairs(std::string_view line, std::size_t at, std::string& out) {
+    // Room for every byte the line can hold, written through a pointer and cut back at the end.
+    const std::size_t start = out.size();
+    out.resize(start + (line.size() - at) / 2 + 1);
+    char* written = out.data() + start;
+    const char* const text = line.data();
+    std::optional<DataProblem> problem;
+    for (;;) {
+        at = SkipBlanks(line, at);
+        // The common case, "XY " after "XY ", without the checks below.
+        while (at + 3 <= line.size()) {
+            const int value = PairValue(text + at);
+            if (value < 0 || text[at + 2] != ' ') {
+                break;
+            }
+            *written++ = static_cast<char>(value);
+            at += 3;
+        }
+        at = SkipBlanks(line, at);
+        if (at == line.size() || CommentStartsAt(line, at)) {
+            break;
+        }
+        const char c = text[at];
+        if (c == '"') {
+            problem = DataProblem{DataProblem::Kind::Quote, at};
+            break;
+        }
+        if (c == '\\') {
+            problem = DataProblem{DataProblem::Kind::Escape, at};
+            break;
+        }
+        const int high = HexValue(c);
+        const int low = at + 1 < line.size() ? HexValue(text[at + 1]) : -1;
+        // GRFCodec takes one digit as a byte and splits longer runs; neither is a pair.
+        if (high < 0 || low < 0 ||
+            (at + 2 < line.size() && !IsBlank(text[at + 2]) && !CommentStartsAt(line, at + 2))) {
+            problem = DataProblem{DataProblem::Kind::BadPair, at};
+            break;
+        }
+        *written++ = static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    out.resize(static_cast<std::size_t>(written - out.data()));
+    return problem;
+}
+
+bool LooksLikeRealSprite(std::string_view line) {
+    for (std::size_t at = line.find('.'); at != std::string_view::npos;
+         at = line.find('.', at + 1)) {
+        if (at + 4 > line.size()) {
+            break;
+        }
+        std::string extension(line.substr(at + 1, 3));
+        for (char& c : extension) {
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+        if ((extension == "pcx" || extension == "png") &&
+            (at + 4 == line.size() || IsBlank(line[at + 4]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The decimal number at line[at...]; false when it does not fit in an int, as GRFCodec's
+// reading of it then fails.
+bool ReadDecimal(std::string_view line, std::size_t& at, long long& value) {
+    value = 0;
+    bool fits = true;
+    while (at < line.size() && IsDigit(line[at])) {
+        value = value * 10 + (line[at] - '0');
+        if (value > INT_MAX) {
+            fits = false;
+            value = INT_MAX;
+        }
+        ++at;
+    }
+    return fits;
+}
+
+// atoi as GRFCodec applies it to the text after "// (Info version ".
+long long InfoVersion(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && (IsBlank(text[at]) || text[at] == '\v' || text[at] == '\f')) {
+        ++at;
+    }
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    long long value = 0;
+    ReadDecimal(text, at, value);
+    return negative ? -value : value;
+}
+
+// A file that could not be read to its end.
+struct ReadFailure {
+    int errnoValue;
+};
+
+// The lines of a text in memory, or of a file read a piece at a time so that only the longest
+// line needs to fit. A line is valid until the next call.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view text) : data_(text), atEnd_(true) {}
+    explicit LineReader(int fd) : fd_(fd), buffer_(kReadChunkBytes, '\0') {}
+
+    // A line end at the very end of the text does not begin another line.
+    bool hasLine() { return at_ < data_.size() || (fill() && at_ < data_.size()); }
+
+    // The next line without its line end: LF, CR LF or a lone CR. Only after hasLine().
+    std::string_view next() {
+        ++lineNumber_;
+        for (;;) {
+            if (!lfKnown_ || nextLf_ < at_) {
+                nextLf_ = std::min(data_.find('\n', at_), data_.size());
+                lfKnown_ = true;
+            }
+            // Lone CRs are rare, and a search for one stops at the next LF.
+            const void* cr = std::memchr(data_.data() + at_, '\r', nextLf_ - at_);
+            const std::size_t stop =
+                cr != nullptr
+                    ? static_cast<std::size_t>(static_cast<const char*>(cr) - data_.data())
+                    : nextLf_;
+            const bool crLast = stop + 1 == data_.size() && data_[stop] == '\r';
+            if ((stop == data_.size() || crLast) && !atEnd_) {
+                fill();  // the line, or its CR LF, may go on in what is read next
+                continue;
+            }
+            const std::size_t start = at_;
+            if (stop == data_.size()) {
+                at_ = stop;
+            } else if (data_[stop] == '\r' && stop + 1 < data_.size() && data_[stop + 1] == '\n') {
+                at_ = stop + 2;
+            } else {
+                at_ = stop + 1;
+            }
+            return data_.substr(start, stop - start);
+        }
+    }
+
+    std::size_t lineNumber() const { return lineNumber_; }
+
+  private:
+    // Moves what is left to the front, doubles the buffer when that fills it, and reads on.
+    // False at the end of the file.
+    bool fill() {
+        if (atEnd_) {
+            return false;
+        }
+        const std::size_t rest = data_.size() - at_;
+        std::memmove(buffer_.data(), buffer_.data() + at_, rest);
+        at_ = 0;
+        lfKnown_ = false;
+        if (rest == buffer_.size()) {
+            buffer_.resize(buffer_.size() * 2);
+        }
+        ssize_t n;
+        do {
+            n = ::read(fd_, buffer_.data() + rest, buffer_.size() - rest);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            throw ReadFailure{errno};
+        }
+        atEnd_ = n == 0;
+        data_ = std::string_view(buffer_.data(), rest + static_cast<std::size_t>(n));
+        return !atEnd_;
+    }
+
+    int fd_ = -1;
+    std::string buffer_;
+    std::string_view data_;
+    std::size_t at_ = 0;
+    std::size_t nextLf_ = 0;
+    bool lfKnown_ = false;
+    bool atEnd_ = false;
+    std::size_t lineNumber_ = 0;
+};
+
+class Encoder {
+  public:
+    // sizeHint: the text's size, when known. The most bytes a text can give is 4 for every 6
+    // characters ("*1 01" and a line end); pages reserved but not written take no memory.
+    Encoder(LineReader& lines, std::size_t sizeHint) : lines_(lines) {
+        result_.bytes.reserve(sizeHint / 3 * 2 + 64);
+    }
+
+    EncodedGrf run() {
+        header();
+        while (hasLine()) {
+            bodyLine(nextLine());
+        }
+        finishSprite();
+        result_.bytes.append(6, '\0');
+        return std::move(result_);
+    }
+
+  private:
+    // The sprite whose bytes are being read.
+    struct OpenSprite {
+        std::size_t line = 0;
+        long long claimedBytes = 0;
+        long long number = 0;      // as its line gives it, else its place in the file
+        std::size_t lengthAt = 0;  // where its length goes in the GRF
+
+        std::string label() const { return "sprite " + std::to_string(number); }
+    };
+
+    bool hasLine() { return lines_.hasLine(); }
+
+    std::string_view nextLine() {
+        const std::string_view line = lines_.next();
+        lineNumber_ = lines_.lineNumber();
+        return line;
+    }
+
+    [[noreturn]] void fail(std::size_t line, std::string text) const {
+        throw EncodeError(LineNote{line, std::move(text)});
+    }
+
+    void warn(std::size_t line, std::string text) {
+        ++result_.warningCount;
+        if (result_.warnings.size() < kKeptWarnings) {
+            result_.warnings.push_back(LineNote{line, std::move(text)});
+        }
+    }
+
+    // GRFCodec wants "// " first; a "// (Info version N)" second line sets how many of the
+    // following lines it skips without reading them.
+    void header() {
+        if (!hasLine()) {
+            fail(1, "the file is empty; GRFCodec needs a first line beginning with \"// \"");
+        }
+        const std::string_view first = nextLine();
+        if (!first.starts_with("// ")) {
+            fail(1, "GRFCodec needs a first line beginning with \"// \"; found " + Shown(first));
+        }
+        if (!hasLine()) {
+            return;
+        }
+        constexpr std::string_view kVersion = "// (Info version ";
+        const std::string_view second = nextLine();
+        if (!second.starts_with(kVersion)) {
+            bodyLine(second);  // no version line: GRFCodec reads it as the first sprite's
+            return;
+        }
+        const long long version = InfoVersion(second.substr(kVersion.size()));
+        const std::string versionText = "(Info version " + std::to_string(version) + ")";
+        if (version > 6) {
+            for (;;) {
+                if (!hasLine()) {
+                    fail(2, "after " + versionText +
+                                " GRFCodec reads no sprite until a line beginning with \"// "
+                                "Format: \", and there is none");
+                }
+                const std::string_view line = nextLine();
+                if (line.starts_with("// Format: ")) {
+                    return;
+                }
+                if (!IsCommentOrBlank(line)) {
+                    fail(lineNumber_, "after " + versionText +
+                                          " GRFCodec skips every line up to the one beginning "
+                                          "with \"// Format: \", this one too; found " +
+                                          Shown(line));
+                }
+            }
+        }
+        if (version > 2 && hasLine()) {
+            const std::string_view line = nextLine();
+            if (!IsCommentOrBlank(line)) {
+                fail(lineNumber_, "after " + versionText +
+                                      " GRFCodec skips this line as the format line; found " +
+                                      Shown(line));
+            }
+        }
+    }
+
+    void bodyLine(std::string_view line) {
+        const std::size_t first = SkipBlanks(line, 0);
+        if (first == line.size() || CommentStartsAt(line, first)) {
+            return;
+        }
+        std::size_t at = first;
+        long long number = 0;
+        const bool numberFits = ReadDecimal(line, at, number);
+        const bool hasNumber = at > first;
+        const std::size_t star = SkipBlanks(line, at);
+        if (star < line.size() && line[star] == '*') {
+            if (!numberFits) {
+                fail(lineNumber_, "sprite number " + Shown(WordAt(line, first)) +
+                                      " is larger than GRFCodec reads");
+            }
+            spriteLine(line, hasNumber ? std::optional<long long>(number) : std::nullopt, star + 1);
+        } else {
+            continuationLine(line, first);
+        }
+    }
+
+    // "N * SIZE XX XX ..."; N may be left out, as GRFCodec allows.
+    void spriteLine(std::string_view line, std::optional<long long> number, std::size_t at) {
+        if (at < line.size() && line[at] == '*') {
+            fail(lineNumber_,
+                 "\"**\" includes a binary file, which the built-in encoder cannot "
+                 "encode; set the GRFCodec path to encode this file");
+        }
+        at = SkipBlanks(line, at);
+        const std::size_t countStart = at;
+        long long claimed = 0;
+        const bool claimedFits = ReadDecimal(line, at, claimed);
+        if (at == countStart ||
+            (at < line.size() && !IsBlank(line[at]) && !CommentStartsAt(line, at))) {
+            fail(lineNumber_,
+                 "a byte count was expected after \"*\"; found " + Shown(WordAt(line, countStart)));
+        }
+        if (!claimedFits) {
+            fail(lineNumber_, "byte count " + Shown(WordAt(line, countStart)) +
+                                  " is larger than GRFCodec reads");
+        }
+
+        finishSprite();
+        const auto place = static_cast<long long>(result_.sprites);
+        if (number && *number != place) {
+            const std::string expected = std::to_string(place);
+            warn(lineNumber_, "sprite number " + std::to_string(*number) + " where " + expected +
+                                  " was expected; it is encoded as sprite " + expected);
+        }
+        sprite_ = OpenSprite{lineNumber_, claimed, number.value_or(place), result_.bytes.size()};
+        result_.bytes.append("\0\0\xFF", 3);
+        appendData(line, at, true);
+    }
+
+    void continuationLine(std::string_view line, std::size_t first) {
+        const bool inSprite = sprite_ && result_.bytes.size() > sprite_->lengthAt + 3;
+        if (!inSprite && LooksLikeRealSprite(line)) {
+            failRealSprite(line, first);
+        }
+        appendData(line, first, false);
+        if (!inSprite) {
+            fail(lineNumber_, "found " + Shown(line.substr(first)) +
+                                  " where a sprite line \"N * SIZE XX XX ...\" or a comment "
+                                  "was expected; hex pairs continue a sprite only after its "
+                                  "first byte");
+        }
+    }
+
+    [[noreturn]] void failRealSprite(std::string_view line, std::size_t first) const {
+        fail(lineNumber_, Shown(line.substr(first)) +
+                              " is a real sprite (a picture from a file), which the built-in "
+                              "encoder cannot encode; set the GRFCodec path to encode this file");
+    }
+
+    void appendData(std::string_view line, std::size_t at, bool spriteLine) {
+        const std::optional<DataProblem> problem = AppendHexPairs(line, at, result_.bytes);
+        if (problem) {
+            describeProblem(line, *problem, spriteLine);
+        }
+        if (sprite_ && result_.bytes.size() - sprite_->lengthAt - 3 > kMaxPseudoSpriteBytes) {
+            fail(sprite_->line, sprite_->label() + " has more than " +
+                                    std::to_string(kMaxPseudoSpriteBytes) +
+                                    " bytes, the most a sprite holds in a GRF of container "
+                                    "version 1");
+        }
+    }
+
+    [[noreturn]] void describeProblem(std::string_view line, const DataProblem& problem,
+                                      bool spriteLine) const {
+        if (!spriteLine && LooksLikeRealSprite(line)) {
+            failRealSprite(line, SkipBlanks(line, 0));
+        }
+        switch (problem.kind) {
+            case DataProblem::Kind::Quote: {
+                const std::size_t close = line.find('"', problem.at + 1);
+                const std::string_view quoted =
+                    close == std::string_view::npos
+                        ? line.substr(problem.at + 1)
+                        : line.substr(problem.at + 1, close - problem.at - 1);
+                fail(lineNumber_, "the quoted text " + Shown(quoted) +
+                                      " is written in GRFCodec's own notation, which the built-in "
+                                      "encoder does not read; write it as hex pairs or set the "
+                                      "GRFCodec path");
+            }
+            case DataProblem::Kind::Escape:
+                fail(lineNumber_, "the escape " + Shown(WordAt(line, problem.at)) +
+                                      " is written in GRFCodec's own notation, which the built-in "
+                                      "encoder does not read; write it as hex pairs or set the "
+                                      "GRFCodec path");
+            case DataProblem::Kind::BadPair:
+                break;
+        }
+        const std::string_view word = WordAt(line, problem.at);
+        if (!spriteLine && problem.at == SkipBlanks(line, 0)) {
+            fail(lineNumber_, "found " + Shown(line.substr(problem.at)) +
+                                  " where a sprite line \"N * SIZE XX XX ...\" or a comment "
+                                  "was expected");
+        }
+        fail(lineNumber_, Shown(word) +
+                              " is not a hex pair; each byte is two of the digits "
+                              "0-9 and A-F, with a space or tab between bytes");
+    }
+
+    void finishSprite() {
+        if (!sprite_) {
+            return;
+        }
+        OpenSprite sprite = std::move(*sprite_);
+        sprite_.reset();
+        std::string& bytes = result_.bytes;
+        const std::size_t size = bytes.size() - sprite.lengthAt - 3;
+        if (size == 0) {
+            fail(sprite.line, sprite.label() + " has no bytes");
+        }
+        if (static_cast<long long>(size) != sprite.claimedBytes) {
+            warn(sprite.line, sprite.label() + " says " + std::to_string(sprite.claimedBytes) +
+                                  " bytes but has " + std::to_string(size) + "; the " +
+                                  std::to_string(size) + " bytes are encoded");
+        }
+        bytes[sprite.lengthAt] = static_cast<char>(size & 0xFF);
+        bytes[sprite.lengthAt + 1] = static_cast<char>(size >> 8);
+        const std::size_t data = sprite.lengthAt + 3;
+        if (bytes[data] == '\x04' && size >= 4) {
+            result_.names += static_cast<unsigned char>(bytes[data + 3]);
+        }
+        ++result_.sprites;
+    }
+
+    LineReader& lines_;
+    std::size_t lineNumber_ = 0;
+    std::optional<OpenSprite> sprite_;
+    EncodedGrf result_;
+};
+
+std::string ReasonText(int errnoValue) {
+    return std::error_code(errnoValue, std::generic_category()).message();
+}
+
+// The NFO file open for reading; only a regular file, and opening it never blocks.
+class NfoFile {
+  public:
+    explicit NfoFile(const std::string& path) {
+        const auto cannotOpen = [&](const std::string& reason) {
+            return nfo::Error("Cannot open file \"" + nfo::FullPath(path) + "\". " + reason);
+        };
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) {
+            throw cannotOpen(ReasonText(errno));
+        }
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) {
+            const int reason = errno;
+            ::close(fd_);
+            throw cannotOpen(ReasonText(reason));
+        }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd_);
+            throw cannotOpen(S_ISDIR(st.st_mode) ? ReasonText(EISDIR)
+                                                 : std::string("It is not a regular file"));
+        }
+        size_ = static_cast<std::size_t>(st.st_size);
+    }
+    NfoFile(const NfoFile&) = delete;
+    NfoFile& operator=(const NfoFile&) = delete;
+    ~NfoFile() { ::close(fd_); }
+
+    int fd() const { return fd_; }
+    std::size_t size() const { return size_; }
+
+  private:
+    int fd_ = -1;
+    std::size_t size_ = 0;
+};
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) {
+        return true;
+    }
+    return nfo::FullPath(a) == nfo::FullPath(b);
+}
+
+}  // namespace
+
+std::string DescribeLine(const LineNote& note) {
+    return "Line " + std::to_string(note.line) + ": " + note.text + ".";
+}
+
+EncodeError::EncodeError(LineNote note) : nfo::Error(DescribeLine(note)), note_(std::move(note)) {}
+
+EncodedGrf EncodeNfo(std::string_view nfo) {
+    LineReader lines(nfo);
+    return Encoder(lines, nfo.size()).run();
+}
+
+std::string GrfPathFor(std::string_view nfoPath, const PathRules& rules) {
+    const GrfCommand command = BuildGrfCommand(nfoPath, "", rules);
+    return command.nfoFolder + command.grfFileName;
+}
+
+GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPath) {
+    GrfBuildReport report;
+    report.grfPath = nfo::FullPath(grfPath.empty() ? GrfPathFor(nfoPath) : grfPath);
+    if (SameFile(nfoPath, report.grfPath)) {
+        throw nfo::Error("Cannot create file \"" + report.grfPath +
+                         "\". It is the NFO file being encoded");
+    }
+    EncodedGrf grf;
+    {
+        const NfoFile file(nfoPath);
+        LineReader lines(file.fd());
+        try {
+            grf = Encoder(lines, file.size()).run();
+        } catch (const EncodeError& e) {
+            throw nfo::Error("Cannot encode \"" + nfo::FullPath(nfoPath) + "\". " + e.what());
+        } catch (const ReadFailure& e) {
+            throw nfo::Error("Cannot read file \"" + nfo::FullPath(nfoPath) + "\". " +
+                             ReasonText(e.errnoValue));
+        }
+    }
+    try {
+        nfo::ReplaceFileContents(report.grfPath, grf.bytes);
+    } catch (const nfo::ReplaceFileError& e) {
+        if (e.stage == nfo::ReplaceFileError::Stage::Write) {
+            throw nfo::Error("Cannot write file \"" + report.grfPath + "\". " +
+                             ReasonText(e.errnoValue));
+        }
+        throw nfo::Error(nfo::CannotCreateFileMessage(report.grfPath, e.errnoValue));
+    }
+    report.sprites = grf.sprites;
+    report.names = grf.names;
+    report.bytes = grf.bytes.size();
+    report.warningCount = grf.warningCount;
+    for (const LineNote& note : grf.warnings) {
+        report.warnings.push_back(DescribeLine(note));
+    }
+    return report;
+}
+
+}  // namespace grfbuild

@@ -1,0 +1,71 @@
+// The built-in encoder: an NFO file of pseudo-sprites to the GRF that `grfcodec -e` writes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grfbuild/grf_build.h"
+#include "nfo/error.h"
+
+namespace grfbuild {
+
+// Container version 1 stores a pseudo-sprite's length in 16 bits.
+inline constexpr std::size_t kMaxPseudoSpriteBytes = 65535;
+// A file is read this much at a time; a longer line makes the buffer grow.
+inline constexpr std::size_t kReadChunkBytes = 1 << 20;
+// A file can warn on every line; the first ones are kept, the rest only counted.
+inline constexpr std::size_t kKeptWarnings = 100;
+
+// Something said about one line of the NFO file; line 1 is the first.
+struct LineNote {
+    std::size_t line = 0;
+    std::string text;  // without the line number, without a final "."
+};
+
+// "Line 12: TEXT."
+std::string DescribeLine(const LineNote& note);
+
+struct EncodedGrf {
+    std::string bytes;  // the GRF file
+    std::size_t sprites = 0;
+    std::size_t names = 0;           // texts in action 04 sprites
+    std::vector<LineNote> warnings;  // the first kKeptWarnings, in line order
+    std::size_t warningCount = 0;    // all of them
+};
+
+// A line the built-in encoder cannot encode. what() is DescribeLine of note().
+class EncodeError : public nfo::Error {
+  public:
+    explicit EncodeError(LineNote note);
+    const LineNote& note() const { return note_; }
+
+  private:
+    LineNote note_;
+};
+
+// Lines end at LF, CR LF or a lone CR. The header is read as GRFCodec reads it; then blank
+// lines, comment lines ("//", "#" or ";" first) and pseudo-sprites "N * SIZE XX XX ...",
+// continued on lines of hex pairs, with spaces or tabs between. A sprite number out of
+// sequence and a byte count that differs from the bytes found are warnings; sprite 0's
+// content is not looked at. Throws EncodeError for anything else.
+EncodedGrf EncodeNfo(std::string_view nfo);
+
+// NAME.grf in the NFO's folder for NAME.nfo, as GRFCodec is asked to write it.
+std::string GrfPathFor(std::string_view nfoPath, const PathRules& rules = kNativePathRules);
+
+struct GrfBuildReport {
+    std::string grfPath;  // full path of the file written
+    std::size_t sprites = 0;
+    std::size_t names = 0;
+    std::size_t bytes = 0;
+    std::vector<std::string> warnings;  // "Line 7: ..." for the kept ones
+    std::size_t warningCount = 0;
+};
+
+// Reads the NFO file, encodes it and replaces the GRF (GrfPathFor when grfPath is empty) in
+// one step: on any failure the previous GRF stays as it was and nfo::Error says why.
+GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPath = {});
+
+}  // namespace grfbuild
