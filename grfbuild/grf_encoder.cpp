@@ -16,7 +16,6 @@
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -610,29 +609,15 @@ std::string ReasonText(int errnoValue) {
     return std::error_code(errnoValue, std::generic_category()).message();
 }
 
-// The NFO file open for reading; only a regular file, and opening it never blocks.
+// The NFO file open for reading, as the NFO layer opens files: only a regular file, without
+// waiting.
 class NfoFile {
   public:
-    explicit NfoFile(const std::string& path) {
-        const auto cannotOpen = [&](const std::string& reason) {
-            return nfo::Error("Cannot open file \"" + nfo::FullPath(path) + "\". " + reason);
-        };
-        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd_ < 0) {
-            throw cannotOpen(ReasonText(errno));
-        }
+    explicit NfoFile(const std::string& path) : fd_(nfo::OpenRegularFile(path)) {
         struct stat st {};
-        if (::fstat(fd_, &st) != 0) {
-            const int reason = errno;
-            ::close(fd_);
-            throw cannotOpen(ReasonText(reason));
+        if (::fstat(fd_, &st) == 0 && st.st_size > 0) {
+            size_ = static_cast<std::size_t>(st.st_size);
         }
-        if (!S_ISREG(st.st_mode)) {
-            ::close(fd_);
-            throw cannotOpen(S_ISDIR(st.st_mode) ? ReasonText(EISDIR)
-                                                 : std::string("It is not a regular file"));
-        }
-        size_ = static_cast<std::size_t>(st.st_size);
     }
     NfoFile(const NfoFile&) = delete;
     NfoFile& operator=(const NfoFile&) = delete;
@@ -642,7 +627,7 @@ class NfoFile {
     std::size_t size() const { return size_; }
 
   private:
-    int fd_ = -1;
+    int fd_;
     std::size_t size_ = 0;
 };
 
@@ -692,15 +677,7 @@ GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPat
                              ReasonText(e.errnoValue));
         }
     }
-    try {
-        nfo::ReplaceFileContents(report.grfPath, grf.bytes);
-    } catch (const nfo::ReplaceFileError& e) {
-        if (e.stage == nfo::ReplaceFileError::Stage::Write) {
-            throw nfo::Error("Cannot write file \"" + report.grfPath + "\". " +
-                             ReasonText(e.errnoValue));
-        }
-        throw nfo::Error(nfo::CannotCreateFileMessage(report.grfPath, e.errnoValue));
-    }
+    nfo::SaveBytes(report.grfPath, grf.bytes);
     report.sprites = grf.sprites;
     report.names = grf.names;
     report.bytes = grf.bytes.size();

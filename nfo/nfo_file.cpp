@@ -46,6 +46,14 @@ std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& 
 
 }  // namespace
 
+void SaveBytes(const std::string& path, std::string_view bytes) {
+    try {
+        ReplaceFileContents(path, bytes);
+    } catch (const ReplaceFileError& e) {
+        throw Error(SaveFailureMessage(path, e));
+    }
+}
+
 void SaveLines(const std::string& path, const NfoLines& lines) {
     std::string text;
     std::size_t size = 0;
@@ -57,11 +65,7 @@ void SaveLines(const std::string& path, const NfoLines& lines) {
         text += line;
         text += "\r\n";
     }
-    try {
-        ReplaceFileContents(path, text);
-    } catch (const ReplaceFileError& e) {
-        throw Error(SaveFailureMessage(path, e));
-    }
+    SaveBytes(path, text);
 }
 
 void SaveNfoFile(const std::string& path, const NameSet& names) {

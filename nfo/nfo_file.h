@@ -11,7 +11,10 @@
 
 namespace nfo {
 
-// Each line followed by CR LF. The previous file survives any failure.
+// The bytes as the file's whole content, by ReplaceFileContents, failures told as for an NFO
+// file. The previous file survives any failure.
+void SaveBytes(const std::string& path, std::string_view bytes);
+// Each line followed by CR LF, by SaveBytes.
 void SaveLines(const std::string& path, const NfoLines& lines);
 void SaveNfoFile(const std::string& path, const NameSet& names);
 

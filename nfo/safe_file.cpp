@@ -558,6 +558,16 @@ std::string ReadRegularFile(const std::string& path) {
     return bytes;
 }
 
+int OpenRegularFile(const std::string& path) {
+    struct stat st {};
+    Problem problem;
+    Fd fd = OpenRegular(path, O_RDONLY, st, problem);
+    if (!fd) {
+        throw Error("Cannot open file \"" + FullPath(path) + "\". " + problem.Text());
+    }
+    return fd.release();
+}
+
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
     Problem ignored;
     if (!ReadRegular(path, bytes, ignored)) {

@@ -20,6 +20,10 @@ std::string CannotOpenFileMessage(const std::string& path, int errnoValue);
 // "Cannot open file "FULLPATH". REASON", also for a file too large to hold in memory.
 std::string ReadRegularFile(const std::string& path);
 
+// The file opened for reading as ReadRegularFile opens it, for reading a piece at a time; the
+// caller closes the descriptor. Throws nfo::Error "Cannot open file "FULLPATH". REASON".
+int OpenRegularFile(const std::string& path);
+
 // The same without a message: false, with bytes empty, for anything ReadRegularFile refuses.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 

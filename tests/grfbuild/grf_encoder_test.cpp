@@ -726,8 +726,9 @@ TEST(MakeGrfFile, ReportsFilesItCannotReadOrWrite) {
 
     // A named pipe with no writer would block a plain open.
     ASSERT_EQ(::mkfifo((work / "pipe.nfo").c_str(), 0600), 0);
-    EXPECT_EQ(ErrorOf([&] { MakeGrfFile(work / "pipe.nfo"); }),
-              "Cannot open file \"" + work / "pipe.nfo" + "\". It is not a regular file");
+    EXPECT_EQ(
+        ErrorOf([&] { MakeGrfFile(work / "pipe.nfo"); }),
+        "Cannot open file \"" + work / "pipe.nfo" + "\". It is a named pipe, not a regular file");
 
     // The NFO file is never the GRF written.
     nfo::SaveNfoFile(work / "names.nfo", quorvane::test::WorkedExample());
