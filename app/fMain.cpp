@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -62,6 +63,36 @@ Button* GlyphButton(QWidget* parent, const char* name, const QString& text, cons
     button->setIconSize(kGlyphSize);
     return button;
 }
+
+// A file dialog's name box completes from folder listings that arrive while the user types,
+// and Qt leaves its completion list open when Enter accepts the dialog; a listing that arrives
+// later opens it again. Open over the main window, that list takes the next key or click. So
+// once the dialog is hidden its lists are closed and its completers have no box to complete
+// for; a name box takes its completer back when it gets the focus again.
+class DialogLeavesNoPopup : public QObject {
+  public:
+    explicit DialogLeavesNoPopup(QDialog* dialog) : QObject(dialog), dialog_(dialog) {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::Hide) {
+            for (QCompleter* completer : dialog_->findChildren<QCompleter*>()) {
+                completer->setWidget(nullptr);  // hides its list too
+            }
+            while (QWidget* popup = QApplication::activePopupWidget()) {
+                if (!dialog_->isAncestorOf(popup)) {
+                    break;
+                }
+                popup->close();
+            }
+        }
+        return false;
+    }
+
+  private:
+    QDialog* dialog_;
+};
 
 // The real dialog, shown modally.
 std::optional<QString> ExecFileDialog(QFileDialog& dialog) {
@@ -301,6 +332,8 @@ void TbtnSaveTemp::createControls() {
     dlgCodecPath->setAcceptMode(QFileDialog::AcceptOpen);
     dlgCodecPath->setFileMode(QFileDialog::ExistingFile);
     dlgCodecPath->setNameFilter(tr("GRFCodec (%1)").arg(GrfCodecProgramName()));
+    new DialogLeavesNoPopup(dlgNfoSelect);
+    new DialogLeavesNoPopup(dlgCodecPath);
 }
 
 bool TbtnSaveTemp::captionsFit() {
