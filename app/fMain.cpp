@@ -655,6 +655,7 @@ bool TbtnSaveTemp::saveAs() {
         dlgNfoSaveAs->setNameFilter(tr("TTD NFO (*.nfo)"));
         dlgNfoSaveAs->setDefaultSuffix(QStringLiteral("nfo"));
         dlgNfoSaveAs->setWindowTitle(tr("Save NFO As"));
+        new DialogLeavesNoPopup(dlgNfoSaveAs);
     }
     std::optional<QString> chosen = askForFile(*dlgNfoSaveAs);
     if (!chosen || chosen->isEmpty()) {

@@ -100,6 +100,86 @@ class WindowFiles : public ::testing::Test {
     std::deque<std::optional<QString>> files;
 };
 
+// A file that cannot be read, chosen where an NFO file was loaded: the box names it and the
+// system's reason, and the path box, the inputs and the grids stay as they were.
+TEST_F(WindowFiles, AFileThatCannotBeReadChangesNothing) {
+    const QString loaded = path("loaded.nfo");
+    nfo::NameSet before = quorvane::test::WorkedExample();
+    nfo::SaveNfoFile(app::LocalPath(loaded), before);
+    select(loaded);
+    edit();
+    before = window.names();
+    log.shown.clear();
+
+    const QString folder = path("folder.nfo");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString link = path("link.nfo");
+    ASSERT_TRUE(QFile::link(folder, link));
+    const QString fifo = path("fifo.nfo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString device = path("zero.nfo");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    for (const QString& chosen : {folder, link, fifo, device}) {
+        SCOPED_TRACE(chosen.toStdString());
+        log.shown.clear();
+        log.answers = {QMessageBox::Discard};  // the edits, if the file could be read
+        select(chosen);
+        ASSERT_EQ(log.shown.size(), 2u);
+        EXPECT_EQ(log.shown[0].text, QStringLiteral("Save changes to loaded.nfo?"));
+        const QString prefix = QStringLiteral("Cannot open file \"%1\". ").arg(chosen);
+        const QString& text = log.shown[1].text;
+        EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();
+        EXPECT_GT(text.size(), prefix.size() + 1);  // the reason
+        EXPECT_TRUE(text.endsWith(u'.'));
+        EXPECT_EQ(log.shown[1].icon, QMessageBox::Critical);
+        EXPECT_TRUE(window.isModified());
+        EXPECT_EQ(window.edtNfoFile->text(), loaded);
+        EXPECT_EQ(quorvane::test::Difference(before, window.names()), "");
+        EXPECT_EQ(ScreenDifference(window), "");
+        EXPECT_EQ(window.edtDescr->text(), QStringLiteral("Testtyped"));
+    }
+}
+
+// Files that root could read: the window runs as a user without the right to.
+TEST_F(WindowFiles, AFileThatMayNotBeReadChangesNothing) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString writeOnly = path("write-only.nfo");
+    const QString othersFile = path("root-only.nfo");
+    for (const QString& file : {writeOnly, othersFile}) {
+        nfo::SaveNfoFile(app::LocalPath(file), quorvane::test::WorkedExample());
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(writeOnly).constData(), 0222), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(othersFile).constData(), 0600), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(writeOnly).constData(), 65534, 65534), 0);
+    }
+    edit();
+    const nfo::NameSet before = window.names();
+
+    for (const QString& file : {writeOnly, othersFile}) {
+        SCOPED_TRACE(file.toStdString());
+        if (file == othersFile && ::geteuid() != 0) {
+            continue;  // a file of another user needs root to make
+        }
+        const std::string outcome = quorvane::test::AsUnprivileged([&] {
+            log.shown.clear();
+            log.answers = {QMessageBox::Discard};
+            select(file);
+            std::string result;
+            result += "path '" + window.edtNfoFile->text().toStdString() + "'";
+            result += ", names " + quorvane::test::Difference(before, window.names());
+            result += ", screen " + ScreenDifference(window);
+            for (const app::MessageRequest& shown : log.shown) {
+                result += ", box '" + shown.text.toStdString() + "'";
+            }
+            return result;
+        });
+        const std::string box =
+            "Cannot open file \"" + file.toStdString() + "\". Permission denied.";
+        EXPECT_EQ(outcome, "path '', names , screen , box 'Save changes?', box '" + box + "'");
+    }
+}
+
 struct PartCase {
     const char* what;
     QByteArray text;
