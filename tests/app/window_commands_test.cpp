@@ -106,6 +106,54 @@ TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
         << failure << quorvane::test::ReadBytesIfAny(record() / "console");
 }
 
+// Folders named in Cyrillic and CJK for the NFO file and for GRFCodec itself, and names in
+// the game's Unicode form: GRFCodec encodes what was saved, and decodes it to the same bytes.
+TEST_F(WindowCommands, MakeGrfWorksInFoldersOfAnyScriptWithNamesInUnicodeForm) {
+    ASSERT_TRUE(fs::exists(kGrfCodec)) << "grfcodec was not found when the build was configured";
+    grftest::WriteStandInTerminal(bin(), record(), "x-terminal-emulator", {{"-e"}});
+    const QString folderName = QStringLiteral("\u0418\u043C\u0435\u043D\u0430 \u540D\u524D");
+    const fs::path folder = root() / app::LocalPath(folderName);
+    fs::create_directories(folder);
+    const fs::path codecFolder =
+        root() / app::LocalPath(QStringLiteral("\u5DE5\u5177 \u30C4\u30FC\u30EB"));
+    fs::create_directories(codecFolder);
+    const fs::path codec = codecFolder / "grfcodec";
+    fs::copy_file(kGrfCodec, codec);
+    const QString nfoPath =
+        dir.filePath(folderName + QStringLiteral("/\u0440\u0430\u043A\u0435\u0442\u0430.nfo"));
+    nfo::SaveNfoFile(app::LocalPath(nfoPath), nfo::NameSet());
+    nextFile = nfoPath;
+    QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
+    ASSERT_EQ(window.edtNfoFile->text(), nfoPath);
+
+    TypeText(window.edtDescr, QStringLiteral("\u0418\u043C\u0435\u043D\u0430 \u65E5\u672C"));
+    typeName(VehicleClass::Trains, 0, QStringLiteral("\u0420\u0430\u043A\u0435\u0442\u0430"));
+    typeName(VehicleClass::Trains, 1, QStringLiteral("\u65E5\u672C \U0001F682"));
+    typeName(VehicleClass::Ships, 2, QStringLiteral("Caf\u00E9 {A}"));
+    QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
+    ASSERT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
+    const fs::path nfoFile(app::LocalPath(nfoPath));
+    const std::string saved = quorvane::test::ReadBytes(nfoFile);
+    const std::vector<std::string> sprites = grftest::SpriteLines(saved);
+    ASSERT_EQ(sprites.size(), 6u) << saved;
+    EXPECT_NE(saved.find("04 00 1F 01 01 C3 9E E6 97 A5 E6 9C AC 20 F0 9F 9A 82 00"),
+              std::string::npos)
+        << saved;
+
+    TypeText(window.edtCodecPath, QString::fromStdString(codec.string()));
+    QTest::mouseClick(window.btnMakeGRF, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fs::exists(record() / "done"); }, 60000))
+        << "the terminal never finished";
+    EXPECT_EQ(quorvane::test::ReadBytesIfAny(record() / "fault"), "");
+    EXPECT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
+    const fs::path grf =
+        folder / app::LocalPath(QStringLiteral("\u0440\u0430\u043A\u0435\u0442\u0430.grf"));
+    ASSERT_TRUE(fs::exists(grf)) << quorvane::test::ReadBytesIfAny(record() / "console");
+    std::string failure;
+    EXPECT_EQ(grftest::DecodedSpriteLines(kGrfCodec, grf, root() / "decoded", failure), sprites)
+        << failure << quorvane::test::ReadBytesIfAny(record() / "console");
+}
+
 TEST_F(WindowCommands, MakeGrfWithoutATerminalSaysSoAndStartsNothing) {
     const fs::path nfoFile = root() / "names.nfo";
     nfo::SaveNfoFile(nfoFile.string(), nfo::NameSet());

@@ -139,6 +139,10 @@ TEST_F(WindowSettings, StoredValuesAreAppliedAsTheyAreAndMissingOnesCentreTheApp
         {"values in another section do not count",
          "[Other]\nWidth=760\nLeft=1\n[Paths]\nCodecPath=/usr/bin/grfcodec\n", QSize(),
          std::nullopt, std::nullopt, "/usr/bin/grfcodec"},
+        {"a path in Cyrillic and CJK, as UTF-8",
+         "[Paths]\nCodecPath=/opt/\xD0\x98\xD0\xBC\xD1\x8F/\xE5\xB7\xA5\xE5\x85\xB7/grfcodec\n",
+         QSize(), std::nullopt, std::nullopt,
+         QStringLiteral("/opt/\u0418\u043C\u044F/\u5DE5\u5177/grfcodec")},
     };
     for (const StoredCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,6 +254,8 @@ TEST_F(WindowSettings, MovedResizedAndClosedItComesBackTheSameRunAfterRun) {
         {QRect(3, 5, 760, 540), QStringLiteral("/opt/grf tools/grfcodec")},
         {QRect(40, 21, 740, 530), QString()},
         {QRect(0, 0, 790, 590), QStringLiteral("/home/zo\u00EB/bin/grfcodec")},
+        {QRect(9, 9, 760, 540),
+         QStringLiteral("/home/\u041F\u0451\u0442\u0440/\u5DE5\u5177 \u30C4\u30FC\u30EB/grfcodec")},
     };
     std::optional<Visit> last;
     for (const Visit& visit : visits) {

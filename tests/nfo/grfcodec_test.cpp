@@ -66,6 +66,59 @@ std::vector<std::string> SpritesOfGrf(const std::string& grf, std::string& probl
     }
 }
 
+// The game's Unicode form (C3 9E, then UTF-8) in names and in the description, the marker
+// alone, and bytes that begin as that form without being UTF-8.
+NameSet UnicodeSet() {
+    const std::string m = "\xC3\x9E";
+    NameSet names;
+    names.setFileId("QVUT");
+    names.setDescription(m + "\xD0\x98\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0 \xE5\x90\x8D\xE5\x89\x8D");
+    names.setCopyright(m +
+                       "\xC2\xA9 \xC5\x81\xC3\xB3"
+                       "d\xC5\xBA");
+    names.setName(VehicleClass::Trains, 0, m + "\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0");
+    names.setName(VehicleClass::Trains, 1, m + "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x9A\x82");
+    names.setName(VehicleClass::Trains, 2, m);
+    names.setName(VehicleClass::Ships, 0, m + "{Ferry} \xEE\x80\x81");
+    names.setName(VehicleClass::Planes, 0, m + "\xD0 \xED\xA0\x80 \xC0\xAF");
+    return names;
+}
+
+// The decoded NFO's sprite lines as GRFCodec writes them ("    3 * 20\t 04 00 ...", long ones
+// over several lines), each as one line with its words joined by single spaces.
+NfoLines DecodedSpriteLines(const std::string& text) {
+    NfoLines lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        std::string joined;
+        std::size_t at = start;
+        while (at < end) {
+            while (at < end && static_cast<unsigned char>(text[at]) <= ' ') {
+                ++at;
+            }
+            std::size_t word = at;
+            while (at<end&& static_cast<unsigned char>(text[at])> ' ') {
+                ++at;
+            }
+            if (at > word) {
+                joined += (joined.empty() ? "" : " ") + text.substr(word, at - word);
+            }
+        }
+        // A long sprite goes on over lines of its bytes alone.
+        const bool sprite =
+            joined.find(" * ") != std::string::npos && joined.find(" * ") == joined.find(' ');
+        if (sprite) {
+            lines.push_back(joined);
+        } else if (!joined.empty() && joined[0] != '/' && !lines.empty()) {
+            lines.back() += " " + joined;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 // Every vehicle named, with every byte value a name may hold.
 NameSet FullSet() {
     NameSet names;
@@ -97,7 +150,10 @@ TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
     NameSet toyland;
     toyland.setClimate(Climate::Toyland);
     toyland.setName(VehicleClass::Trains, 2, "Toyo");
-    const Case cases[] = {{"example", WorkedExample()}, {"full", FullSet()}, {"toyland", toyland}};
+    const Case cases[] = {{"example", WorkedExample()},
+                          {"full", FullSet()},
+                          {"toyland", toyland},
+                          {"unicode", UnicodeSet()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir work;
@@ -118,10 +174,15 @@ TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
             EXPECT_EQ(sprites[i], expected[i]) << "sprite " << i;
         }
 
+        // Decoded as plain hexadecimal, the sprites are our bytes again.
         TempDir scratch;
         quorvane::test::WriteBytes(scratch / (base + ".grf"), grf);
-        EXPECT_EQ(RunGrfcodec({"-d", base + ".grf"}, scratch.path(), logs / "decode.log"), 0)
+        ASSERT_EQ(RunGrfcodec({"-d", "-t", "-xx", base + ".grf", "."}, scratch.path(),
+                              logs / "decode.log"),
+                  0)
             << ReadBytes(logs / "decode.log");
+        EXPECT_EQ(SpritesOfLines(DecodedSpriteLines(ReadBytes(scratch / (base + ".nfo")))),
+                  expected);
     }
 }
 
