@@ -22,7 +22,7 @@ void SaveNfoFile(const std::string& path, const NameSet& names);
 // read left out, also when it throws.
 void LoadNfoText(const std::string& text, NameSet& names, ReadReport* report = nullptr);
 // Reads the whole file (ReadRegularFile), then LoadNfoText. A file that cannot be read throws
-// "Cannot open file ..." before the names or the report are touched.
+// "Cannot open file ..." before the names are touched (the report then has linesReached false).
 void LoadNfoFile(const std::string& path, NameSet& names, ReadReport* report = nullptr);
 
 // Creates an empty file unless one exists; throws the "Cannot create file" error.
