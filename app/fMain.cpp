@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
@@ -29,6 +30,7 @@
 #include "app/anchor_layout.h"
 #include "app/error_box.h"
 #include "app/fAbout.h"
+#include "app/grid_clipboard.h"
 #include "app/icons.h"
 #include "app/message_box.h"
 #include "app/split_button.h"
@@ -191,6 +193,10 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     connectCommand(actNfoSaveAs, &QAction::triggered, &TbtnSaveTemp::actNfoSaveAsClick);
     connectCommand(actUndo, &QAction::triggered, &TbtnSaveTemp::actUndoClick);
     connectCommand(actRedo, &QAction::triggered, &TbtnSaveTemp::actRedoClick);
+    connectCommand(actCut, &QAction::triggered, &TbtnSaveTemp::actCutClick);
+    connectCommand(actCopy, &QAction::triggered, &TbtnSaveTemp::actCopyClick);
+    connectCommand(actPaste, &QAction::triggered, &TbtnSaveTemp::actPasteClick);
+    connectCommand(actDelete, &QAction::triggered, &TbtnSaveTemp::actDeleteClick);
     connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::updateCaption);
     connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::modifiedChanged);
 
@@ -233,6 +239,18 @@ void TbtnSaveTemp::createControls() {
     connect(&history_.stack(), &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
     addAction(actUndo);
     addAction(actRedo);
+    // Only while a grid has the focus, and a cell editor there takes these keys first.
+    actCut = Named(new QAction(tr("Cut"), this), "actCut");
+    actCut->setShortcuts(QKeySequence::Cut);
+    actCopy = Named(new QAction(tr("Copy"), this), "actCopy");
+    actCopy->setShortcuts(QKeySequence::Copy);
+    actPaste = Named(new QAction(tr("Paste"), this), "actPaste");
+    actPaste->setShortcuts(QKeySequence::Paste);
+    actDelete = Named(new QAction(tr("Delete"), this), "actDelete");
+    actDelete->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    for (QAction* action : {actCut, actCopy, actPaste, actDelete}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
     layout->addWidget(btnNfoSelect, QRect(8, 8, 137, 25), kLeftTop);
     layout->addWidget(btnNfoSave, QRect(152, 8, 137, 25), kLeftTop);
     layout->addWidget(btnAbout, QRect(584, 8, 137, 25), kTopRight);
@@ -482,6 +500,7 @@ void TbtnSaveTemp::FormCreate() {
         // What was typed into a cell is one step once its editor closes.
         connect(Grids[i]->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
                 [this] { history_.endTyping(); });
+        addGridCommands(Grids[i]);
     }
 
     const settings::SettingsFile settings(settingsPath_);
@@ -739,6 +758,38 @@ void TbtnSaveTemp::actRedoClick() {
         return;
     }
     history_.redo();
+}
+
+void TbtnSaveTemp::addGridCommands(QTableView* grid) {
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* separator = new QAction(grid);
+    separator->setSeparator(true);
+    grid->addActions({actUndo, actRedo, separator, actCut, actCopy, actPaste, actDelete});
+}
+
+QTableView* TbtnSaveTemp::currentGrid() const {
+    return Grids[static_cast<std::size_t>(PageControl1->currentIndex())];
+}
+
+void TbtnSaveTemp::actCopyClick() {
+    QGuiApplication::clipboard()->setText(CopiedText(currentGrid()));
+}
+
+void TbtnSaveTemp::actCutClick() {
+    actCopyClick();
+    ClearSelectedNames(currentGrid(), history_, tr("Cut"));
+}
+
+void TbtnSaveTemp::actDeleteClick() {
+    ClearSelectedNames(currentGrid(), history_, tr("Delete"));
+}
+
+void TbtnSaveTemp::actPasteClick() {
+    const QString refusal =
+        PasteIntoGrid(currentGrid(), history_, QGuiApplication::clipboard()->text());
+    if (!refusal.isEmpty()) {
+        ShowMessage(this, QMessageBox::Warning, refusal);
+    }
 }
 
 void TbtnSaveTemp::btnClearClick() {

@@ -98,6 +98,11 @@ class TbtnSaveTemp : public QWidget {
     // The history's commands, with their keys; also in the grids' context menu.
     QAction* actUndo;
     QAction* actRedo;
+    // The grids' own commands, acting on the grid that has the focus.
+    QAction* actCut;
+    QAction* actCopy;
+    QAction* actPaste;
+    QAction* actDelete;
     // In the drop-down part of btnNfoSave.
     QAction* actNfoSaveAs;
 
@@ -117,6 +122,10 @@ class TbtnSaveTemp : public QWidget {
     void actNfoSaveAsClick();
     void actUndoClick();
     void actRedoClick();
+    void actCutClick();
+    void actCopyClick();
+    void actPasteClick();
+    void actDeleteClick();
     void btnClearClick();
     void btnCodecPathClick();
     void btnMakeGRFClick();
@@ -158,6 +167,9 @@ class TbtnSaveTemp : public QWidget {
     // The document of the file, once unsaved changes are saved or let go.
     void openNfoFile(const QString& path);
     void updateCaption();
+    // The clipboard commands, Delete and the history in the grid's keys and context menu.
+    void addGridCommands(QTableView* grid);
+    QTableView* currentGrid() const;
     // The cell editor that has the focus, if any: the history keys undo within it.
     QLineEdit* focusedCellEditor() const;
     // Outer size and place from the stored values, the rest from the designed client size

@@ -121,11 +121,11 @@ bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, in
             return false;
         }
     } else {
-        const QString text = value.toString();
-        if (FirstRefusedCharacter(text, game::CharacterRange::AnyButNul)) {
+        std::optional<std::string> stored = bytesFor(index.row(), value.toString());
+        if (!stored) {
             return false;
         }
-        bytes = StoredText(names_.name(class_, index.row()), text);
+        bytes = std::move(*stored);
     }
     if (bytes == names_.name(class_, index.row())) {
         return true;
@@ -141,6 +141,28 @@ bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, in
     names_.setName(class_, index.row(), std::move(bytes));
     namesChanged(index.row(), index.row());
     return true;
+}
+
+std::optional<std::string> NameTableModel::bytesFor(int row, const QString& text,
+                                                    Refused* refused) const {
+    constexpr game::CharacterRange kRange = game::CharacterRange::AnyButNul;
+    if (!FirstRefusedCharacter(text, kRange)) {
+        return StoredText(names_.name(class_, row), text);
+    }
+    // Found again one character at a time, to tell where it is.
+    qsizetype position = 0;
+    for (qsizetype i = 0; refused && i < text.size(); ++i, ++position) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        if (std::optional<char32_t> c =
+                FirstRefusedCharacter(QStringView(text).sliced(i, length), kRange)) {
+            *refused = {*c, position};
+            break;
+        }
+        i += length - 1;
+    }
+    return std::nullopt;
 }
 
 void NameTableModel::namesChanged(int first, int last) {

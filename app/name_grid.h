@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <optional>
+#include <string>
 
 #include "nfo/name_set.h"
 
@@ -38,6 +40,8 @@ class NameTableModel : public QAbstractTableModel {
 
     NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent = nullptr);
 
+    nfo::VehicleClass vehicleClass() const { return class_; }
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -47,6 +51,16 @@ class NameTableModel : public QAbstractTableModel {
     // Refuses text that cannot be stored (NUL), so nothing is ever replaced on the way in;
     // stores the rest by the game's rule for its text forms.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // A character that cannot be stored, and where: the count of characters before it.
+    struct Refused {
+        char32_t character;
+        qsizetype position;
+    };
+    // The bytes that store text as the name in row `row`; nullopt when it holds a character
+    // that typing would be refused too, which `refused` then tells. The one rule for typing
+    // and pasting.
+    std::optional<std::string> bytesFor(int row, const QString& text,
+                                        Refused* refused = nullptr) const;
 
     // From now on edits go through the history as steps of their own, and the model shows
     // whatever the history changes.

@@ -3,6 +3,7 @@
 // question before unsaved changes would be lost.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -96,6 +97,17 @@ class WindowHistory : public ::testing::Test {
     std::vector<QString> asked;                // the dialogs shown
 };
 
+// Name cells from one row to another selected, the focus on their grid.
+void SelectNames(TbtnSaveTemp& window, VehicleClass cls, int from, int to) {
+    window.PageControl1->setCurrentIndex(static_cast<int>(cls));
+    QTableView* grid = window.Grids[static_cast<std::size_t>(cls)];
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(from, 1));
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(from, 1), grid->model()->index(to, 1)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
 struct ChangeCase {
     const char* name;
     std::function<void(TbtnSaveTemp&)> change;
@@ -114,6 +126,22 @@ TEST_F(WindowHistory, UndoAfterEachKindOfChangeRestoresAByteIdenticalSaveAndRedo
              w.GridPlanes->setCurrentIndex(w.GridPlanes->model()->index(1, 1));
          }},
         {"Clear grids", [](TbtnSaveTemp& w) { QTest::mouseClick(w.btnClear, Qt::LeftButton); }},
+        {"a paste of two lines",
+         [](TbtnSaveTemp& w) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("Pasted\nlines\n"));
+             SelectNames(w, VehicleClass::Trains, 2, 2);
+             press(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"a cut of names",
+         [](TbtnSaveTemp& w) {
+             SelectNames(w, VehicleClass::Trains, 2, 4);
+             press(Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"a delete of names",
+         [](TbtnSaveTemp& w) {
+             SelectNames(w, VehicleClass::Ships, 9, 10);
+             press(Qt::Key_Delete);
+         }},
         {"the climate",
          [](TbtnSaveTemp& w) {
              w.cmbClimate->setFocus();

@@ -1,0 +1,123 @@
+// The clipboard text on its own: quoting as spreadsheets do, reading it back, and where the
+// pasted lines go.
+#include <gtest/gtest.h>
+
+#include "app/clipboard.h"
+
+namespace {
+
+using app::ClipboardText;
+using app::ParseClipboardText;
+using app::PlanPaste;
+using Rows = QList<QStringList>;
+
+std::string Shown(const Rows& rows) {
+    std::string out;
+    for (const QStringList& row : rows) {
+        out += "[" + row.join(QStringLiteral("|")).toStdString() + "]";
+    }
+    return out;
+}
+
+TEST(ClipboardText, QuotesCellsWithTabsLineBreaksAndQuotesAndReadsEveryRowBack) {
+    const Rows rows = {
+        {QStringLiteral("0"), QStringLiteral("Plain")},
+        {QStringLiteral("1"), QStringLiteral("Tab\there")},
+        {QStringLiteral("2"), QStringLiteral("Two\nlines")},
+        {QStringLiteral("3"), QStringLiteral("Carriage\rreturn")},
+        {QStringLiteral("4"), QStringLiteral("The \"Flyer\"")},
+        {QStringLiteral("5"), QString()},
+        {QStringLiteral("6"), QStringLiteral("\"")},
+    };
+    const QString text = ClipboardText(rows);
+    EXPECT_EQ(text, QStringLiteral("0\tPlain\n1\t\"Tab\there\"\n2\t\"Two\nlines\"\n"
+                                   "3\t\"Carriage\rreturn\"\n4\t\"The \"\"Flyer\"\"\"\n5\t\n"
+                                   "6\t\"\"\"\"\n"));
+    EXPECT_EQ(Shown(ParseClipboardText(text)), Shown(rows));
+
+    // Empty names at the end are rows too: every row ends with its line end.
+    const Rows names = {{QStringLiteral("A")}, {QString()}, {QString()}};
+    EXPECT_EQ(ClipboardText(names), QStringLiteral("A\n\n\n"));
+    EXPECT_EQ(Shown(ParseClipboardText(ClipboardText(names))), Shown(names));
+}
+
+struct ParseCase {
+    const char* name;
+    QString text;
+    std::string rows;
+};
+
+TEST(ClipboardText, ReadsEveryLineEndQuotedCellsAndTakesOtherQuotesAsTheyStand) {
+    const ParseCase cases[] = {
+        {"nothing", QString(), ""},
+        {"one name, no line end", QStringLiteral("Rocket"), "[Rocket]"},
+        {"CR LF, last one adds no row", QStringLiteral("a\r\nb\r\n"), "[a][b]"},
+        {"LF", QStringLiteral("a\nb"), "[a][b]"},
+        {"CR", QStringLiteral("a\rb\r"), "[a][b]"},
+        {"mixed, an empty line between", QStringLiteral("a\r\n\nb\rc"), "[a][][b][c]"},
+        {"two line ends at the end: one empty row", QStringLiteral("a\n\n"), "[a][]"},
+        {"cells", QStringLiteral("1\tx\n2\ty\tz"), "[1|x][2|y|z]"},
+        {"a tab at the very end", QStringLiteral("1\t"), "[1|]"},
+        {"quoted across lines with a doubled quote", QStringLiteral("\"a\r\n\"\"b\"\"\"\tc\n"),
+         "[a\r\n\"b\"|c]"},
+        {"a quote inside a cell", QStringLiteral("The \"Flyer\"\n"), "[The \"Flyer\"]"},
+        {"a closing quote that does not end the cell", QStringLiteral("\"Big\" Bertha\nx"),
+         "[\"Big\" Bertha][x]"},
+        {"an opening quote that never closes", QStringLiteral("\"open\nnext"), "[\"open][next]"},
+        {"an empty quoted cell", QStringLiteral("\"\"\t\"\""), "[|]"},
+    };
+    for (const ParseCase& c : cases) {
+        EXPECT_EQ(Shown(ParseClipboardText(c.text)), c.rows) << c.name;
+    }
+}
+
+std::string Planned(const app::PastePlan& plan) {
+    std::string out = plan.linesPastEnd ? std::to_string(plan.linesPastEnd) + " past end" : "";
+    for (const app::PastePlan::Name& name : plan.names) {
+        out += " " + std::to_string(name.row) + "=" + name.text.toStdString() + "@" +
+               std::to_string(name.line);
+    }
+    return out;
+}
+
+struct PlanCase {
+    const char* name;
+    Rows rows;
+    int first;
+    std::vector<int> selected;
+    std::string planned;
+};
+
+TEST(PastePlan, FillsDownwardGoesToTheIndicesGivenFillsASelectionAndRefusesToRunPastTheEnd) {
+    const QString a = QStringLiteral("A"), b = QStringLiteral("B");
+    const PlanCase cases[] = {
+        {"downward from the current row", {{a}, {b}}, 3, {3}, " 3=A@1 4=B@2"},
+        {"every line begins with an index of the grid",
+         {{"10", a}, {"2", b}},
+         0,
+         {0},
+         " 10=A@1 2=B@2"},
+        {"an index with more cells after it", {{"4", a, b}}, 0, {0}, " 4=A\tB@1"},
+        {"one line without an index: all downward, cells joined",
+         {{"1", a}, {b}},
+         5,
+         {5},
+         " 5=1\tA@1 6=B@2"},
+        {"an index beyond the grid is no index", {{"11", a}}, 0, {0}, " 0=11\tA@1"},
+        {"a signed number is no index", {{"+1", a}}, 0, {0}, " 0=+1\tA@1"},
+        {"one line fills every selected row", {{a}}, 2, {2, 3, 4}, " 2=A@1 3=A@1 4=A@1"},
+        {"several lines into a selection go downward from the first",
+         {{a}, {b}},
+         2,
+         {2, 3, 4},
+         " 2=A@1 3=B@2"},
+        {"an empty line empties its row", {{a}, {QString()}, {b}}, 0, {0}, " 0=A@1 1=@2 2=B@3"},
+        {"to the last row exactly", {{a}, {b}}, 9, {9}, " 9=A@1 10=B@2"},
+        {"two lines past the end: nothing", {{a}, {b}, {a}, {b}}, 9, {9}, "2 past end"},
+    };
+    for (const PlanCase& c : cases) {
+        EXPECT_EQ(Planned(PlanPaste(c.rows, c.first, c.selected, 11)), c.planned) << c.name;
+    }
+}
+
+}  // namespace
