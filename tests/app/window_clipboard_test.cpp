@@ -126,10 +126,15 @@ TEST_F(WindowClipboard, CopiedNamesPasteDownwardFromTheCurrentCellOnAnyTab) {
 }
 
 TEST_F(WindowClipboard, SpreadsheetLinesLandAtTheirIdsAndOneLineFillsASelection) {
-    setClipboard(QStringLiteral("40\tZeppelin\r\n0\t\"Comet, \"\"the\"\" first\"\r\n"));
+    setClipboard(
+        QStringLiteral("40\tZeppelin\r\n0\t\"Comet, \"\"the\"\" "
+                       "first\"\r\n1\t\u0420\u0430\u043A\u0435\u0442\u0430\r\n"));
     focusCell(VehicleClass::Planes, 12);
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 40), "Zeppelin");
+    // Stored as typing stores it: in the game's Unicode form.
+    EXPECT_EQ(window.names().name(VehicleClass::Planes, 1),
+              "\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0");
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 0), "Comet, \"the\" first");
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 12), "");
 
@@ -168,13 +173,14 @@ TEST_F(WindowClipboard, APasteThatCannotBeDoneChangesNothingAndSaysWhy) {
         {"one line past the last row", QStringLiteral("a\nb"), 40,
          QStringLiteral("Nothing was pasted: 1 of 2 lines does not fit below row 40; the last row "
                         "is 40.")},
-        {"a character an NFO file cannot hold", QStringLiteral("fine\nPrice 5\u20AC\n"), 0,
-         QStringLiteral("Nothing was pasted: line 2, character 8: \u201C\u20AC\u201D (U+20AC) "
-                        "cannot be stored in an NFO file; only Latin-1 characters can.")},
-        {"a character beyond the BMP, after one", QStringLiteral("7\t\U0001F682\U0001F682"), 0,
-         QStringLiteral("Nothing was pasted: line 1, character 1: \u201C\U0001F682\u201D "
-                        "(U+1F682) cannot be stored in an NFO file; only Latin-1 characters "
-                        "can.")},
+        {"a NUL, which would end the name in the file",
+         QStringLiteral("fine\nHalf") + QChar(u'\0') + QStringLiteral("way\n"), 0,
+         QStringLiteral("Nothing was pasted: line 2, character 5: NUL (U+0000) cannot be stored "
+                        "in an NFO file.")},
+        {"half of a character, after a whole one", QStringLiteral("7\t\U0001F682") + QChar(0xD83D),
+         0,
+         QStringLiteral("Nothing was pasted: line 1, character 2: U+D83D is half of a character "
+                        "and cannot be stored in an NFO file.")},
     };
     for (const RefusedPaste& c : cases) {
         SCOPED_TRACE(c.name);
