@@ -608,6 +608,9 @@ void TbtnSaveTemp::openNfoFile(const QString& chosen) {
         return;
     }
     const std::string path = LocalPath(chosen);
+    if (!offerSafetyCopy(chosen, false)) {
+        return;
+    }
     if (!QFileInfo::exists(chosen)) {
         // A new name stays in the path box even when the file cannot be made.
         edtNfoFile->setText(chosen);
@@ -644,7 +647,38 @@ void TbtnSaveTemp::btnNfoSaveClick() {
     saveTo(edtNfoFile->text());
 }
 
+bool TbtnSaveTemp::offerSafetyCopy(const QString& path, bool saving) {
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(LocalPath(path));
+    if (!copy || declinedCopies_.contains(copy->copyPath)) {
+        return true;
+    }
+    const QString question =
+        (saving ? tr("A save of %1 did not finish. What the file held before it is kept in "
+                     "\"%2\".\nPut that back into the file instead of saving?")
+                : tr("A save of %1 did not finish. What the file held before it is kept in "
+                     "\"%2\".\nPut that back into the file before opening it?"))
+            .arg(QFileInfo(path).fileName(), MessageFromBytes(copy->copyPath));
+    switch (ShowMessage(this, QMessageBox::Warning, question,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            nfo::RestoreFileFromCopy(*copy);
+            return !saving;
+        case QMessageBox::No:
+            declinedCopies_.insert(copy->copyPath);
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool TbtnSaveTemp::saveTo(const QString& file) {
+    if (!offerSafetyCopy(file, true)) {
+        return false;
+    }
     if (linesNotKept_ > 0 && file == edtNfoFile->text()) {
         const QMessageBox::StandardButton answer = ShowMessage(
             this, QMessageBox::Warning,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/name_grid.h"
@@ -166,6 +167,10 @@ class TbtnSaveTemp : public QWidget {
     bool saveTo(const QString& path);
     // The document of the file, once unsaved changes are saved or let go.
     void openNfoFile(const QString& path);
+    // Where a save of the file was killed half-way and left its safety copy, offers to put
+    // the file's earlier content back: before opening it, or instead of saving over it.
+    // False when the command is to stop (cancelled, or restored instead of saving).
+    bool offerSafetyCopy(const QString& path, bool saving);
     void updateCaption();
     // The clipboard commands, Delete and the history in the grid's keys and context menu.
     void addGridCommands(QTableView* grid);
@@ -201,6 +206,8 @@ class TbtnSaveTemp : public QWidget {
     // Made by FormCreate, which the constructor runs before any handler can: never null there.
     std::array<NameTableModel*, nfo::kClassCount> models_{};
     std::size_t linesNotKept_ = 0;
+    // Safety copies the user chose not to restore: not offered again in this run.
+    std::set<std::string> declinedCopies_;
 };
 
 // The settings file of windows made without one: SettingsFilePath(), the file beside the

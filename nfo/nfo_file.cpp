@@ -46,6 +46,14 @@ std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& 
 
 }  // namespace
 
+void RestoreFileFromCopy(const SafetyCopy& copy) {
+    try {
+        RestoreSafetyCopy(copy);
+    } catch (const ReplaceFileError& e) {
+        throw Error(SaveFailureMessage(copy.targetPath, e));
+    }
+}
+
 void SaveBytes(const std::string& path, std::string_view bytes) {
     try {
         ReplaceFileContents(path, bytes);

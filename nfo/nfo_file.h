@@ -25,6 +25,9 @@ void LoadNfoText(const std::string& text, NameSet& names, ReadReport* report = n
 // "Cannot open file ..." before the names are touched (the report then has linesReached false).
 void LoadNfoFile(const std::string& path, NameSet& names, ReadReport* report = nullptr);
 
+// RestoreSafetyCopy, failures told as for a save of the copy's file.
+void RestoreFileFromCopy(const SafetyCopy& copy);
+
 // Creates an empty file unless one exists; throws the "Cannot create file" error.
 void EnsureFileExists(const std::string& path);
 

@@ -11,8 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <deque>
 #include <string>
@@ -269,6 +273,116 @@ TEST_F(WindowFiles, AFileQuorvaneWroteIsSavedWithoutAsking) {
     nfo::LoadNfoFile(app::LocalPath(fresh), read);
     EXPECT_EQ(quorvane::test::Difference(window.names(), read), "");
     EXPECT_EQ(read.fileId(), "AB00");
+}
+
+// A save of the file killed half-way through writing it in place (a hard link keeps it from
+// being replaced), as the file-size limit's signal kills it.
+bool KillASaveOf(const QString& file) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        const rlimit size{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            nfo::SaveLines(app::LocalPath(file), nfo::NfoLines(2000, std::string(20, 'x')));
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+struct CopyCase {
+    const char* what;
+    bool saving;
+    QMessageBox::StandardButton answer;
+};
+
+// The safety copy a killed save left is offered the next time the file is opened or saved
+// over: put back, kept and not offered again in this run, or the command cancelled.
+TEST_F(WindowFiles, ACopyLeftByAKilledSaveIsOfferedOnOpenAndOnSave) {
+    const CopyCase cases[] = {
+        {"open, put back", false, QMessageBox::Yes},
+        {"open, kept", false, QMessageBox::No},
+        {"open, cancelled", false, QMessageBox::Cancel},
+        {"save, put back instead", true, QMessageBox::Yes},
+        {"save, kept", true, QMessageBox::No},
+        {"save, cancelled", true, QMessageBox::Cancel},
+    };
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir scratch;
+        auto in = [&](const char* name) { return scratch.filePath(QString::fromLatin1(name)); };
+        quorvane::test::ScopedEnv cache("XDG_CACHE_HOME", app::LocalPath(in("cache")));
+        const QString file = in("names.nfo");
+        nfo::SaveNfoFile(app::LocalPath(file), quorvane::test::WorkedExample());
+        const QByteArray before = ReadAll(file);
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(),
+                         QFile::encodeName(in("link.nfo")).constData()),
+                  0);
+        // An unmodified document: the file itself where it is saved over, another one else.
+        const QString start = c.saving ? file : in("start.nfo");
+        nfo::SaveNfoFile(app::LocalPath(in("start.nfo")), nfo::NameSet());
+        log.answers = {QMessageBox::Discard};
+        select(start);
+        ASSERT_FALSE(window.isModified());
+        window.names().setName(VehicleClass::Planes, 0, "Edited");
+
+        ASSERT_TRUE(KillASaveOf(file));
+        const QByteArray damaged = ReadAll(file);
+        ASSERT_NE(damaged, before);
+        const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(app::LocalPath(file));
+        ASSERT_TRUE(copy);
+
+        log.shown.clear();
+        log.answers = {c.answer};
+        if (c.saving) {
+            window.btnNfoSave->click();
+        } else {
+            select(file);
+        }
+        ASSERT_FALSE(log.shown.empty());
+        EXPECT_EQ(log.shown[0].text,
+                  QStringLiteral("A save of names.nfo did not finish. What the file held before "
+                                 "it is kept in \"%1\".\nPut that back into the file %2?")
+                      .arg(QString::fromStdString(copy->copyPath),
+                           c.saving ? QStringLiteral("instead of saving")
+                                    : QStringLiteral("before opening it")));
+        EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const bool restored = c.answer == QMessageBox::Yes;
+        EXPECT_EQ(nfo::FindSafetyCopy(app::LocalPath(file)).has_value(), !restored);
+        if (c.answer == QMessageBox::Cancel) {
+            EXPECT_EQ(window.edtNfoFile->text(), start);
+            EXPECT_EQ(ReadAll(file), damaged);
+            EXPECT_EQ(window.names().name(VehicleClass::Planes, 0), "Edited");
+        } else if (c.saving && restored) {
+            EXPECT_EQ(ReadAll(file), before);  // put back, not saved over
+            EXPECT_EQ(window.names().name(VehicleClass::Planes, 0), "Edited");
+        } else if (c.saving) {
+            nfo::NameSet saved;
+            nfo::LoadNfoFile(app::LocalPath(file), saved);
+            EXPECT_EQ(quorvane::test::Difference(window.names(), saved), "");
+            EXPECT_EQ(saved.name(VehicleClass::Planes, 0), "Edited");
+        } else {
+            EXPECT_EQ(window.edtNfoFile->text(), file);
+            EXPECT_EQ(ReadAll(file), restored ? before : damaged);
+            EXPECT_EQ(window.names().name(VehicleClass::Trains, 0), restored ? "Rocket" : "");
+        }
+
+        if (c.answer == QMessageBox::No) {
+            log.shown.clear();
+            log.answers = {QMessageBox::Discard, QMessageBox::Save};
+            select(file);
+            for (const app::MessageRequest& shown : log.shown) {
+                EXPECT_FALSE(shown.text.startsWith(QStringLiteral("A save of")))
+                    << shown.text.toStdString();
+            }
+        }
+    }
 }
 
 // A load that fails half-way keeps the fields read before the failure and clears the names,
