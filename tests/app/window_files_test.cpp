@@ -20,8 +20,10 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "app/fMain.h"
+#include "app/text_binding.h"
 #include "message_log.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/test_support.h"
@@ -48,8 +50,11 @@ void Write(const QString& path, const QByteArray& bytes) {
 std::string ScreenDifference(TbtnSaveTemp& window) {
     const nfo::NameSet& names = window.names();
     std::string out;
+    // As the window shows the bytes held, in either of the game's text forms.
     auto check = [&](const char* what, const QString& shown, const std::string& held) {
-        if (app::LocalPath(shown) != held && shown.toLatin1().toStdString() != held) {
+        const QString expected =
+            std::string_view(what) == "file ID" ? app::FileIdText(held) : app::ShownText(held);
+        if (shown != expected) {
             out += std::string(what) + " shows '" + shown.toStdString() + "'; ";
         }
     };
