@@ -1,21 +1,87 @@
-// Throughput of the NFO layer: building and saving, loading, and a read-and-split baseline.
+// Loading and saving NFO files, each beside a minimal yardstick doing the same system work:
+// read(2) and a memchr line split into views; write, fsync, rename and a folder fsync.
+// The two run alternately (A B A B ...), and the medians' ratio is what counts. Peak memory is
+// the most heap memory held at once, counted by this program's operator new.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <new>
 #include <random>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
-#include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
+
+// Heap accounting: every allocation of the program goes through here.
+namespace {
+std::atomic<std::size_t> gHeldBytes{0};
+std::atomic<std::size_t> gPeakBytes{0};
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    const std::size_t held = gHeldBytes.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
+    std::size_t peak = gPeakBytes.load();
+    while (held > peak && !gPeakBytes.compare_exchange_weak(peak, held)) {
+    }
+    return p;
+}
+
+void Release(void* p) {
+    if (p != nullptr) {
+        gHeldBytes.fetch_sub(malloc_usable_size(p));
+        std::free(p);
+    }
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
@@ -34,6 +100,10 @@ std::size_t LongNameBytes() {
     return Small() ? 64 * 1024 : 1024 * 1024;
 }
 constexpr int kLongNames = 4;
+// 256 names of this length make a file of 10 MB.
+std::size_t BigSetNameBytes() {
+    return Small() ? 400 : 13'020;
+}
 
 class TempFolder {
   public:
@@ -51,6 +121,7 @@ class TempFolder {
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
+    const fs::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
   private:
@@ -80,14 +151,14 @@ nfo::NameSet HeaderOnly() {
     return names;
 }
 
-// Every one of the 256 vehicles named, with names of the lengths players type.
-nfo::NameSet FullNameSet() {
+// Every one of the 256 vehicles named, with names of the given lengths.
+nfo::NameSet FullNameSet(std::size_t shortest, std::size_t longest, int low, int high) {
     std::mt19937 random(256);
-    std::uniform_int_distribution<std::size_t> length(6, 28);
+    std::uniform_int_distribution<std::size_t> length(shortest, longest);
     nfo::NameSet names = HeaderOnly();
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
-            names.setName(cls, i, RandomText(random, length(random), 32, 126));
+            names.setName(cls, i, RandomText(random, length(random), low, high));
         }
     }
     return names;
@@ -197,50 +268,118 @@ const Fixture& LongNameFile() {
     return fixture;
 }
 
-void BM_BuildNfoLines(benchmark::State& state) {
-    const nfo::NameSet names = FullNameSet();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        nfo::NfoLines lines = nfo::BuildNfoLines(names);
-        bytes = 0;
-        for (const std::string& line : lines) {
-            bytes += line.size() + 2;
+// A set to save and the bytes it saves as.
+struct SaveFixture {
+    nfo::NameSet names;
+    std::string bytes;
+};
+
+const SaveFixture& MakeSaveFixture(SaveFixture& f, nfo::NameSet names) {
+    f.names = std::move(names);
+    f.bytes = std::string(nfo::BuildNfoText(f.names).view());
+    return f;
+}
+
+// 256 names of the lengths players type.
+const SaveFixture& SmallSet() {
+    static SaveFixture f;
+    static const SaveFixture& made = MakeSaveFixture(f, FullNameSet(6, 28, 32, 126));
+    return made;
+}
+
+// 256 long names, all byte values, 10 MB as saved.
+const SaveFixture& BigSet() {
+    static SaveFixture f;
+    static const SaveFixture& made =
+        MakeSaveFixture(f, FullNameSet(BigSetNameBytes(), BigSetNameBytes(), 1, 255));
+    return made;
+}
+
+// Yardstick of loading: the whole file in one read(2) into a buffer of its size, then its lines
+// as views, cut at each LF (and a CR before it) with memchr.
+std::vector<std::string_view> ReadAndSplit(const std::string& path,
+                                           std::unique_ptr<char[]>& buffer) {
+    std::vector<std::string_view> lines;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    buffer = std::make_unique_for_overwrite<char[]>(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer.get() + done, size - done);
+        if (n <= 0) {
+            std::perror(path.c_str());
+            std::exit(1);
         }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    const char* p = buffer.get();
+    const char* end = p + size;
+    while (p < end) {
+        const auto* lf =
+            static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char* stop = lf != nullptr ? lf : end;
+        const char* cut = stop > p && stop[-1] == '\r' ? stop - 1 : stop;
+        lines.emplace_back(p, static_cast<std::size_t>(cut - p));
+        p = stop + 1;
+    }
+    return lines;
+}
+
+// Yardstick of saving: the bytes into a new file, flushed, renamed over the old one, and the
+// folder flushed.
+void WriteFsyncRename(const std::string& path, std::string_view bytes) {
+    const std::string temp = path + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        std::perror(temp.c_str());
+        std::exit(1);
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            std::perror(temp.c_str());
+            std::exit(1);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    const int dir = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir < 0 || ::fsync(dir) != 0) {
+        std::perror("folder");
+        std::exit(1);
+    }
+    ::close(dir);
+}
+
+std::string Slurp(const std::string& path) {
+    std::string bytes;
+    if (!nfo::ReadFileBytes(path, bytes)) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    return bytes;
+}
+
+void ReadSplit(benchmark::State& state, const Fixture& fixture) {
+    std::size_t count = 0;
+    for (auto _ : state) {
+        std::unique_ptr<char[]> buffer;  // a new buffer each time, as every load has
+        std::vector<std::string_view> lines = ReadAndSplit(fixture.path, buffer);
+        count = lines.size();
         benchmark::DoNotOptimize(lines.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-}
-BENCHMARK(BM_BuildNfoLines);
-
-// Build and save, with the flush to disk and the rename that every save does.
-void BM_SaveNfoFile(benchmark::State& state) {
-    const nfo::NameSet names = FullNameSet();
-    const std::string path = Folder().file("full.nfo");
-    for (auto _ : state) {
-        nfo::SaveNfoFile(path, names);
-    }
-    nfo::NameSet back;
-    nfo::LoadNfoFile(path, back);
-    nfo::NameSet padded = names;
-    padded.setFileId(back.fileId());
-    if (!(back == padded)) {
-        state.SkipWithError("the saved file does not read back");
-        return;
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
-}
-BENCHMARK(BM_SaveNfoFile)->Unit(benchmark::kMicrosecond);
-
-// Reads the file and splits its lines, the floor under any loading.
-void Baseline(benchmark::State& state, const Fixture& fixture) {
-    for (auto _ : state) {
-        std::string bytes;  // a new buffer each time, as every load has
-        if (!nfo::ReadFileBytes(fixture.path, bytes)) {
-            state.SkipWithError("cannot read the file");
-            return;
-        }
-        nfo::NfoLines lines = nfo::SplitLines(bytes);
-        benchmark::DoNotOptimize(lines.data());
+    if (count == 0) {
+        state.SkipWithError("no lines read");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes));
 }
@@ -258,29 +397,75 @@ void Load(benchmark::State& state, const Fixture& fixture) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes));
 }
 
+void WriteBaseline(benchmark::State& state, const SaveFixture& fixture, const char* name) {
+    const std::string path = Folder().file(name);
+    for (auto _ : state) {
+        WriteFsyncRename(path, fixture.bytes);
+    }
+    if (Slurp(path) != fixture.bytes) {
+        state.SkipWithError("the written file holds other bytes");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes.size()));
+}
+
+void Save(benchmark::State& state, const SaveFixture& fixture, const char* name) {
+    const std::string path = Folder().file(name);
+    for (auto _ : state) {
+        nfo::SaveNfoFile(path, fixture.names);
+    }
+    if (Slurp(path) != fixture.bytes) {
+        state.SkipWithError("the saved file holds other bytes than the set's text");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture.bytes.size()));
+}
+
 void BM_ReadSplit_Sprites(benchmark::State& state) {
-    Baseline(state, SpriteFile());
+    ReadSplit(state, SpriteFile());
 }
 void BM_LoadNfoFile_Sprites(benchmark::State& state) {
     Load(state, SpriteFile());
 }
 void BM_ReadSplit_LongNames(benchmark::State& state) {
-    Baseline(state, LongNameFile());
+    ReadSplit(state, LongNameFile());
 }
 void BM_LoadNfoFile_LongNames(benchmark::State& state) {
     Load(state, LongNameFile());
+}
+void BM_WriteFsyncRename_BigSet(benchmark::State& state) {
+    WriteBaseline(state, BigSet(), "big_plain.nfo");
+}
+void BM_SaveNfoFile_BigSet(benchmark::State& state) {
+    Save(state, BigSet(), "big.nfo");
+}
+void BM_WriteFsyncRename_SmallSet(benchmark::State& state) {
+    WriteBaseline(state, SmallSet(), "small_plain.nfo");
+}
+void BM_SaveNfoFile_SmallSet(benchmark::State& state) {
+    Save(state, SmallSet(), "small.nfo");
 }
 BENCHMARK(BM_ReadSplit_Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNfoFile_Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSplit_LongNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNfoFile_LongNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFsyncRename_BigSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNfoFile_BigSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFsyncRename_SmallSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNfoFile_SmallSet)->Unit(benchmark::kMillisecond);
 
-// Prints as usual, keeps each repetition's time, and notes any run that failed its check.
-// Aggregate-only reports hand over no repetitions, so no ratio is printed for them.
+// Prints as usual, keeps each run's time, and notes any run that failed its check.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     // Colour only on a terminal, so that logs (CTest's among them) stay plain.
     RecordingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    // The machine once, not before every run.
+    bool ReportContext(const Context& context) override {
+        if (contextShown_) {
+            return true;
+        }
+        contextShown_ = true;
+        return ConsoleReporter::ReportContext(context);
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -295,47 +480,129 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     }
     std::map<std::string, std::vector<double>> seconds;
     bool failed = false;
+
+  private:
+    bool contextShown_ = false;
 };
 
-double Fastest(std::vector<double> times) {
-    return *std::min_element(times.begin(), times.end());
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const std::size_t n = times.size();
-    return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+// The most heap memory held at once while the work ran, above what was held before.
+template <class Work>
+std::size_t PeakHeapBytes(Work&& work) {
+    const std::size_t before = gHeldBytes.load();
+    gPeakBytes.store(before);
+    work();
+    return gPeakBytes.load() - before;
 }
 
-void PrintRatio(const RecordingReporter& reporter, const std::string& which,
-                const Fixture& (*fixture)()) {
-    const auto load = reporter.seconds.find("BM_LoadNfoFile_" + which);
-    const auto base = reporter.seconds.find("BM_ReadSplit_" + which);
-    if (load == reporter.seconds.end() || base == reporter.seconds.end()) {
-        return;  // filtered out
+struct Pair {
+    const char* what;
+    const char* yardstick;
+    const char* subject;
+    double mustReach;  // 0: no target, shown for information
+};
+
+constexpr Pair kPairs[] = {
+    {"load 100 MB of other sprites", "BM_ReadSplit_Sprites", "BM_LoadNfoFile_Sprites", 1.3},
+    {"load 4 names of 1 MiB", "BM_ReadSplit_LongNames", "BM_LoadNfoFile_LongNames", 0},
+    {"save a 10 MB set", "BM_WriteFsyncRename_BigSet", "BM_SaveNfoFile_BigSet", 1.15},
+    {"save 256 short names", "BM_WriteFsyncRename_SmallSet", "BM_SaveNfoFile_SmallSet", 0},
+};
+
+void PrintRatios(const RecordingReporter& reporter, int rounds) {
+    std::printf("\nreal time per iteration, medians of %d alternated runs\n", rounds);
+    std::printf("%-30s %12s %12s %8s %10s\n", "what", "yardstick", "ours", "ratio", "must reach");
+    for (const Pair& pair : kPairs) {
+        const auto base = reporter.seconds.find(pair.yardstick);
+        const auto ours = reporter.seconds.find(pair.subject);
+        if (base == reporter.seconds.end() || ours == reporter.seconds.end()) {
+            continue;  // filtered out
+        }
+        // The ratio of each A B pair, then the median of those, and the medians of each side.
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < std::min(base->second.size(), ours->second.size()); ++i) {
+            ratios.push_back(ours->second[i] / base->second[i]);
+        }
+        const double b = Median(base->second);
+        const double o = Median(ours->second);
+        char target[16] = "-";
+        if (pair.mustReach > 0) {
+            std::snprintf(target, sizeof target, "%.2fx", pair.mustReach);
+        }
+        std::printf("%-30s %9.3f ms %9.3f ms %7.2fx %10s   (median of pair ratios %.2fx)\n",
+                    pair.what, b * 1e3, o * 1e3, o / b, target, Median(ratios));
     }
-    const double mb = static_cast<double>(fixture().bytes) / 1e6;
-    for (auto [label, pick] : {std::pair{"fastest", &Fastest}, std::pair{"median", &Median}}) {
-        const double b = pick(base->second);
-        const double l = pick(load->second);
-        std::printf(
-            "%-9s %-7s %6.1f MB  read+split %7.1f MB/s  load %7.1f MB/s  load/baseline %.2fx\n",
-            which.c_str(), label, mb, mb / b, mb / l, l / b);
+}
+
+void PrintPeakMemory(const std::regex& filter) {
+    std::printf("\npeak heap memory, in units of the file's size\n");
+    std::printf("%-30s %12s %10s %10s %10s\n", "what", "file MB", "yardstick", "ours",
+                "must reach");
+    if (std::regex_search("BM_LoadNfoFile_Sprites", filter)) {
+        const Fixture& f = SpriteFile();
+        const double mb = static_cast<double>(f.bytes);
+        const std::size_t base = PeakHeapBytes([&] {
+            std::unique_ptr<char[]> buffer;
+            benchmark::DoNotOptimize(ReadAndSplit(f.path, buffer).data());
+        });
+        nfo::NameSet names;
+        const std::size_t ours = PeakHeapBytes([&] { nfo::LoadNfoFile(f.path, names); });
+        std::printf("%-30s %12.1f %9.2fx %9.2fx %10s\n", "load 100 MB of other sprites", mb / 1e6,
+                    static_cast<double>(base) / mb, static_cast<double>(ours) / mb, "1.30x");
     }
+    if (std::regex_search("BM_SaveNfoFile_BigSet", filter)) {
+        const SaveFixture& f = BigSet();
+        const double mb = static_cast<double>(f.bytes.size());
+        const std::string path = Folder().file("peak.nfo");
+        const std::size_t base = PeakHeapBytes([&] { WriteFsyncRename(path, f.bytes); });
+        const std::size_t ours = PeakHeapBytes([&] { nfo::SaveNfoFile(path, f.names); });
+        std::printf("%-30s %12.1f %9.2fx %9.2fx %10s   (the yardstick's bytes are ready)\n",
+                    "save a 10 MB set", mb / 1e6, static_cast<double>(base) / mb,
+                    static_cast<double>(ours) / mb, "-");
+    }
+}
+
+// --rounds=N: how many times each pair runs, alternating yardstick and ours (5 by default).
+int TakeRounds(int& argc, char** argv) {
+    int rounds = 5;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return rounds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    const std::regex filter(benchmark::GetBenchmarkFilter());
     RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int round = 0; round < rounds; ++round) {
+        for (const Pair& pair : kPairs) {
+            for (const char* name : {pair.yardstick, pair.subject}) {
+                if (std::regex_search(name, filter)) {
+                    benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "$");
+                }
+            }
+        }
+    }
     benchmark::Shutdown();
-    std::printf("\nMB = 10^6 bytes; real time per iteration over the repetitions\n");
-    PrintRatio(reporter, "Sprites", &SpriteFile);
-    PrintRatio(reporter, "LongNames", &LongNameFile);
+    PrintRatios(reporter, rounds);
+    PrintPeakMemory(filter);
     return reporter.failed ? 1 : 0;
 }

@@ -48,23 +48,37 @@ nfo::NameSet NameSetFromBytes(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // Reading the text directly and through its list of lines must agree: names, message and
+    // the lines not kept.
     nfo::NameSet parsed;
+    nfo::ReadReport report;
+    std::string message;
     try {
-        nfo::ParseNfoLines(nfo::SplitLines(bytes), parsed);
-    } catch (const nfo::Error&) {
-        // a message for the user; anything else escaping is a finding
+        nfo::ParseNfoText(bytes, parsed, &report);
+    } catch (const nfo::Error& e) {
+        message = e.what();  // a message for the user; anything else escaping is a finding
+    }
+    nfo::NameSet parsedFromLines;
+    nfo::ReadReport linesReport;
+    linesReport.linesNotKept = nfo::LinesAfterNul(bytes);
+    std::string linesMessage;
+    try {
+        nfo::ParseNfoLines(nfo::SplitLines(bytes), parsedFromLines, &linesReport);
+    } catch (const nfo::Error& e) {
+        linesMessage = e.what();
+    }
+    if (!(parsed == parsedFromLines) || message != linesMessage ||
+        report.linesNotKept != linesReport.linesNotKept) {
+        std::abort();
     }
 
     nfo::NameSet written = NameSetFromBytes(data, size);
-    std::string file;
-    for (const std::string& line : nfo::BuildNfoLines(written)) {
-        file += line + "\r\n";
-    }
+    const nfo::NfoText file = nfo::BuildNfoText(written);
     nfo::NameSet read;
-    nfo::ReadReport report;
-    nfo::ParseNfoLines(nfo::SplitLines(file), read, &report);
+    nfo::ReadReport readReport;
+    nfo::ParseNfoText(file.view(), read, &readReport);
     written.setFileId((written.fileId() + "0000").substr(0, 4));
-    if (!(read == written) || report.linesNotKept != 0) {
+    if (!(read == written) || readReport.linesNotKept != 0) {
         std::abort();
     }
     return 0;

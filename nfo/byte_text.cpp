@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "nfo/error.h"
 
@@ -11,6 +13,16 @@ namespace nfo {
 
 namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
+
+// The two digits of each byte value as they lie in memory on a little-endian machine.
+constexpr std::array<std::uint16_t, 256> kHexDigitPairs = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        table[static_cast<std::size_t>(i)] =
+            static_cast<std::uint16_t>(kHex[i >> 4] | kHex[i & 15] << 8);
+    }
+    return table;
+}();
 
 // -1 for a character that is no hexadecimal digit.
 constexpr std::array<signed char, 256> kHexValue = [] {
@@ -64,18 +76,43 @@ std::string ReplaceChar(std::string_view text, char from, char to) {
 }
 
 std::string TextToHexBytes(std::string_view text) {
-    std::string out;
+    std::string out(HexBytesLength(text.size()), ' ');
+    WriteHexBytes(out.data(), text);
+    return out;
+}
+
+char* WriteHexBytes(char* out, std::string_view text) {
     if (text.empty()) {
         return out;
     }
-    out.resize(text.size() * 3 - 1, ' ');
-    std::size_t o = 0;
-    for (unsigned char c : text) {
-        out[o] = kHex[c >> 4];
-        out[o + 1] = kHex[c & 15];
-        o += 3;
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t last = text.size() - 1;
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four bytes become "AB CD EF 12 " in two stores; the save of a long name spends its
+        // time here.
+        constexpr std::uint64_t kSpace = ' ';
+        for (; i + 4 <= last; i += 4) {
+            const std::uint64_t low = kHexDigitPairs[in[i]] | kSpace << 16 |
+                                      std::uint64_t{kHexDigitPairs[in[i + 1]]} << 24 |
+                                      kSpace << 40 | std::uint64_t{kHexDigitPairs[in[i + 2]]} << 48;
+            const std::uint32_t high = static_cast<std::uint32_t>(kSpace) |
+                                       std::uint32_t{kHexDigitPairs[in[i + 3]]} << 8 |
+                                       static_cast<std::uint32_t>(kSpace) << 24;
+            std::memcpy(out, &low, 8);
+            std::memcpy(out + 8, &high, 4);
+            out += 12;
+        }
     }
-    return out;
+    for (; i < last; ++i) {
+        out[0] = kHex[in[i] >> 4];
+        out[1] = kHex[in[i] & 15];
+        out[2] = ' ';
+        out += 3;
+    }
+    out[0] = kHex[in[last] >> 4];
+    out[1] = kHex[in[last] & 15];
+    return out + 2;
 }
 
 std::string HexBytesToText(std::string_view pairs) {
@@ -217,9 +254,20 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::size_t FindText(std::string_view pattern, std::string_view text) {
     const std::size_t m = pattern.size();
-    if (m < 2 || text.size() < 256) {
+    if (m < 2) {
         const std::size_t pos = text.find(pattern);
         return pos == std::string_view::npos ? 0 : pos + 1;
+    }
+    if (text.size() < 256) {
+        // A short line: the first two characters compared in place, the rest only where they
+        // match. (The library's search calls memchr and memcmp at every space of a hex line.)
+        for (std::size_t k = 0; k + m <= text.size(); ++k) {
+            if (text[k] == pattern[0] && text[k + 1] == pattern[1] &&
+                text.compare(k + 2, m - 2, pattern.substr(2)) == 0) {
+                return k + 1;
+            }
+        }
+        return 0;
     }
     // The library's search stops at every occurrence of the pattern's first character, which
     // in a line of hexadecimal pairs is the space before every pair. Instead, blocks are

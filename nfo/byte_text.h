@@ -12,6 +12,12 @@ bool StartsWith(std::string_view prefix, std::string_view text);
 std::string ReplaceChar(std::string_view text, char from, char to);
 // "abc" -> "61 62 63"
 std::string TextToHexBytes(std::string_view text);
+// The length of TextToHexBytes of a text of n bytes.
+constexpr std::size_t HexBytesLength(std::size_t n) {
+    return n == 0 ? 0 : 3 * n - 1;
+}
+// TextToHexBytes into out, which has room for it; returns the end of what was written.
+char* WriteHexBytes(char* out, std::string_view text);
 // "61 62 63", "616263" -> "abc"; throws Error on a pair that is not hexadecimal.
 std::string HexBytesToText(std::string_view pairs);
 // 300 -> "2C 01 00 00"

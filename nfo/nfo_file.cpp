@@ -77,7 +77,7 @@ void SaveLines(const std::string& path, const NfoLines& lines) {
 }
 
 void SaveNfoFile(const std::string& path, const NameSet& names) {
-    SaveLines(path, BuildNfoLines(names));
+    SaveBytes(path, BuildNfoText(names).view());
 }
 
 void LoadNfoText(const std::string& text, NameSet& names, ReadReport* report) {
@@ -85,8 +85,7 @@ void LoadNfoText(const std::string& text, NameSet& names, ReadReport* report) {
     ReadReport& out = report ? *report : unused;
     out = {};
     names.clearNames();
-    out.linesNotKept = LinesAfterNul(text);
-    ParseNfoLines(SplitLines(text), names, &out);
+    ParseNfoText(text, names, &out);
 }
 
 void LoadNfoFile(const std::string& path, NameSet& names, ReadReport* report) {

@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <bit>
 #include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "nfo/byte_text.h"
 #include "nfo/error.h"
@@ -32,7 +36,7 @@ std::size_t WriterHeadLength(std::string_view line) {
         }
         return i > start;
     };
-    if (!digits() || line.substr(i, 3) != " * ") {
+    if (!digits() || !line.substr(i).starts_with(" * ")) {
         return 0;
     }
     i += 3;
@@ -42,19 +46,41 @@ std::size_t WriterHeadLength(std::string_view line) {
 // 1-based position of the " 04 " that opens the name sprite's bytes, 0 when not a name line.
 std::size_t NameLinePosition(std::string_view line) {
     // A match counts only in the first eleven positions: the rest of a long line is not searched.
-    std::size_t p = FindText(" 04 ", line.substr(0, 14));
-    if (p >= 1 && p <= 11) {
-        return p;
+    // Every line of a file comes here, so the search is a plain loop over those positions.
+    const std::size_t window = std::min<std::size_t>(line.size(), 14);
+    for (std::size_t k = 0; k + 4 <= window; ++k) {
+        if (line[k] == ' ' && line[k + 1] == '0' && line[k + 2] == '4' && line[k + 3] == ' ') {
+            return k + 1;
+        }
     }
     // Long names push the head past eleven characters; still read what we wrote.
     std::size_t head = WriterHeadLength(line);
-    if (head > 0 && line.substr(head, 4) == " 04 ") {
+    if (head > 0 && line.substr(head).starts_with(" 04 ")) {
         return head + 1;
     }
     return 0;
 }
 
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// The two characters from a 1-based position read as "$XY".
 std::int32_t HexByte(std::string_view line, long long start) {
+    // Two digits, as nearly always, without the strings; anything else gets ParseInteger's
+    // value or message.
+    const auto i = static_cast<std::size_t>(std::max(start, 1LL) - 1);
+    if (i + 2 <= line.size()) {
+        const int hi = HexDigitValue(line[i]);
+        const int lo = HexDigitValue(line[i + 1]);
+        if (hi >= 0 && lo >= 0) {
+            return hi * 16 + lo;
+        }
+    }
     std::string prefixed = "$";
     prefixed += SubText(line, start, 2);
     return ParseInteger(prefixed);
@@ -83,14 +109,14 @@ NameRead ReadNameLine(std::string_view line, std::size_t p, NameSet& names) {
     }
     line = DropFront(line, 6);
     const std::int32_t index = HexByte(line, 1);
+    if (cls < 0 || cls >= kClassCount) {
+        return {};  // no table of ours
+    }
     line = DropFront(line, 3);
     bool more = false;
     if (std::size_t q = FindText(" 00", line); q > 0) {
         more = !TrimBlanks(DropFront(line, q + 2)).empty();
         line = line.substr(0, q - 1);
-    }
-    if (cls < 0 || cls >= kClassCount) {
-        return {};  // no table of ours
     }
     std::string text = HexBytesToText(line);
     if (index < 0 || index >= NameSet::tableSize(static_cast<VehicleClass>(cls))) {
@@ -112,8 +138,8 @@ bool WrittenAnyway(std::string_view line) {
         }
         return lines;
     }();
-    return line.empty() || StartsWith("0 *", line) ||
-           std::find(fixed.begin(), fixed.end(), line) != fixed.end();
+    return line.empty() || line.starts_with("0 *") ||
+           (line.starts_with("//") && std::find(fixed.begin(), fixed.end(), line) != fixed.end());
 }
 
 void ReadVersionLine(std::string line, std::size_t p, NameSet& names) {
@@ -127,99 +153,216 @@ void ReadVersionLine(std::string line, std::size_t p, NameSet& names) {
     names.setCopyright(HexBytesToText(SubText(line, 1, q - 1)));
 }
 
-}  // namespace
-
-void ParseNfoLines(const NfoLines& lines, NameSet& names, ReadReport* report) {
-    ReadReport unused;
-    ReadReport& out = report ? *report : unused;
-    out.linesReached = true;
-    bool climateFound = false;
-    bool versionFound = false;
-    bool climateKept = false;
-    std::array<std::vector<bool>, kClassCount> named;
-    for (VehicleClass cls : kAllClasses) {
-        named[static_cast<std::size_t>(cls)].resize(
-            static_cast<std::size_t>(NameSet::tableSize(cls)));
-    }
-    std::string tabless;
-    auto normalised = [&](const std::string& raw) {
-        std::string_view view = raw;
-        if (raw.find('\t') != std::string::npos) {
-            tabless = ReplaceChar(raw, '\t', ' ');
-            view = tabless;
+// Position of the first byte below 14 at or after from, or the text's end. LF, CR, NUL and tab
+// are all below 14, so this one scan finds where a line ends or needs a closer look. It runs
+// over every byte of a file: sixteen at a time where SSE2 is at hand.
+std::size_t FindLowByte(std::string_view text, std::size_t from) {
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = from;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i limit = _mm_set1_epi8(13);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // min(b, 13) == b exactly where b <= 13, bytes taken as unsigned
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, limit), bytes);
+        if (const int mask = _mm_movemask_epi8(low); mask != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
         }
-        return TrimBlanks(view);
-    };
-    std::size_t at = 0;
-    try {
-        for (; at < lines.size(); ++at) {
-            const std::string_view line = normalised(lines[at]);
+    }
+#endif
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) < 14) {
+            return i;
+        }
+    }
+    return size;
+}
 
-            if (StartsWith("1 *", line) && FindText(" 07 83 ", line) > 5) {
-                const auto p = static_cast<long long>(FindText(" 07 83 01 03 ", line));
-                const std::int32_t climate = ParseInteger(SubText(line, p + 13, 2));
-                // An earlier climate line that counted is overridden.
-                out.linesNotKept += climateKept ? 1 : 0;
-                climateKept = climate >= 0 && climate <= 3;
-                if (climateKept) {
-                    names.setClimate(static_cast<Climate>(climate));
-                } else {
-                    ++out.linesNotKept;
-                }
-                climateFound = true;
-            } else if (const std::size_t p =
-                           StartsWith("2 *", line) ? FindText(" 08 02 ", line) : 0;
-                       p > 5) {
-                out.linesNotKept += versionFound ? 1 : 0;
-                ReadVersionLine(std::string(line), p, names);
-                versionFound = true;
-            } else if (const std::size_t q =
-                           climateFound && versionFound ? NameLinePosition(line) : 0;
-                       q > 0) {
-                const NameRead read = ReadNameLine(line, q, names);
-                if (read.cls < 0) {
-                    ++out.linesNotKept;
-                    continue;
-                }
-                std::vector<bool>::reference seen =
-                    named[static_cast<std::size_t>(read.cls)][static_cast<std::size_t>(read.index)];
-                out.linesNotKept += (seen ? 1 : 0) + (read.moreAfterText ? 1 : 0);
-                seen = true;
-            } else if (!WrittenAnyway(line)) {
-                ++out.linesNotKept;
+// Cuts a text into lines without copying them. Lines end at CR LF, lone CR or lone LF; the
+// first NUL ends the text.
+class LineSplitter {
+  public:
+    explicit LineSplitter(std::string_view text) : text_(text) {}
+
+    // hasTab: whether the line holds a tab.
+    bool next(std::string_view& line, bool& hasTab) {
+        const std::size_t size = text_.size();
+        if (pos_ >= size) {
+            return false;
+        }
+        hasTab = false;
+        for (std::size_t q = pos_;; ++q) {
+            q = FindLowByte(text_, q);
+            const char c = q < size ? text_[q] : '\n';
+            if (c == '\n' || c == '\r') {
+                line = text_.substr(pos_, q - pos_);
+                pos_ = q + (c == '\r' && q + 1 < size && text_[q + 1] == '\n' ? 2 : 1);
+                return true;
             }
+            if (c == '\0') {
+                nulAt_ = q;
+                text_ = text_.substr(0, q);
+                line = text_.substr(pos_);
+                pos_ = q;
+                return !line.empty();
+            }
+            hasTab = hasTab || c == '\t';  // or another control code, read as it is
+        }
+    }
+
+    // Where the NUL that ended the text was met, npos before that.
+    std::size_t nulAt() const { return nulAt_; }
+
+  private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::size_t nulAt_ = std::string_view::npos;
+};
+
+// Reads the lines one at a time, so that a whole file needs no list of them.
+class LineParser {
+  public:
+    LineParser(NameSet& names, ReadReport& out) : names_(names), out_(out) {
+        out_.linesReached = true;
+        for (VehicleClass cls : kAllClasses) {
+            named_[static_cast<std::size_t>(cls)].resize(
+                static_cast<std::size_t>(NameSet::tableSize(cls)));
+        }
+    }
+
+    // hasTab: whether the line holds a tab, which reads as a space.
+    void read(std::string_view raw, bool hasTab) {
+        const std::string_view line = normalised(raw, hasTab);
+
+        if (line.starts_with("1 *") && FindText(" 07 83 ", line) > 5) {
+            const auto p = static_cast<long long>(FindText(" 07 83 01 03 ", line));
+            const std::int32_t climate = ParseInteger(SubText(line, p + 13, 2));
+            // An earlier climate line that counted is overridden.
+            out_.linesNotKept += climateKept_ ? 1 : 0;
+            climateKept_ = climate >= 0 && climate <= 3;
+            if (climateKept_) {
+                names_.setClimate(static_cast<Climate>(climate));
+            } else {
+                ++out_.linesNotKept;
+            }
+            climateFound_ = true;
+        } else if (const std::size_t p = line.starts_with("2 *") ? FindText(" 08 02 ", line) : 0;
+                   p > 5) {
+            out_.linesNotKept += versionFound_ ? 1 : 0;
+            ReadVersionLine(std::string(line), p, names_);
+            versionFound_ = true;
+        } else if (const std::size_t q =
+                       climateFound_ && versionFound_ ? NameLinePosition(line) : 0;
+                   q > 0) {
+            const NameRead read = ReadNameLine(line, q, names_);
+            if (read.cls < 0) {
+                ++out_.linesNotKept;
+                return;
+            }
+            std::vector<bool>::reference seen =
+                named_[static_cast<std::size_t>(read.cls)][static_cast<std::size_t>(read.index)];
+            out_.linesNotKept += (seen ? 1 : 0) + (read.moreAfterText ? 1 : 0);
+            seen = true;
+        } else if (!WrittenAnyway(line)) {
+            ++out_.linesNotKept;
+        }
+    }
+
+    // A line after a failure: it counts unless the writer writes it anyway.
+    void passOver(std::string_view raw, bool hasTab) {
+        out_.linesNotKept += WrittenAnyway(normalised(raw, hasTab)) ? 0 : 1;
+    }
+
+    void finish() const {
+        if (!versionFound_) {
+            throw Error("Version/Copyright line not found");
+        }
+        if (!climateFound_) {
+            throw Error("Climate line not found");
+        }
+    }
+
+  private:
+    std::string_view normalised(std::string_view raw, bool hasTab) {
+        if (!hasTab) {
+            return TrimBlanks(raw);
+        }
+        tabless_ = ReplaceChar(raw, '\t', ' ');
+        return TrimBlanks(tabless_);
+    }
+
+    NameSet& names_;
+    ReadReport& out_;
+    bool climateFound_ = false;
+    bool versionFound_ = false;
+    bool climateKept_ = false;
+    std::array<std::vector<bool>, kClassCount> named_;
+    std::string tabless_;
+};
+
+template <class Lines>
+void ParseEach(const Lines& lines, NameSet& names, ReadReport* report) {
+    ReadReport unused;
+    LineParser parser(names, report ? *report : unused);
+    auto line = lines.begin();
+    try {
+        for (; line != lines.end(); ++line) {
+            parser.read(*line, std::string_view(*line).find('\t') != std::string_view::npos);
         }
     } catch (...) {
-        for (; at < lines.size(); ++at) {
-            out.linesNotKept += WrittenAnyway(normalised(lines[at])) ? 0 : 1;
+        for (; line != lines.end(); ++line) {
+            parser.passOver(*line, std::string_view(*line).find('\t') != std::string_view::npos);
         }
         throw;
     }
-    if (!versionFound) {
-        throw Error("Version/Copyright line not found");
-    }
-    if (!climateFound) {
-        throw Error("Climate line not found");
-    }
+    parser.finish();
 }
 
-NfoLines SplitLines(std::string_view text) {
-    if (std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        text = text.substr(0, nul);
+}  // namespace
+
+void ParseNfoLines(const NfoLines& lines, NameSet& names, ReadReport* report) {
+    ParseEach(lines, names, report);
+}
+
+void ParseNfoLines(std::span<const std::string_view> lines, NameSet& names, ReadReport* report) {
+    ParseEach(lines, names, report);
+}
+
+void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report) {
+    ReadReport unused;
+    ReadReport& out = report ? *report : unused;
+    LineParser parser(names, out);
+    LineSplitter splitter(text);
+    // Once the splitter has met the NUL that ends the text: the lines after it are not kept.
+    auto countAfterNul = [&] {
+        if (splitter.nulAt() != std::string_view::npos) {
+            out.linesNotKept += LinesAfterNul(text.substr(splitter.nulAt()));
+        }
+    };
+    std::string_view line;
+    bool hasTab = false;
+    try {
+        while (splitter.next(line, hasTab)) {
+            parser.read(line, hasTab);
+        }
+    } catch (...) {
+        do {
+            parser.passOver(line, hasTab);
+        } while (splitter.next(line, hasTab));
+        countAfterNul();
+        throw;
     }
-    NfoLines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
-            ++end;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
-            text[end + 1] == '\n') {
-            ++end;
-        }
-        start = end + 1;
+    countAfterNul();
+    parser.finish();
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    LineSplitter splitter(text);
+    bool hasTab = false;
+    for (std::string_view line; splitter.next(line, hasTab);) {
+        lines.push_back(line);
     }
     return lines;
 }

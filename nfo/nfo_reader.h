@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "nfo/name_set.h"
 #include "nfo/nfo_writer.h"
@@ -23,9 +25,14 @@ struct ReadReport {
 // "Climate line not found" or a conversion error, keeping what was assigned. The report,
 // when given, is filled in also when it throws (lines not kept are added to it).
 void ParseNfoLines(const NfoLines& lines, NameSet& names, ReadReport* report = nullptr);
+void ParseNfoLines(std::span<const std::string_view> lines, NameSet& names,
+                   ReadReport* report = nullptr);
+// The same over the lines of a file's whole text (SplitLines), without making a list of them;
+// the lines after a NUL count as not kept (LinesAfterNul).
+void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report = nullptr);
 
-// Lines end at CR LF, lone CR or lone LF; the first NUL ends the text.
-NfoLines SplitLines(std::string_view text);
+// Lines end at CR LF, lone CR or lone LF; the first NUL ends the text. Views into the text.
+std::vector<std::string_view> SplitLines(std::string_view text);
 // The lines with content that SplitLines leaves out after the first NUL.
 std::size_t LinesAfterNul(std::string_view text);
 

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "nfo/byte_text.h"
@@ -39,6 +40,25 @@ TEST(TextToHexBytes, GivesUppercasePairsJoinedBySingleSpaces) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextToHexBytes(c.text), c.hex) << "text of " << c.text.size() << " bytes";
+    }
+}
+
+// The writer turns several bytes at a time: every byte value at every place of such a group,
+// and every length of the rest after the last group.
+TEST(TextToHexBytes, EveryByteValueWhereverItFalls) {
+    for (std::size_t length = 1; length <= 13; ++length) {
+        for (int first = 0; first < 256; first += 17) {
+            std::string text;
+            std::string expected;
+            for (std::size_t i = 0; i < length; ++i) {
+                const int byte = (first + static_cast<int>(i) * 59) % 256;
+                text += static_cast<char>(byte);
+                char pair[3];
+                std::snprintf(pair, sizeof pair, "%02X", byte);
+                expected += (i == 0 ? "" : " ") + std::string(pair);
+            }
+            EXPECT_EQ(TextToHexBytes(text), expected) << length << " bytes from " << first;
+        }
     }
 }
 

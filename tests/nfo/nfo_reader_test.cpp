@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
@@ -52,6 +54,16 @@ void Check(const ParseCase& c) {
     NameSet names = Before();
     EXPECT_EQ(ErrorOf([&] { ParseNfoLines(c.lines, names); }), c.error);
     EXPECT_EQ(Difference(expected, names), "");
+
+    // The same lines as a file's text, read without a list of lines.
+    std::string text;
+    for (const std::string& line : c.lines) {
+        text += line;
+        text += "\r\n";
+    }
+    NameSet fromText = Before();
+    EXPECT_EQ(ErrorOf([&] { ParseNfoText(text, fromText); }), c.error);
+    EXPECT_EQ(Difference(expected, fromText), "");
 }
 
 TEST(ParseNfoLines, ReadsTheHeaderAndNameLines) {
@@ -434,6 +446,21 @@ TEST(ParseNfoLines, CountsTheLinesASaveWouldNotKeep) {
         }
         EXPECT_TRUE(report.linesReached);
         EXPECT_EQ(report.linesNotKept, c.notKept);
+
+        // The same lines as a file's text, read without a list of lines.
+        std::string text;
+        for (const std::string& line : c.lines) {
+            text += line;
+            text += "\r\n";
+        }
+        NameSet fromText;
+        ReadReport textReport;
+        try {
+            ParseNfoText(text, fromText, &textReport);
+        } catch (const Error&) {
+        }
+        EXPECT_TRUE(textReport.linesReached);
+        EXPECT_EQ(textReport.linesNotKept, c.notKept);
     }
 }
 
@@ -476,7 +503,15 @@ TEST(SplitLines, EndsLinesAtEveryBreakAndTheFirstNul) {
         {"\0abc"s, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SplitLines(c.text), c.lines) << "text of " << c.text.size() << " bytes";
+        const std::vector<std::string_view> views = SplitLines(c.text);
+        EXPECT_EQ(NfoLines(views.begin(), views.end()), c.lines)
+            << "text of " << c.text.size() << " bytes";
+        for (std::string_view line : views) {
+            EXPECT_TRUE(line.empty() ||
+                        (line.data() >= c.text.data() &&
+                         line.data() + line.size() <= c.text.data() + c.text.size()))
+                << "a line outside the text";
+        }
     }
 }
 
