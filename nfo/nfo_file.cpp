@@ -80,7 +80,7 @@ void SaveNfoFile(const std::string& path, const NameSet& names) {
     SaveBytes(path, BuildNfoText(names).view());
 }
 
-void LoadNfoText(const std::string& text, NameSet& names, ReadReport* report) {
+void LoadNfoText(std::string_view text, NameSet& names, ReadReport* report) {
     ReadReport unused;
     ReadReport& out = report ? *report : unused;
     out = {};
@@ -92,7 +92,9 @@ void LoadNfoFile(const std::string& path, NameSet& names, ReadReport* report) {
     if (report) {
         *report = {};  // linesReached false until the file has been read
     }
-    LoadNfoText(ReadRegularFile(path), names, report);
+    FileBytes bytes;
+    ReadRegularFile(path, bytes);
+    LoadNfoText(bytes.view(), names, report);
 }
 
 void EnsureFileExists(const std::string& path) {

@@ -20,7 +20,7 @@ void SaveNfoFile(const std::string& path, const NameSet& names);
 
 // Clears the names and parses the text of an NFO file. The report, when given, says what the
 // read left out, also when it throws.
-void LoadNfoText(const std::string& text, NameSet& names, ReadReport* report = nullptr);
+void LoadNfoText(std::string_view text, NameSet& names, ReadReport* report = nullptr);
 // Reads the whole file (ReadRegularFile), then LoadNfoText. A file that cannot be read throws
 // "Cannot open file ..." before the names are touched (the report then has linesReached false).
 void LoadNfoFile(const std::string& path, NameSet& names, ReadReport* report = nullptr);

@@ -146,8 +146,17 @@ Fd OpenRegular(const std::string& path, int flags, struct stat& st, Problem& pro
     return fd;
 }
 
+void ResizeForOverwrite(std::string& bytes, std::size_t size) {
+    bytes.resize(size);
+}
+
+void ResizeForOverwrite(FileBytes& bytes, std::size_t size) {
+    bytes.resizeForOverwrite(size);
+}
+
 // From the start of an open regular file to its end, also when it has grown since fstat.
-bool ReadOpen(int fd, const struct stat& st, std::string& bytes, Problem& problem) {
+template <class Bytes>
+bool ReadOpen(int fd, const struct stat& st, Bytes& bytes, Problem& problem) {
     bytes.clear();
     const auto size = static_cast<std::uintmax_t>(st.st_size > 0 ? st.st_size : 0);
     const std::uintmax_t limit = MemoryLimit();
@@ -157,7 +166,7 @@ bool ReadOpen(int fd, const struct stat& st, std::string& bytes, Problem& proble
     }
     std::size_t done = 0;
     try {
-        bytes.resize(static_cast<std::size_t>(size));
+        ResizeForOverwrite(bytes, static_cast<std::size_t>(size));
         for (;;) {
             if (done == bytes.size()) {
                 char more[1 << 16];
@@ -190,19 +199,20 @@ bool ReadOpen(int fd, const struct stat& st, std::string& bytes, Problem& proble
                 return false;
             }
             if (n == 0) {
-                bytes.resize(done);  // shrank since fstat
+                ResizeForOverwrite(bytes, done);  // shrank since fstat
                 return true;
             }
             done += static_cast<std::size_t>(n);
         }
     } catch (const std::bad_alloc&) {
-        bytes = std::string();
+        bytes = Bytes();
         problem = TooLarge(std::max<std::uintmax_t>(size, done));
         return false;
     }
 }
 
-bool ReadRegular(const std::string& path, std::string& bytes, Problem& problem) {
+template <class Bytes>
+bool ReadRegular(const std::string& path, Bytes& bytes, Problem& problem) {
     bytes.clear();
     struct stat st {};
     Fd fd = OpenRegular(path, O_RDONLY, st, problem);
@@ -575,6 +585,35 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
         return false;
     }
     return true;
+}
+
+void FileBytes::resizeForOverwrite(std::size_t size) {
+    if (size > capacity_) {
+        std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(size);
+        if (size_ > 0) {
+            std::memcpy(grown.get(), data_.get(), size_);
+        }
+        data_ = std::move(grown);
+        capacity_ = size;
+    }
+    size_ = size;
+}
+
+void FileBytes::append(const char* bytes, std::size_t count) {
+    const std::size_t at = size_;
+    if (at + count > capacity_) {
+        const std::size_t room = capacity_;
+        resizeForOverwrite(std::max(at + count, room + room / 2));
+    }
+    size_ = at + count;
+    std::memcpy(data_.get() + at, bytes, count);
+}
+
+void ReadRegularFile(const std::string& path, FileBytes& bytes) {
+    Problem problem;
+    if (!ReadRegular(path, bytes, problem)) {
+        throw Error("Cannot open file \"" + FullPath(path) + "\". " + problem.Text());
+    }
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {

@@ -1,6 +1,8 @@
 // Whole files read without ever blocking, and files replaced without ever being left damaged.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,27 @@ int OpenRegularFile(const std::string& path);
 
 // The same without a message: false, with bytes empty, for anything ReadRegularFile refuses.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// A whole file's bytes in one buffer, which is not cleared before the file is read into it: a
+// file of 100 MB is not written over with zeros first.
+class FileBytes {
+  public:
+    std::string_view view() const { return {data_.get(), size_}; }
+    char* data() { return data_.get(); }
+    std::size_t size() const { return size_; }
+    void clear() { size_ = 0; }
+    // Bytes past the old size are left as they are, to be read into.
+    void resizeForOverwrite(std::size_t size);
+    void append(const char* bytes, std::size_t count);
+
+  private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// ReadRegularFile into FileBytes, for files that may be large.
+void ReadRegularFile(const std::string& path, FileBytes& bytes);
 
 // A failed ReplaceFileContents. The previous content is in the file again in every case but a
 // failed write in place whose undoing failed too (restored false); keptCopy then holds it.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -97,6 +98,23 @@ class SafeFileTest : public testing::Test {
     TempDir cache_;
     ScopedEnv cacheHome_{"XDG_CACHE_HOME", cache_.path()};
 };
+
+// The loader's buffer grows when a file grew after its size was taken: what it held stays.
+TEST(FileBytes, KeepsWhatItHoldsAsItGrows) {
+    FileBytes bytes;
+    bytes.resizeForOverwrite(3);
+    std::memcpy(bytes.data(), "abc", 3);
+    std::string expected = "abc";
+    for (int i = 0; i < 200; ++i) {
+        const std::string more(static_cast<std::size_t>(i % 7 + 1),
+                               static_cast<char>('A' + i % 26));
+        bytes.append(more.data(), more.size());
+        expected += more;
+    }
+    EXPECT_EQ(bytes.view(), expected);
+    bytes.resizeForOverwrite(2);  // the file shrank
+    EXPECT_EQ(bytes.view(), "ab");
+}
 
 TEST_F(SafeFileTest, SafetyCopiesGoToTheCacheFolder) {
     struct Case {
