@@ -99,6 +99,10 @@ std::string CheckSummary(const ClimateCheck& check);
 // Tabs and line breaks inside a name are written as spaces.
 std::string CheckTable(const std::vector<ClimateCheck>& checks);
 
+// The climate a GRF of ours applies in: the one its first sprite after sprite 0 skips to the end
+// unless the game runs in, as "07 83 01 03 <climate> 00". nullopt for any other GRF.
+std::optional<nfo::Climate> GrfClimate(std::string_view grf);
+
 // Why this program file is a sandboxed game (Flatpak, Snap) that cannot be given a folder of
 // its own, "" when it is not. looksInside reads the file's first bytes (a launcher script).
 std::string SandboxKind(const std::string& programPath);

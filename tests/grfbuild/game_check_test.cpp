@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "grfbuild/game_check.h"
+#include "grfbuild/grf_encoder.h"
 #include "nfo/name_set.h"
+#include "nfo/nfo_writer.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/test_support.h"
 
@@ -248,6 +250,36 @@ TEST(Climates, WordsOfTheCommandLineAndNames) {
     EXPECT_EQ(ClimateFromWord(""), std::nullopt);
     // The game's own word for the third climate.
     EXPECT_NE(GameConfigText(Climate::Tropical).find("landscape = tropic\n"), std::string::npos);
+}
+
+std::string EncodedGrf(const nfo::NameSet& names) {
+    std::string text;
+    for (const std::string& line : nfo::BuildNfoLines(names)) {
+        text += line + "\n";
+    }
+    return EncodeNfo(text).bytes;
+}
+
+TEST(GrfClimate, TheClimateOfOurGrfsAndNoneOfOthers) {
+    for (Climate climate : nfo::kAllClimates) {
+        nfo::NameSet names = RocketAndFerry();
+        names.setClimate(climate);
+        EXPECT_EQ(GrfClimate(EncodedGrf(names)), climate) << nfo::ClimateText(climate);
+    }
+    const std::string grf = EncodedGrf(RocketAndFerry());
+    // Sprite 1 starts at byte 7: size 06 00, type FF, then 07 83 01 03 <climate> 00.
+    ASSERT_EQ(grf.substr(10, 6), std::string("\x07\x83\x01\x03\x01\x00", 6));
+    auto changed = [&grf](std::size_t at, char byte) {
+        std::string copy = grf;
+        copy[at] = byte;
+        return copy;
+    };
+    EXPECT_EQ(GrfClimate(changed(14, '\x04')), std::nullopt);  // no such climate
+    EXPECT_EQ(GrfClimate(changed(13, '\x02')), std::nullopt);  // another condition
+    EXPECT_EQ(GrfClimate(changed(15, '\x01')), std::nullopt);  // skips one sprite only
+    EXPECT_EQ(GrfClimate(grf.substr(0, 15)), std::nullopt);
+    EXPECT_EQ(GrfClimate(""), std::nullopt);
+    EXPECT_EQ(GrfClimate("hello world, not a grf"), std::nullopt);
 }
 
 TEST(SandboxKind, FlatpakAndSnapLaunchersAreRecognised) {

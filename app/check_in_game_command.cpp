@@ -1,0 +1,132 @@
+// RunCheckInGameCommand: the file read and encoded, the game run, the table printed.
+#include "app/check_in_game_command.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <ostream>
+
+#include "grfbuild/game_check.h"
+#include "grfbuild/game_run.h"
+#include "grfbuild/grf_encoder.h"
+#include "nfo/error.h"
+#include "nfo/name_set.h"
+#include "nfo/nfo_file.h"
+#include "nfo/safe_file.h"
+#include "settings/settings_file.h"
+
+namespace app {
+
+namespace {
+
+std::string Tr(const char* text, const std::string& argument = {}) {
+    QString message = QCoreApplication::translate("app", text);
+    if (message.contains(QLatin1String("%1"))) {
+        message = message.arg(
+            QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
+    }
+    return message.toStdString();
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Usage() {
+    return Tr(
+        "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
+        "[temperate|arctic|tropical|toyland|all]");
+}
+
+std::vector<nfo::Climate> AllClimates() {
+    return {std::begin(nfo::kAllClimates), std::end(nfo::kAllClimates)};
+}
+
+}  // namespace
+
+int RunCheckInGameCommand(const std::vector<std::string>& args, const std::string& settingsPath,
+                          std::ostream& out, std::ostream& err) {
+    if (args.empty() || args.size() > 2) {
+        err << Usage() << "\n";
+        return kCheckNotRun;
+    }
+    const std::string& path = args[0];
+    const std::string lowerPath = Lower(path);
+    const bool isNfo = EndsWith(lowerPath, ".nfo");
+    if (!isNfo && !EndsWith(lowerPath, ".grf")) {
+        err << Tr("The file \"%1\" is neither an .nfo nor a .grf file.", path) << "\n"
+            << Usage() << "\n";
+        return kCheckNotRun;
+    }
+    std::optional<std::vector<nfo::Climate>> climates;
+    if (args.size() == 2) {
+        if (Lower(args[1]) == "all") {
+            climates = AllClimates();
+        } else if (const auto climate = grfbuild::ClimateFromWord(args[1])) {
+            climates = std::vector<nfo::Climate>{*climate};
+        } else {
+            err << Tr("Unknown climate \"%1\"; use temperate, arctic, tropical, toyland or all.",
+                      args[1])
+                << "\n";
+            return kCheckNotRun;
+        }
+    }
+
+    std::optional<nfo::NameSet> names;
+    grfbuild::GameCheckRequest request;
+    try {
+        const std::string bytes = nfo::ReadRegularFile(path);
+        if (isNfo) {
+            names.emplace();
+            nfo::LoadNfoText(bytes, *names);
+            const grfbuild::EncodedGrf grf = grfbuild::EncodeNfo(bytes);
+            for (const grfbuild::LineNote& warning : grf.warnings) {
+                err << grfbuild::DescribeLine(warning) << "\n";
+            }
+            request.grfBytes = grf.bytes;
+            if (!climates) {
+                climates = std::vector<nfo::Climate>{names->climate()};
+            }
+        } else {
+            request.grfBytes = bytes;
+            if (!climates) {
+                const auto own = grfbuild::GrfClimate(bytes);
+                climates = own ? std::vector<nfo::Climate>{*own} : AllClimates();
+            }
+        }
+        const settings::SettingsFile settings(settingsPath);
+        request.gamePath =
+            grfbuild::FindGame(settings.ReadTextSetting(kGamePathSection, kGamePathKey, ""));
+    } catch (const nfo::Error& e) {
+        err << e.what() << "\n";
+        return kCheckNotRun;
+    }
+    request.climates = *climates;
+
+    const grfbuild::GameCheckOutcome outcome = grfbuild::RunGameCheck(request);
+    if (outcome.status != grfbuild::GameCheckOutcome::Status::Done) {
+        err << outcome.message << "\n";
+        return kCheckNotRun;
+    }
+    std::vector<grfbuild::ClimateCheck> checks;
+    bool passed = true;
+    for (const grfbuild::ClimateRun& run : outcome.runs) {
+        checks.push_back(
+            grfbuild::CompareWithGame(names ? &*names : nullptr, run.run, run.climate));
+        passed = passed && checks.back().passed();
+        err << grfbuild::CheckSummary(checks.back()) << "\n";
+    }
+    out << grfbuild::CheckTable(checks);
+    out.flush();
+    return passed ? kCheckPassed : kCheckFailed;
+}
+
+}  // namespace app

@@ -1,0 +1,196 @@
+// quorvane --check-in-game: its exit codes, its table and its messages, with the real game, in
+// the program and through the built program itself.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/check_in_game_command.h"
+#include "grfbuild/game_run.h"
+#include "grfbuild/grf_encoder.h"
+#include "nfo/error.h"
+#include "nfo/name_set.h"
+#include "nfo/nfo_file.h"
+#include "nfo/nfo_writer.h"
+#include "settings/settings_file.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nfo::Climate;
+using nfo::VehicleClass;
+
+bool GameInstalled() {
+    try {
+        grfbuild::FindGame("");
+        return true;
+    } catch (const nfo::Error&) {
+        return false;
+    }
+}
+
+#define REQUIRE_GAME()                                                            \
+    if (!GameInstalled()) {                                                       \
+        GTEST_SKIP() << "needs openttd and openttd-opengfx (scripts/setup test)"; \
+    }
+
+class CheckInGameCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        nfo::NameSet names;
+        names.setClimate(Climate::Arctic);
+        names.setFileId("QV");
+        names.setDescription("Rocket set");
+        names.setName(VehicleClass::Trains, 1, "Rocket");
+        names.setName(VehicleClass::Ships, 10, "Ferry");
+        nfo::SaveNfoFile(nfoPath, names);
+    }
+
+    int Run(const std::vector<std::string>& args) {
+        std::ostringstream outStream, errStream;
+        const int code = app::RunCheckInGameCommand(args, settingsPath, outStream, errStream);
+        out = outStream.str();
+        err = errStream.str();
+        return code;
+    }
+
+    static std::size_t Lines(const std::string& text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+    quorvane::test::TempDir dir;
+    std::string nfoPath = dir / "rocket.nfo";
+    std::string settingsPath = dir / "quorvane.ini";
+    std::string out, err;
+};
+
+TEST_F(CheckInGameCommand, AnArcticSetPassesInItsOwnClimate) {
+    REQUIRE_GAME();
+    EXPECT_EQ(Run({nfoPath}), app::kCheckPassed) << err;
+    EXPECT_EQ(out,
+              "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"
+              "Arctic\tactive\tTrains\t1\tRocket\tRocket\tyes\tshows as typed\n"
+              "Arctic\tactive\tShips\t10\tFerry\t\tno\tnot offered in Arctic\n");
+    EXPECT_EQ(err,
+              "Arctic: the add-on \"Rocket set\" is active; 1 of 1 typed names show as typed; 1 "
+              "name is for a vehicle not offered in Arctic.\n");
+}
+
+TEST_F(CheckInGameCommand, OtherClimatesFail) {
+    REQUIRE_GAME();
+    EXPECT_EQ(Run({nfoPath, "Temperate"}), app::kCheckFailed);
+    EXPECT_EQ(out,
+              "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"
+              "Temperate\tdisabled\tTrains\t1\tRocket\t\tno\tnot offered in Temperate\n"
+              "Temperate\tdisabled\tShips\t10\tFerry\t\tno\tnot offered in Temperate\n");
+
+    EXPECT_EQ(Run({nfoPath, "ALL"}), app::kCheckFailed);
+    EXPECT_EQ(Lines(out), 1u + 4 * 2);
+    EXPECT_EQ(Lines(err), 4u);
+    EXPECT_NE(out.find("Arctic\tactive\tTrains\t1\tRocket\tRocket\tyes"), std::string::npos);
+    // Toyland offers ship 10, with the game's own name.
+    EXPECT_NE(out.find("Toyland\tdisabled\tShips\t10\tFerry\tPowernaut Cargo Ship"),
+              std::string::npos)
+        << out;
+}
+
+TEST_F(CheckInGameCommand, AGrfShowsTheGamesNamesInItsOwnClimate) {
+    REQUIRE_GAME();
+    const std::string grfPath = dir / "rocket.grf";
+    const grfbuild::GrfBuildReport made = grfbuild::MakeGrfFile(nfoPath, grfPath);
+    ASSERT_EQ(made.names, 2u);
+    EXPECT_EQ(Run({grfPath}), app::kCheckPassed) << err;
+    EXPECT_EQ(Lines(out), 1u + 256);
+    EXPECT_NE(out.find("\nArctic\tactive\tTrains\t1\t\tRocket\tyes\toffered\n"), std::string::npos);
+    EXPECT_EQ(err, "Arctic: the add-on \"Rocket set\" is active; the game offers 123 vehicles.\n");
+}
+
+TEST_F(CheckInGameCommand, NothingRunsOnBadInput) {
+    const std::string usage =
+        "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
+        "[temperate|arctic|tropical|toyland|all]\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string missing = dir / "missing.nfo";
+    const std::string broken = dir / "broken.nfo";
+    quorvane::test::WriteBytes(broken, "// header\n// (Info version 7)\n// Format: x\n0 * 4 zz\n");
+    const std::vector<Case> cases = {
+        {{}, usage},
+        {{nfoPath, "arctic", "more"}, usage},
+        {{dir / "names.txt"},
+         "The file \"" + (dir / "names.txt") + "\" is neither an .nfo nor a .grf file.\n" + usage},
+        {{nfoPath, "tropic"},
+         "Unknown climate \"tropic\"; use temperate, arctic, tropical, toyland or all.\n"},
+        {{missing}, "Cannot open file \"" + missing + "\". No such file or directory\n"},
+        {{broken}, "Version/Copyright line not found\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args[0]);
+        EXPECT_EQ(Run(c.args), app::kCheckNotRun);
+        EXPECT_EQ(err, c.err);
+        EXPECT_EQ(out, "");
+    }
+
+    // Read as names, but no GRF can be made of it.
+    quorvane::test::WriteBytes(broken, quorvane::test::ReadBytes(nfoPath) + "not a sprite\r\n");
+    EXPECT_EQ(Run({broken}), app::kCheckNotRun);
+    EXPECT_EQ(err.rfind("Line 10: ", 0), 0u) << err;
+}
+
+TEST_F(CheckInGameCommand, AGameThatCannotBeFoundOrRunIsReported) {
+    const std::string notThere = dir / "games/openttd";
+    settings::SettingsFile(settingsPath).WriteTextSetting("Paths", "GamePath", notThere);
+    EXPECT_EQ(Run({nfoPath}), app::kCheckNotRun);
+    EXPECT_EQ(err, "The game program \"" + notThere + "\" was not found or cannot be run.\n");
+
+    // A game that stops at once, as one without its base graphics does.
+    const std::string failing = dir / "openttd";
+    quorvane::test::WriteBytes(failing,
+                               "#!/bin/sh\necho 'Error: Failed to find a graphics set.' >&2\n"
+                               "exit 1\n");
+    fs::permissions(failing, fs::perms::owner_all);
+    settings::SettingsFile(settingsPath).WriteTextSetting("Paths", "GamePath", failing);
+    EXPECT_EQ(Run({nfoPath}), app::kCheckNotRun);
+    EXPECT_EQ(err,
+              "The game stopped with exit code 1: Failed to find a graphics set. Install a base "
+              "graphics set such as openttd-opengfx.\n");
+    EXPECT_EQ(out, "");
+}
+
+#ifdef QUORVANE_PROGRAM
+TEST_F(CheckInGameCommand, TheProgramRunsItWithoutAWindow) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(env);
+    program.start(QUORVANE_PROGRAM, {"--check-in-game"});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), app::kCheckNotRun);
+    EXPECT_EQ(program.readAllStandardError().toStdString(),
+              "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
+              "[temperate|arctic|tropical|toyland|all]\n");
+
+    if (!GameInstalled()) {
+        return;
+    }
+    program.start(QUORVANE_PROGRAM, {"--check-in-game", QString::fromStdString(nfoPath)});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), app::kCheckPassed)
+        << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(),
+              "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"
+              "Arctic\tactive\tTrains\t1\tRocket\tRocket\tyes\tshows as typed\n"
+              "Arctic\tactive\tShips\t10\tFerry\t\tno\tnot offered in Arctic\n");
+}
+#endif
+
+}  // namespace
