@@ -28,6 +28,17 @@ void AnchorLayout::addWidget(QWidget* widget, QPoint designedPos, Anchors anchor
     addWidget(widget, QRect(designedPos, QSize()), anchors);
 }
 
+void AnchorLayout::setDesigned(QWidget* widget, QRect designed) {
+    for (Entry& entry : entries_) {
+        if (entry.item->widget() == widget) {
+            entry.designed = designed;
+        }
+    }
+    if (parentWidget()) {
+        setGeometry(parentWidget()->rect());
+    }
+}
+
 QRect AnchorLayout::Place(QRect designed, Anchors anchors, QSize designedSize, QSize actual) {
     auto axis = [](int pos, int length, int grow, bool near, bool far, int& outPos,
                    int& outLength) {

@@ -25,6 +25,8 @@ class AnchorLayout : public QLayout {
     void addWidget(QWidget* widget, QRect designed, Anchors anchors);
     // A control of its own natural size (labels).
     void addWidget(QWidget* widget, QPoint designedPos, Anchors anchors);
+    // Gives a control added before another designed place, as when a bar opens beside it.
+    void setDesigned(QWidget* widget, QRect designed);
 
     // Where the control goes in a parent of the given size.
     static QRect Place(QRect designed, Anchors anchors, QSize designedSize, QSize actual);

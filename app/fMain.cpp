@@ -30,6 +30,7 @@
 #include "app/anchor_layout.h"
 #include "app/error_box.h"
 #include "app/fAbout.h"
+#include "app/find_bar.h"
 #include "app/grid_clipboard.h"
 #include "app/icons.h"
 #include "app/message_box.h"
@@ -197,6 +198,20 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     connectCommand(actCopy, &QAction::triggered, &TbtnSaveTemp::actCopyClick);
     connectCommand(actPaste, &QAction::triggered, &TbtnSaveTemp::actPasteClick);
     connectCommand(actDelete, &QAction::triggered, &TbtnSaveTemp::actDeleteClick);
+    connectCommand(actFind, &QAction::triggered, &TbtnSaveTemp::actFindClick);
+    connectCommand(actReplace, &QAction::triggered, &TbtnSaveTemp::actReplaceClick);
+    connectCommand(actFindNext, &QAction::triggered, &TbtnSaveTemp::actFindNextClick);
+    connectCommand(actFindPrevious, &QAction::triggered, &TbtnSaveTemp::actFindPreviousClick);
+    connectCommand(findBar, &FindBar::findNext, &TbtnSaveTemp::actFindNextClick);
+    connectCommand(findBar, &FindBar::findPrevious, &TbtnSaveTemp::actFindPreviousClick);
+    connectCommand(findBar, &FindBar::replaceAll, &TbtnSaveTemp::replaceAll);
+    connect(findBar, &FindBar::searchChanged, this, [this] { findFrom(false, true); });
+    connect(findBar, &FindBar::closed, this, [this] {
+        placeFindBar();
+        currentGrid()->setFocus();
+    });
+    connect(&history_, &EditHistory::namesChanged, this, &TbtnSaveTemp::updateFindStatus);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TbtnSaveTemp::updateFindStatus);
     connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::updateCaption);
     connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::modifiedChanged);
 
@@ -251,6 +266,15 @@ void TbtnSaveTemp::createControls() {
     for (QAction* action : {actCut, actCopy, actPaste, actDelete}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
+    actFind = Named(new QAction(tr("Find..."), this), "actFind");
+    actFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    actReplace = Named(new QAction(tr("Replace..."), this), "actReplace");
+    actReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    actFindNext = Named(new QAction(tr("Find Next"), this), "actFindNext");
+    actFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    actFindPrevious = Named(new QAction(tr("Find Previous"), this), "actFindPrevious");
+    actFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    addActions({actFind, actReplace, actFindNext, actFindPrevious});
     layout->addWidget(btnNfoSelect, QRect(8, 8, 137, 25), kLeftTop);
     layout->addWidget(btnNfoSave, QRect(152, 8, 137, 25), kLeftTop);
     layout->addWidget(btnAbout, QRect(584, 8, 137, 25), kTopRight);
@@ -310,6 +334,10 @@ void TbtnSaveTemp::createControls() {
     layout->addWidget(btnClear, QRect(584, 123, 137, 25), kTopRight);
     btnClear->raise();
 
+    findBar = new FindBar(this);
+    layout->addWidget(findBar, QRect(8, 459 - kFindRowHeight, 713, kFindRowHeight),
+                      kLeftRightBottom);
+
     GroupBox1 = Named(new QGroupBox(tr("GRF Encoding"), this), "GroupBox1");
     auto* group = new AnchorLayout(GroupBox1, QSize(713, 49));
     Label1 = Named(new QLabel(tr("GRFCodec file path:"), GroupBox1), "Label1");
@@ -336,7 +364,8 @@ void TbtnSaveTemp::createControls() {
     setTabOrder(edtDescr, edtCopyright);
     setTabOrder(edtCopyright, btnClear);
     setTabOrder(btnClear, PageControl1);
-    setTabOrder(PageControl1, edtCodecPath);
+    setTabOrder(PageControl1, findBar->edtFind);
+    setTabOrder(findBar->btnFindClose, edtCodecPath);
     setTabOrder(edtCodecPath, btnMakeGRF);
 
     // The platform's own open dialogs refuse a name that does not exist yet, and a new file
@@ -501,6 +530,8 @@ void TbtnSaveTemp::FormCreate() {
         connect(Grids[i]->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
                 [this] { history_.endTyping(); });
         addGridCommands(Grids[i]);
+        connect(Grids[i]->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &TbtnSaveTemp::updateFindStatus);
     }
 
     const settings::SettingsFile settings(settingsPath_);
@@ -792,6 +823,97 @@ void TbtnSaveTemp::actRedoClick() {
         return;
     }
     history_.redo();
+}
+
+void TbtnSaveTemp::actFindClick() {
+    findBar->open(false);
+    placeFindBar();
+    updateFindStatus();
+}
+
+void TbtnSaveTemp::actReplaceClick() {
+    findBar->open(true);
+    placeFindBar();
+    updateFindStatus();
+}
+
+void TbtnSaveTemp::actFindNextClick() {
+    if (findBar->isHidden()) {
+        actFindClick();
+    }
+    findFrom(false, false);
+}
+
+void TbtnSaveTemp::actFindPreviousClick() {
+    if (findBar->isHidden()) {
+        actFindClick();
+    }
+    findFrom(true, false);
+}
+
+void TbtnSaveTemp::placeFindBar() {
+    const int height = findBar->isHidden() ? 0 : findBar->barHeight();
+    auto* anchors = static_cast<AnchorLayout*>(layout());
+    anchors->setDesigned(PageControl1, QRect(8, 128, 713, 331 - (height ? height + 3 : 0)));
+    anchors->setDesigned(findBar, QRect(8, 459 - height, 713, height));
+}
+
+namespace {
+FoundName CurrentCell(const QTabWidget* pages, const QTableView* grid) {
+    const QModelIndex current = grid->currentIndex();
+    return {static_cast<nfo::VehicleClass>(pages->currentIndex()),
+            current.isValid() ? current.row() : -1};
+}
+}  // namespace
+
+void TbtnSaveTemp::findFrom(bool backward, bool fromCurrent) {
+    const std::vector<FoundName> matches = FindNames(names_, findBar->edtFind->text());
+    FoundName from = CurrentCell(PageControl1, currentGrid());
+    if (fromCurrent) {
+        --from.row;  // the current cell itself counts as the next match
+    }
+    if (const FoundName* match = NextMatch(matches, from, backward)) {
+        PageControl1->setCurrentIndex(static_cast<int>(match->cls));
+        QTableView* grid = Grids[static_cast<std::size_t>(match->cls)];
+        const QModelIndex cell = grid->model()->index(match->row, NameTableModel::NameColumn);
+        grid->setCurrentIndex(cell);
+        grid->scrollTo(cell);
+    }
+    updateFindStatus();
+}
+
+void TbtnSaveTemp::updateFindStatus() {
+    if (findBar->isHidden()) {
+        return;
+    }
+    const QString text = findBar->edtFind->text();
+    const std::vector<FoundName> matches = FindNames(names_, text);
+    const auto at =
+        std::find(matches.begin(), matches.end(), CurrentCell(PageControl1, currentGrid()));
+    if (text.isEmpty()) {
+        findBar->setStatus(QString());
+    } else if (matches.empty()) {
+        findBar->setStatus(tr("No matches"));
+    } else if (at != matches.end()) {
+        findBar->setStatus(tr("%1 of %2").arg(at - matches.begin() + 1).arg(matches.size()));
+    } else {
+        findBar->setStatus(matches.size() == 1 ? tr("1 match")
+                                               : tr("%1 matches").arg(matches.size()));
+    }
+}
+
+void TbtnSaveTemp::replaceAll() {
+    const std::optional<nfo::VehicleClass> scope = findBar->replaceScope();
+    const std::span<const nfo::VehicleClass> classes =
+        scope ? std::span<const nfo::VehicleClass>(&*scope, 1)
+              : std::span<const nfo::VehicleClass>(nfo::kAllClasses);
+    std::vector<NameChange> changes =
+        ReplaceInNames(names_, classes, findBar->edtFind->text(), findBar->edtReplace->text());
+    const std::size_t count = changes.size();
+    history_.changeNames(std::move(changes), tr("Replace"));
+    findBar->setStatus(count == 0   ? tr("No name changed")
+                       : count == 1 ? tr("1 name changed")
+                                    : tr("%1 names changed").arg(count));
 }
 
 void TbtnSaveTemp::addGridCommands(QTableView* grid) {

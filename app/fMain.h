@@ -28,6 +28,8 @@ class QToolButton;
 
 namespace app {
 
+class FindBar;
+
 inline constexpr QSize kDesignedClientSize(729, 516);
 
 class TbtnSaveTemp : public QWidget {
@@ -104,6 +106,12 @@ class TbtnSaveTemp : public QWidget {
     QAction* actCopy;
     QAction* actPaste;
     QAction* actDelete;
+    // Find and replace: the bar below the grids, and its keys.
+    FindBar* findBar;
+    QAction* actFind;
+    QAction* actReplace;
+    QAction* actFindNext;
+    QAction* actFindPrevious;
     // In the drop-down part of btnNfoSave.
     QAction* actNfoSaveAs;
 
@@ -127,6 +135,10 @@ class TbtnSaveTemp : public QWidget {
     void actCopyClick();
     void actPasteClick();
     void actDeleteClick();
+    void actFindClick();
+    void actReplaceClick();
+    void actFindNextClick();
+    void actFindPreviousClick();
     void btnClearClick();
     void btnCodecPathClick();
     void btnMakeGRFClick();
@@ -175,6 +187,11 @@ class TbtnSaveTemp : public QWidget {
     // The clipboard commands, Delete and the history in the grid's keys and context menu.
     void addGridCommands(QTableView* grid);
     QTableView* currentGrid() const;
+    // The grids make room for the bar while it is open.
+    void placeFindBar();
+    void findFrom(bool backward, bool fromCurrent);
+    void updateFindStatus();
+    void replaceAll();
     // The cell editor that has the focus, if any: the history keys undo within it.
     QLineEdit* focusedCellEditor() const;
     // Outer size and place from the stored values, the rest from the designed client size
