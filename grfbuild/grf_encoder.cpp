@@ -647,6 +647,10 @@ std::string DescribeLine(const LineNote& note) {
 
 EncodeError::EncodeError(LineNote note) : nfo::Error(DescribeLine(note)), note_(std::move(note)) {}
 
+NfoFileEncodeError::NfoFileEncodeError(const std::string& nfoPath, LineNote note)
+    : nfo::Error("Cannot encode \"" + nfo::FullPath(nfoPath) + "\". " + DescribeLine(note)),
+      note_(std::move(note)) {}
+
 EncodedGrf EncodeNfo(std::string_view nfo) {
     LineReader lines(nfo);
     return Encoder(lines, nfo.size()).run();
@@ -671,7 +675,7 @@ GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPat
         try {
             grf = Encoder(lines, file.size()).run();
         } catch (const EncodeError& e) {
-            throw nfo::Error("Cannot encode \"" + nfo::FullPath(nfoPath) + "\". " + e.what());
+            throw NfoFileEncodeError(nfoPath, e.note());
         } catch (const ReadFailure& e) {
             throw nfo::Error("Cannot read file \"" + nfo::FullPath(nfoPath) + "\". " +
                              ReasonText(e.errnoValue));
@@ -682,9 +686,7 @@ GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPat
     report.names = grf.names;
     report.bytes = grf.bytes.size();
     report.warningCount = grf.warningCount;
-    for (const LineNote& note : grf.warnings) {
-        report.warnings.push_back(DescribeLine(note));
-    }
+    report.warnings = std::move(grf.warnings);
     return report;
 }
 

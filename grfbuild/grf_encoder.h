@@ -60,12 +60,23 @@ struct GrfBuildReport {
     std::size_t sprites = 0;
     std::size_t names = 0;
     std::size_t bytes = 0;
-    std::vector<std::string> warnings;  // "Line 7: ..." for the kept ones
+    std::vector<LineNote> warnings;  // the first kKeptWarnings
     std::size_t warningCount = 0;
 };
 
+// An NFO file refused for one of its lines: what() is "Cannot encode "FULLPATH". Line N: ...".
+class NfoFileEncodeError : public nfo::Error {
+  public:
+    NfoFileEncodeError(const std::string& nfoPath, LineNote note);
+    const LineNote& note() const { return note_; }
+
+  private:
+    LineNote note_;
+};
+
 // Reads the NFO file, encodes it and replaces the GRF (GrfPathFor when grfPath is empty) in
-// one step: on any failure the previous GRF stays as it was and nfo::Error says why.
+// one step: on any failure the previous GRF stays as it was and nfo::Error (for a line of the
+// file NfoFileEncodeError) says why.
 GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPath = {});
 
 }  // namespace grfbuild

@@ -615,9 +615,14 @@ TEST(GrfEncoder, RefusedFileLeavesThePreviousGrfAsItWas) {
         SCOPED_TRACE(c.name);
         WriteBytes(work / "names.nfo", c.text);
         WriteBytes(work / "names.grf", "previous");
-        const std::string message = ErrorOf([&] { MakeGrfFile(work / "names.nfo"); });
-        EXPECT_EQ(message, "Cannot encode \"" + work / "names.nfo" + "\". Line " +
-                               std::to_string(c.line) + ": " + c.message + ".");
+        try {
+            MakeGrfFile(work / "names.nfo");
+            ADD_FAILURE() << "encoded";
+        } catch (const NfoFileEncodeError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot encode \"" + work / "names.nfo" + "\". Line " +
+                                                 std::to_string(c.line) + ": " + c.message + ".");
+            EXPECT_EQ(e.note().line, c.line);
+        }
         EXPECT_EQ(ReadBytes(work / "names.grf"), "previous");
         EXPECT_EQ(ListDir(work.path()), (std::vector<std::string>{"names.grf", "names.nfo"}));
         fs::remove(work / "names.grf");
@@ -697,11 +702,11 @@ TEST(MakeGrfFile, ReadsTheFileAPieceAtATimeAsIfWhole) {
         GrfBuildReport report;
         ASSERT_EQ(ErrorOf([&] { report = MakeGrfFile(work / "big.nfo"); }), "");
         EXPECT_EQ(FirstDifference(whole.bytes, ReadBytes(work / "big.grf")), "");
-        std::vector<std::string> warnings;
-        for (const LineNote& note : whole.warnings) {
-            warnings.push_back(DescribeLine(note));
+        ASSERT_EQ(report.warnings.size(), whole.warnings.size());
+        for (std::size_t i = 0; i < whole.warnings.size(); ++i) {
+            EXPECT_EQ(report.warnings[i].line, whole.warnings[i].line);
+            EXPECT_EQ(report.warnings[i].text, whole.warnings[i].text);
         }
-        EXPECT_EQ(report.warnings, warnings);
         EXPECT_EQ(report.warningCount, whole.warningCount);
         EXPECT_EQ(report.sprites, whole.sprites);
     }

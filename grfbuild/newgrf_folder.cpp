@@ -1,0 +1,108 @@
+// The game's add-on folders on each system, and the copy into one.
+#include "grfbuild/newgrf_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+#include "nfo/error.h"
+#include "nfo/nfo_file.h"
+#include "nfo/safe_file.h"
+
+namespace grfbuild {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+bool IsFolder(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+}  // namespace
+
+UserFolders UserFoldersFromEnvironment() {
+    UserFolders folders;
+#ifdef _WIN32
+    folders.home = Environment("USERPROFILE");
+#else
+    folders.home = Environment("HOME");
+    if (folders.home.empty()) {
+        if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) {
+            folders.home = account->pw_dir;
+        }
+    }
+#endif
+    // The XDG rules ignore a relative path.
+    const std::string dataHome = Environment("XDG_DATA_HOME");
+    if (fs::path(dataHome).is_absolute()) {
+        folders.xdgDataHome = dataHome;
+    }
+    if (!folders.home.empty()) {
+        folders.documents = (fs::path(folders.home) / "Documents").string();
+    }
+    return folders;
+}
+
+std::vector<NewGrfFolder> NewGrfFolders(const UserFolders& folders, System system) {
+    if (system != System::Linux) {
+        return {{(fs::path(folders.documents) / "OpenTTD" / "newgrf").string(), ""}};
+    }
+    const fs::path home(folders.home);
+    const fs::path dataHome =
+        folders.xdgDataHome.empty() ? home / ".local" / "share" : fs::path(folders.xdgDataHome);
+    struct Place {
+        fs::path game;  // made by the game when it first runs
+        fs::path newgrf;
+        const char* install;
+    };
+    const Place places[] = {
+        {dataHome / "openttd", dataHome / "openttd" / "newgrf", ""},
+        {home / ".openttd", home / ".openttd" / "newgrf", "older versions"},
+        {home / ".var" / "app" / "org.openttd.OpenTTD",
+         home / ".var" / "app" / "org.openttd.OpenTTD" / "data" / "openttd" / "newgrf", "Flatpak"},
+        {home / "snap" / "openttd",
+         home / "snap" / "openttd" / "current" / ".local" / "share" / "openttd" / "newgrf", "Snap"},
+    };
+    std::vector<NewGrfFolder> found;
+    for (const Place& place : places) {
+        if (IsFolder(place.game)) {
+            found.push_back({place.newgrf.string(), place.install});
+        }
+    }
+    if (found.empty()) {
+        found.push_back({places[0].newgrf.string(), ""});
+    }
+    return found;
+}
+
+std::string CopyTarget(const std::string& grfPath, const std::string& folder) {
+    return (fs::path(folder) / fs::path(grfPath).filename()).string();
+}
+
+std::string CopyGrfToFolder(const std::string& grfPath, const std::string& folder) {
+    const std::string bytes = nfo::ReadRegularFile(grfPath);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !IsFolder(folder)) {
+        const std::string reason =
+            ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message();
+        throw nfo::Error("Cannot create folder \"" + nfo::FullPath(folder) + "\". " + reason);
+    }
+    const std::string target = nfo::FullPath(CopyTarget(grfPath, folder));
+    nfo::SaveBytes(target, bytes);
+    return target;
+}
+
+}  // namespace grfbuild
