@@ -31,6 +31,7 @@
 #include "app/error_box.h"
 #include "app/fAbout.h"
 #include "app/find_bar.h"
+#include "app/grf_report_dialog.h"
 #include "app/grid_clipboard.h"
 #include "app/icons.h"
 #include "app/message_box.h"
@@ -39,6 +40,8 @@
 #include "app/vehicle_hints.h"
 #include "app/window_place.h"
 #include "grfbuild/grf_build.h"
+#include "grfbuild/grf_encoder.h"
+#include "nfo/error.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
 
@@ -607,25 +610,38 @@ std::optional<QString> TbtnSaveTemp::askForNfoFile() {
         }
         // Next time the dialog opens on this name, also when it is sent back to the user.
         dlgNfoSelect->selectFile(*chosen);
-        const QFileInfo file(*chosen);
-        if (file.exists()) {
-            return chosen;
-        }
-        if (!file.absoluteDir().exists()) {
-            ShowMessage(
-                this, QMessageBox::Warning,
-                tr("%1\nThe folder does not exist.").arg(QDir::toNativeSeparators(*chosen)));
-            continue;
-        }
-        const QMessageBox::StandardButton answer =
-            ShowMessage(this, QMessageBox::Question,
-                        tr("%1\nThis file does not exist.\nDo you want to create it?")
-                            .arg(QDir::toNativeSeparators(*chosen)),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes) {
+        if (confirmNfoFile(*chosen)) {
             return chosen;
         }
     }
+}
+
+bool TbtnSaveTemp::confirmNfoFile(const QString& chosen) {
+    const QFileInfo file(chosen);
+    if (file.exists()) {
+        return true;
+    }
+    if (!file.absoluteDir().exists()) {
+        ShowMessage(this, QMessageBox::Warning,
+                    tr("%1\nThe folder does not exist.").arg(QDir::toNativeSeparators(chosen)));
+        return false;
+    }
+    const QMessageBox::StandardButton answer =
+        ShowMessage(this, QMessageBox::Question,
+                    tr("%1\nThis file does not exist.\nDo you want to create it?")
+                        .arg(QDir::toNativeSeparators(chosen)),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return answer == QMessageBox::Yes;
+}
+
+void TbtnSaveTemp::openFile(const QString& path) {
+    RunGuarded(this, [&] {
+        const QString full = QFileInfo(path).absoluteFilePath();
+        if (confirmNfoFile(full)) {
+            dlgNfoSelect->selectFile(full);
+            openNfoFile(full);
+        }
+    });
 }
 
 void TbtnSaveTemp::btnNfoSelectClick() {
@@ -968,7 +984,38 @@ void TbtnSaveTemp::btnCodecPathClick() {
 }
 
 void TbtnSaveTemp::btnMakeGRFClick() {
-    grfbuild::LaunchGrfBuild(LocalPath(edtNfoFile->text()), codecPathBytes());
+    // Either encoder reads the file on disk, so changes not saved yet are asked about.
+    if (isModified()) {
+        const QString name = QFileInfo(edtNfoFile->text()).fileName();
+        const QString question =
+            name.isEmpty() ? tr("Save changes first?") : tr("Save changes to %1 first?").arg(name);
+        switch (ShowMessage(this, QMessageBox::Question, question,
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                            QMessageBox::Save,
+                            {{QMessageBox::Discard, tr("Continue without saving")}})) {
+            case QMessageBox::Save:
+                if (!saveOrAskWhere()) {
+                    return;
+                }
+                break;
+            case QMessageBox::Discard:
+                break;
+            default:
+                return;
+        }
+    }
+    if (!edtCodecPath->text().trimmed().isEmpty()) {
+        grfbuild::LaunchGrfBuild(LocalPath(edtNfoFile->text()), codecPathBytes());
+        return;
+    }
+    if (edtNfoFile->text().isEmpty()) {
+        throw nfo::Error(
+            tr("There is no NFO file to encode yet: create or select one, then save the names")
+                .toStdString());
+    }
+    GrfReportDialog report(grfbuild::MakeGrfFile(LocalPath(edtNfoFile->text())),
+                           GameNewGrfFolders(), settingsPath_, this);
+    report.exec();
 }
 
 void TbtnSaveTemp::btnAboutClick() {

@@ -125,6 +125,9 @@ class TbtnSaveTemp : public QWidget {
     // Run by the constructor once every control exists: the grids' set-up, then whatever
     // else the window needs when it is created.
     void FormCreate();
+    // Opens the NFO file named on the command line as if it was chosen in dlgNfoSelect: a
+    // file that does not exist is created once the user agrees.
+    void openFile(const QString& path);
     void btnNfoSelectClick();
     void btnNfoSaveClick();
     // Saves to a file chosen in dlgNfoSaveAs, which becomes the chosen file.
@@ -169,6 +172,9 @@ class TbtnSaveTemp : public QWidget {
     void reloadGrids();
     void showHeaderField(HeaderField field);
     std::optional<QString> askForNfoFile();
+    // Whether a chosen name may be opened: its folder exists, and a file that does not exist
+    // yet is to be created.
+    bool confirmNfoFile(const QString& chosen);
     // With unsaved changes, asks whether to save them first; false when the user cancels or
     // the save fails, so that nothing may be discarded.
     bool mayDiscardChanges();

@@ -1,6 +1,7 @@
 // ShowMessage and the answerer that tests put in front of it.
 #include "app/message_box.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <utility>
 
@@ -13,16 +14,23 @@ MessageAnswerer& CurrentAnswerer() {
 }
 }  // namespace
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
-                                        const QString& text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) {
-    MessageRequest request{icon, QGuiApplication::applicationDisplayName(), text, buttons};
+QMessageBox::StandardButton ShowMessage(
+    QWidget* parent, QMessageBox::Icon icon, const QString& text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    const QMap<QMessageBox::StandardButton, QString>& buttonTexts) {
+    MessageRequest request{icon, QGuiApplication::applicationDisplayName(), text, buttons,
+                           buttonTexts};
     if (const MessageAnswerer& answerer = CurrentAnswerer()) {
         return answerer(request);
     }
     QMessageBox box(icon, request.title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(defaultButton);
+    }
+    for (auto it = buttonTexts.begin(); it != buttonTexts.end(); ++it) {
+        if (QAbstractButton* button = box.button(it.key())) {
+            button->setText(it.value());
+        }
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -1,6 +1,7 @@
 // Every message box of the program goes through ShowMessage, so that a test can answer it.
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -12,6 +13,8 @@ struct MessageRequest {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
+    // Captions in place of a button's standard one, where that would not say what it does.
+    QMap<QMessageBox::StandardButton, QString> buttonTexts;
 };
 
 using MessageAnswerer = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
@@ -20,7 +23,8 @@ using MessageAnswerer = std::function<QMessageBox::StandardButton(const MessageR
 QMessageBox::StandardButton ShowMessage(
     QWidget* parent, QMessageBox::Icon icon, const QString& text,
     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+    const QMap<QMessageBox::StandardButton, QString>& buttonTexts = {});
 
 // While alive, boxes go to the answerer instead of the screen; nests.
 class ScopedMessageAnswerer {

@@ -1,5 +1,6 @@
-// "Make GRF..." and "About..." pressed in the main window: the real GRFCodec run through a
-// stand-in terminal, the error when there is no terminal, and the About box's life cycle.
+// "Make GRF..." with a GRFCodec path and "About..." pressed in the main window: the real
+// GRFCodec run through a stand-in terminal, the error when there is no terminal, and the About
+// box's life cycle.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -89,15 +90,19 @@ TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
     const std::vector<std::string> sprites = grftest::SpriteLines(saved);
     ASSERT_EQ(sprites.size(), 5u) << saved;  // sprite count, climate skip, 08, two names
 
-    // Typed after saving: "Make GRF..." does not save first.
+    // Typed after saving and not saved when asked: GRFCodec encodes the file as saved.
     typeName(VehicleClass::Ships, 3, QStringLiteral("Unsaved"));
     TypeText(window.edtCodecPath, QString::fromStdString(kGrfCodec.string()));
+    log.answers = {QMessageBox::Discard};
     QTest::mouseClick(window.btnMakeGRF, Qt::LeftButton);
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return fs::exists(record() / "done"); }, 60000))
         << "the terminal never finished";
     EXPECT_EQ(quorvane::test::ReadBytesIfAny(record() / "fault"), "");
-    EXPECT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, QStringLiteral("Save changes to names.nfo first?"));
+    EXPECT_EQ(log.shown[0].buttonTexts.value(QMessageBox::Discard),
+              QStringLiteral("Continue without saving"));
     EXPECT_EQ(quorvane::test::ReadBytes(nfoFile), saved);
     std::string failure;
     EXPECT_EQ(
