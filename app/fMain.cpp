@@ -30,6 +30,7 @@
 #include "app/anchor_layout.h"
 #include "app/error_box.h"
 #include "app/fAbout.h"
+#include "app/file_drop.h"
 #include "app/find_bar.h"
 #include "app/grf_report_dialog.h"
 #include "app/grid_clipboard.h"
@@ -183,6 +184,18 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
         " margin-top: 6px; }"
         "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
     bindHeaderInputs();
+    // Dropped files are opened once the drop is over: what opening asks is shown then.
+    auto* drop = new NfoFileDrop(
+        [this](const QString& file) {
+            QMetaObject::invokeMethod(
+                this, [this, file] { openFile(file); }, Qt::QueuedConnection);
+        },
+        this);
+    setAcceptDrops(true);
+    installEventFilter(drop);
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        edit->installEventFilter(drop);
+    }
 
     connectCommand(btnNfoSelect, &QPushButton::clicked, &TbtnSaveTemp::btnNfoSelectClick);
     connectCommand(btnNfoSave, &QPushButton::clicked, &TbtnSaveTemp::btnNfoSaveClick);
@@ -232,8 +245,12 @@ TbtnSaveTemp::~TbtnSaveTemp() {
 void TbtnSaveTemp::createControls() {
     auto* layout = new AnchorLayout(this, kDesignedClientSize);
 
-    btnNfoSelect = GlyphButton(this, "btnNfoSelect", tr("Create/Select NFO..."), "nfo-select");
+    auto* selectButton =
+        GlyphButton<SplitButton>(this, "btnNfoSelect", tr("Create/Select NFO..."), "nfo-select");
+    btnNfoSelect = selectButton;
     btnNfoSelect->setToolTip(tr("Create or select the NFO file (Ctrl+O)"));
+    mnuRecentFiles = Named(new QMenu(btnNfoSelect), "mnuRecentFiles");
+    selectButton->setDropDown(mnuRecentFiles);
     auto* saveButton = GlyphButton<SplitButton>(this, "btnNfoSave", tr("Save NFO"), "nfo-save");
     btnNfoSave = saveButton;
     btnNfoSave->setToolTip(tr("Save the names to the NFO file (Ctrl+S)"));
@@ -544,6 +561,8 @@ void TbtnSaveTemp::FormCreate() {
     stored_.top = StoredWindowSetting(settings, "Top");
     placeWindow(FrameMargins(this));
     awaitingFrame_ = true;
+    recent_.load(settings);
+    showRecentFiles();
     codecPathStored_ = settings.ReadTextSetting("Paths", "CodecPath", "");
     codecPathShown_ = QFile::decodeName(QByteArray::fromStdString(codecPathStored_));
     edtCodecPath->setText(codecPathShown_);
@@ -674,6 +693,7 @@ void TbtnSaveTemp::openNfoFile(const QString& chosen) {
             return;
         }
         edtNfoFile->setText(chosen);
+        rememberFile(chosen);
         names_ = std::move(loaded);
         linesNotKept_ = report.linesNotKept;
         history_.startAfresh(linesNotKept_ > 0);
@@ -688,6 +708,39 @@ void TbtnSaveTemp::openNfoFile(const QString& chosen) {
     }
     takeLoaded();
     showNamesFromDocument();
+}
+
+void TbtnSaveTemp::rememberFile(const QString& path) {
+    recent_.add(path);
+    showRecentFiles();
+}
+
+void TbtnSaveTemp::showRecentFiles() {
+    mnuRecentFiles->clear();
+    const QStringList& files = recent_.files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(files[i]);
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* entry = mnuRecentFiles->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        const QString file = files[i];
+        connect(entry, &QAction::triggered, this,
+                [this, file] { RunGuarded(this, [&] { openRecentFile(file); }); });
+    }
+    if (files.isEmpty()) {
+        mnuRecentFiles->addAction(tr("No recent files"))->setEnabled(false);
+    }
+}
+
+void TbtnSaveTemp::openRecentFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        recent_.remove(path);
+        showRecentFiles();
+        ShowMessage(this, QMessageBox::Warning,
+                    tr("%1\nThis file no longer exists; it has been taken off the recent files.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openNfoFile(path);
 }
 
 void TbtnSaveTemp::btnNfoSaveClick() {
@@ -769,6 +822,7 @@ bool TbtnSaveTemp::saveAs() {
         return false;
     }
     edtNfoFile->setText(*chosen);
+    rememberFile(*chosen);
     updateCaption();
     return true;
 }
@@ -1023,7 +1077,9 @@ void TbtnSaveTemp::btnAboutClick() {
 }
 
 void TbtnSaveTemp::FormClose() {
-    settings::SettingsFile(settingsPath_).WriteTextSetting("Paths", "CodecPath", codecPathBytes());
+    const settings::SettingsFile settings(settingsPath_);
+    settings.WriteTextSetting("Paths", "CodecPath", codecPathBytes());
+    recent_.store(settings);
 }
 
 void TbtnSaveTemp::FormDestroy() {

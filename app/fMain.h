@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/name_grid.h"
+#include "app/recent_files.h"
 #include "app/undo_commands.h"
 #include "nfo/name_set.h"
 
@@ -21,6 +22,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -63,7 +65,11 @@ class TbtnSaveTemp : public QWidget {
     using FileAsker = std::function<std::optional<QString>(QFileDialog&)>;
     FileAsker askForFile;
 
+    // The NFO files used last, most recent first.
+    const QStringList& recentFiles() const { return recent_.files(); }
+
     // Controls; each one's objectName is its member name.
+    // A SplitButton: the recent files in its drop-down part.
     QPushButton* btnNfoSelect;
     // A SplitButton: "Save NFO As..." in its drop-down part.
     QPushButton* btnNfoSave;
@@ -114,6 +120,8 @@ class TbtnSaveTemp : public QWidget {
     QAction* actFindPrevious;
     // In the drop-down part of btnNfoSave.
     QAction* actNfoSaveAs;
+    // The drop-down part of btnNfoSelect: one entry per recent file.
+    QMenu* mnuRecentFiles;
 
     // The grids by VehicleClass.
     std::array<QTableView*, nfo::kClassCount> Grids{};
@@ -125,8 +133,8 @@ class TbtnSaveTemp : public QWidget {
     // Run by the constructor once every control exists: the grids' set-up, then whatever
     // else the window needs when it is created.
     void FormCreate();
-    // Opens the NFO file named on the command line as if it was chosen in dlgNfoSelect: a
-    // file that does not exist is created once the user agrees.
+    // Opens the NFO file named on the command line, or dropped on the window, as if it was
+    // chosen in dlgNfoSelect: a file that does not exist is created once the user agrees.
     void openFile(const QString& path);
     void btnNfoSelectClick();
     void btnNfoSaveClick();
@@ -190,6 +198,9 @@ class TbtnSaveTemp : public QWidget {
     // False when the command is to stop (cancelled, or restored instead of saving).
     bool offerSafetyCopy(const QString& path, bool saving);
     void updateCaption();
+    void rememberFile(const QString& path);
+    void showRecentFiles();
+    void openRecentFile(const QString& path);
     // The clipboard commands, Delete and the history in the grid's keys and context menu.
     void addGridCommands(QTableView* grid);
     QTableView* currentGrid() const;
@@ -229,6 +240,7 @@ class TbtnSaveTemp : public QWidget {
     // Made by FormCreate, which the constructor runs before any handler can: never null there.
     std::array<NameTableModel*, nfo::kClassCount> models_{};
     std::size_t linesNotKept_ = 0;
+    RecentFiles recent_;
     // Safety copies the user chose not to restore: not offered again in this run.
     std::set<std::string> declinedCopies_;
 };

@@ -21,12 +21,19 @@ void SplitButton::showDropDown() {
     dropDown_->popup(mapToGlobal(rect().bottomLeft()));
 }
 
+// The arrow part takes the place of the label's right margin, and its own width more.
+int SplitButton::extraWidth() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return kDropDownWidth + 2 - style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+}
+
 QSize SplitButton::sizeHint() const {
-    return QPushButton::sizeHint() + QSize(kDropDownWidth, 0);
+    return QPushButton::sizeHint() + QSize(extraWidth(), 0);
 }
 
 QSize SplitButton::minimumSizeHint() const {
-    return QPushButton::minimumSizeHint() + QSize(kDropDownWidth, 0);
+    return QPushButton::minimumSizeHint() + QSize(extraWidth(), 0);
 }
 
 void SplitButton::paintEvent(QPaintEvent*) {

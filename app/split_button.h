@@ -30,10 +30,11 @@ class SplitButton : public QPushButton {
 
   private:
     QRect arrowRect() const;
+    int extraWidth() const;
 
     QMenu* dropDown_ = nullptr;
 };
 
-inline constexpr int kDropDownWidth = 14;
+inline constexpr int kDropDownWidth = 12;
 
 }  // namespace app

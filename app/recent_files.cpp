@@ -1,0 +1,65 @@
+// RecentFiles: the list and its lines in the settings file.
+#include "app/recent_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "settings/settings_file.h"
+
+namespace app {
+
+namespace {
+
+constexpr char kSection[] = "RecentFiles";
+
+std::string Key(int i) {
+    return "File" + std::to_string(i + 1);
+}
+
+QString Normal(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+}  // namespace
+
+void RecentFiles::load(const settings::SettingsFile& settings) {
+    files_.clear();
+    for (int i = 0; i < kCount; ++i) {
+        const std::string value = settings.ReadTextSetting(kSection, Key(i), "");
+        const QString path = QFile::decodeName(QByteArray::fromStdString(value));
+        if (!path.isEmpty() && !files_.contains(path)) {
+            files_.append(path);
+        }
+    }
+    changed_ = false;
+}
+
+void RecentFiles::store(const settings::SettingsFile& settings) const {
+    if (!changed_) {
+        return;
+    }
+    for (int i = 0; i < kCount; ++i) {
+        settings.WriteTextSetting(
+            kSection, Key(i),
+            i < files_.size() ? QFile::encodeName(files_[i]).toStdString() : std::string());
+    }
+}
+
+void RecentFiles::add(const QString& path) {
+    const QString file = Normal(path);
+    files_.removeAll(file);
+    files_.prepend(file);
+    while (files_.size() > kCount) {
+        files_.removeLast();
+    }
+    changed_ = true;
+}
+
+void RecentFiles::remove(const QString& path) {
+    if (files_.removeAll(path) + files_.removeAll(Normal(path)) > 0) {
+        changed_ = true;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,239 @@
+// Opening NFO files the usual ways: named on the command line, dropped on the window, chosen
+// from the recent files, which the settings file keeps.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <deque>
+#include <memory>
+
+#include "app/fMain.h"
+#include "app/file_drop.h"
+#include "app/split_button.h"
+#include "message_log.h"
+#include "nfo/nfo_file.h"
+#include "settings/settings_file.h"
+#include "typing.h"
+
+namespace {
+
+using app::TbtnSaveTemp;
+using nfo::VehicleClass;
+
+TEST(DroppedNfoFile, TakesOneLocalNfoFileOnly) {
+    struct Case {
+        QList<QUrl> urls;
+        std::optional<QString> file;
+    };
+    const Case cases[] = {
+        {{QUrl::fromLocalFile("/x/names.nfo")}, QStringLiteral("/x/names.nfo")},
+        {{QUrl::fromLocalFile("/x/NAMES.NFO")}, QStringLiteral("/x/NAMES.NFO")},
+        {{QUrl::fromLocalFile("/x/names.grf")}, std::nullopt},
+        {{QUrl::fromLocalFile("/x/a.nfo"), QUrl::fromLocalFile("/x/b.nfo")}, std::nullopt},
+        {{QUrl("https://example.org/names.nfo")}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QMimeData data;
+        data.setUrls(c.urls);
+        EXPECT_EQ(app::DroppedNfoFile(&data), c.file);
+    }
+    QMimeData text;
+    text.setText(QStringLiteral("/x/names.nfo"));
+    EXPECT_EQ(app::DroppedNfoFile(&text), std::nullopt);
+}
+
+class WindowOpen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        window = makeWindow();
+    }
+
+    std::unique_ptr<TbtnSaveTemp> makeWindow() {
+        auto made = std::make_unique<TbtnSaveTemp>(app::LocalPath(path("quorvane.ini")));
+        made->askForFile = [this](QFileDialog&) -> std::optional<QString> {
+            if (files.empty()) {
+                ADD_FAILURE() << "a file dialog was not expected";
+                return std::nullopt;
+            }
+            std::optional<QString> answer = files.front();
+            files.pop_front();
+            return answer;
+        };
+        made->show();
+        made->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));
+        return made;
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // An NFO file that names Trains 0 after itself.
+    QString nfoFile(const QString& name) {
+        const QString file = path(name);
+        nfo::NameSet names;
+        names.setName(VehicleClass::Trains, 0, name.toStdString());
+        nfo::SaveNfoFile(app::LocalPath(file), names);
+        return file;
+    }
+
+    void choose(const QString& file) {
+        files.push_back(file);
+        QTest::mouseClick(window->btnNfoSelect, Qt::LeftButton, {}, QPoint(20, 12));
+    }
+
+    // Drags the file over the widget and drops it there, as a file manager does.
+    static void drop(QWidget* widget, const QString& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        data.setText(file);
+        const QPoint at = widget->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << widget->objectName().toStdString();
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &dropped);
+        EXPECT_TRUE(dropped.isAccepted());
+        QCoreApplication::processEvents();
+    }
+
+    QStringList recentMenu() const {
+        QStringList entries;
+        for (const QAction* action : window->mnuRecentFiles->actions()) {
+            entries << action->text();
+        }
+        return entries;
+    }
+
+    std::string trainName() const { return window->names().name(VehicleClass::Trains, 0); }
+
+    QTemporaryDir dir;
+    MessageLog log;
+    std::deque<std::optional<QString>> files;
+    std::unique_ptr<TbtnSaveTemp> window;
+};
+
+// Named on the command line: what the user does not want, or what cannot be read, leaves the
+// window empty.
+TEST_F(WindowOpen, AFileNamedThatIsNotCreatedOrCannotBeReadLeavesAnEmptyWindow) {
+    QDir(dir.path()).mkdir(QStringLiteral("folder.nfo"));
+    const QString missing = path(QStringLiteral("missing.nfo"));
+    const QString folder = path(QStringLiteral("folder.nfo"));
+    log.answers = {QMessageBox::No};  // not created
+    window->openFile(missing);
+    window->openFile(folder);
+    ASSERT_EQ(log.shown.size(), 2u);
+    EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(log.shown[1].text.startsWith(
+        QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(folder))))
+        << log.shown[1].text.toStdString();
+    EXPECT_EQ(log.shown[1].icon, QMessageBox::Critical);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(window->edtNfoFile->text().isEmpty());
+    EXPECT_EQ(window->names(), nfo::NameSet());
+    EXPECT_TRUE(window->recentFiles().isEmpty());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(WindowOpen, AFileDroppedAnywhereOnTheWindowOpensAfterTheQuestionAboutChanges) {
+    drop(window.get(), nfoFile(QStringLiteral("first.nfo")));
+    EXPECT_EQ(trainName(), "first.nfo");
+
+    // On a box that would take text, and with a change that is let go.
+    TypeText(window->edtDescr, QStringLiteral("typed"));
+    log.answers = {QMessageBox::Discard};
+    drop(window->edtDescr, nfoFile(QStringLiteral("second.nfo")));
+    EXPECT_EQ(trainName(), "second.nfo");
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, QStringLiteral("Save changes to first.nfo?"));
+    EXPECT_EQ(window->edtDescr->text(), QString());
+
+    // Cancel keeps everything.
+    TypeText(window->edtCopyright, QStringLiteral("kept"));
+    log.answers = {QMessageBox::Cancel};
+    drop(window->GridShips->viewport(), nfoFile(QStringLiteral("third.nfo")));
+    EXPECT_EQ(trainName(), "second.nfo");
+    EXPECT_EQ(window->names().copyright(), "kept");
+
+    // Anything else is not taken.
+    QMimeData grf;
+    grf.setUrls({QUrl::fromLocalFile(path(QStringLiteral("names.grf")))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &grf, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(WindowOpen, TheFiveFilesUsedLastAreOfferedKeptInTheSettingsAndChosenFromTheMenu) {
+    auto* button = qobject_cast<app::SplitButton*>(window->btnNfoSelect);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->dropDown(), window->mnuRecentFiles);
+    EXPECT_EQ(recentMenu(), QStringList{"No recent files"});
+
+    QStringList opened;
+    for (int i = 1; i <= 6; ++i) {
+        opened.prepend(nfoFile(QStringLiteral("file%1.nfo").arg(i)));
+        choose(opened.front());
+    }
+    choose(opened[2]);  // used again: to the front, not twice
+    opened.move(2, 0);
+    const QStringList expected = opened.mid(0, 5);
+    EXPECT_EQ(window->recentFiles(), expected);
+    ASSERT_EQ(recentMenu().size(), 5);
+    EXPECT_EQ(recentMenu()[0], QStringLiteral("&1 ") + QDir::toNativeSeparators(expected[0]));
+
+    // Saved as another file: that one is the newest.
+    const QString copy = path(QStringLiteral("copy.nfo"));
+    files.push_back(copy);
+    window->actNfoSaveAs->trigger();
+    EXPECT_EQ(window->recentFiles().front(), copy);
+
+    // Kept in a section of its own, and read again by the next window.
+    EXPECT_TRUE(window->close());
+    const settings::SettingsFile settings(app::LocalPath(path(QStringLiteral("quorvane.ini"))));
+    EXPECT_EQ(settings.ReadTextSetting("RecentFiles", "File1", ""), app::LocalPath(copy));
+    EXPECT_EQ(settings.ReadTextSetting("RecentFiles", "File5", ""), app::LocalPath(expected[3]));
+    auto next = makeWindow();
+    window.swap(next);
+    EXPECT_EQ(window->recentFiles(), QStringList{copy} + expected.mid(0, 4));
+
+    // Chosen from the menu, through the question about changes.
+    TypeText(window->edtDescr, QStringLiteral("typed"));
+    log.answers = {QMessageBox::Cancel};
+    window->mnuRecentFiles->actions()[2]->trigger();
+    EXPECT_EQ(window->edtNfoFile->text(), QString());
+    log.answers = {QMessageBox::Discard};
+    window->mnuRecentFiles->actions()[2]->trigger();
+    EXPECT_EQ(window->edtNfoFile->text(), expected[1]);
+    EXPECT_EQ(window->recentFiles().front(), expected[1]);
+}
+
+TEST_F(WindowOpen, ARecentFileThatHasGoneIsTakenOffTheListWithAMessage) {
+    const QString kept = nfoFile(QStringLiteral("kept.nfo"));
+    const QString gone = nfoFile(QStringLiteral("gone.nfo"));
+    choose(kept);
+    choose(gone);
+    QFile::remove(gone);
+    log.shown.clear();
+    window->mnuRecentFiles->actions()[0]->trigger();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text,
+              QDir::toNativeSeparators(gone) +
+                  QStringLiteral("\nThis file no longer exists; it has been taken off the recent "
+                                 "files."));
+    EXPECT_EQ(log.shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(window->recentFiles(), QStringList{kept});
+    EXPECT_EQ(recentMenu(), QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(kept)});
+    EXPECT_EQ(trainName(), "gone.nfo");  // what was open stays
+    EXPECT_FALSE(QFile::exists(gone));
+}
+
+}  // namespace
