@@ -28,10 +28,12 @@
 #include <QVBoxLayout>
 
 #include "app/anchor_layout.h"
+#include "app/check_in_game_command.h"
 #include "app/error_box.h"
 #include "app/fAbout.h"
 #include "app/file_drop.h"
 #include "app/find_bar.h"
+#include "app/game_check_dialog.h"
 #include "app/grf_report_dialog.h"
 #include "app/grid_clipboard.h"
 #include "app/icons.h"
@@ -40,10 +42,12 @@
 #include "app/text_binding.h"
 #include "app/vehicle_hints.h"
 #include "app/window_place.h"
+#include "grfbuild/game_run.h"
 #include "grfbuild/grf_build.h"
 #include "grfbuild/grf_encoder.h"
 #include "nfo/error.h"
 #include "nfo/nfo_file.h"
+#include "nfo/safe_file.h"
 #include "settings/settings_file.h"
 
 namespace app {
@@ -202,6 +206,8 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     connectCommand(btnClear, &QPushButton::clicked, &TbtnSaveTemp::btnClearClick);
     connectCommand(btnCodecPath, &QToolButton::clicked, &TbtnSaveTemp::btnCodecPathClick);
     connectCommand(btnMakeGRF, &QPushButton::clicked, &TbtnSaveTemp::btnMakeGRFClick);
+    connectCommand(actCheckInGame, &QAction::triggered, &TbtnSaveTemp::actCheckInGameClick);
+    connectCommand(actCheckInGameAll, &QAction::triggered, &TbtnSaveTemp::actCheckInGameAllClick);
     connectCommand(btnAbout, &QPushButton::clicked, &TbtnSaveTemp::btnAboutClick);
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
@@ -368,7 +374,16 @@ void TbtnSaveTemp::createControls() {
     btnCodecPath->setIconSize(kFolderGlyphSize);
     btnCodecPath->setFocusPolicy(Qt::NoFocus);
     btnCodecPath->setToolTip(tr("Choose the GRFCodec program"));
-    btnMakeGRF = GlyphButton(GroupBox1, "btnMakeGRF", tr("Make GRF..."), "make-grf");
+    auto* makeButton =
+        GlyphButton<SplitButton>(GroupBox1, "btnMakeGRF", tr("Make GRF..."), "make-grf");
+    btnMakeGRF = makeButton;
+    actCheckInGame = Named(new QAction(tr("Check in game"), this), "actCheckInGame");
+    actCheckInGameAll =
+        Named(new QAction(tr("Check in game in every climate"), this), "actCheckInGameAll");
+    auto* makeMenu = Named(new QMenu(btnMakeGRF), "mnuMakeGrf");
+    makeMenu->addAction(actCheckInGame);
+    makeMenu->addAction(actCheckInGameAll);
+    makeButton->setDropDown(makeMenu);
     group->addWidget(Label1, QPoint(12, 22), kLeftTop);
     group->addWidget(edtCodecPath, QRect(116, 18, 413, 21), kLeftTopRight);
     group->addWidget(btnCodecPath, QRect(530, 17, 23, 22), kTopRight);
@@ -1037,26 +1052,30 @@ void TbtnSaveTemp::btnCodecPathClick() {
     }
 }
 
+bool TbtnSaveTemp::mayUseSavedFile() {
+    if (!isModified()) {
+        return true;
+    }
+    const QString name = QFileInfo(edtNfoFile->text()).fileName();
+    const QString question =
+        name.isEmpty() ? tr("Save changes first?") : tr("Save changes to %1 first?").arg(name);
+    switch (ShowMessage(this, QMessageBox::Question, question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Save,
+                        {{QMessageBox::Discard, tr("Continue without saving")}})) {
+        case QMessageBox::Save:
+            return saveOrAskWhere();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void TbtnSaveTemp::btnMakeGRFClick() {
     // Either encoder reads the file on disk, so changes not saved yet are asked about.
-    if (isModified()) {
-        const QString name = QFileInfo(edtNfoFile->text()).fileName();
-        const QString question =
-            name.isEmpty() ? tr("Save changes first?") : tr("Save changes to %1 first?").arg(name);
-        switch (ShowMessage(this, QMessageBox::Question, question,
-                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                            QMessageBox::Save,
-                            {{QMessageBox::Discard, tr("Continue without saving")}})) {
-            case QMessageBox::Save:
-                if (!saveOrAskWhere()) {
-                    return;
-                }
-                break;
-            case QMessageBox::Discard:
-                break;
-            default:
-                return;
-        }
+    if (!mayUseSavedFile()) {
+        return;
     }
     if (!edtCodecPath->text().trimmed().isEmpty()) {
         grfbuild::LaunchGrfBuild(LocalPath(edtNfoFile->text()), codecPathBytes());
@@ -1070,6 +1089,74 @@ void TbtnSaveTemp::btnMakeGRFClick() {
     GrfReportDialog report(grfbuild::MakeGrfFile(LocalPath(edtNfoFile->text())),
                            GameNewGrfFolders(), settingsPath_, this);
     report.exec();
+}
+
+void TbtnSaveTemp::actCheckInGameClick() {
+    checkInGame(false);
+}
+
+void TbtnSaveTemp::actCheckInGameAllClick() {
+    checkInGame(true);
+}
+
+void TbtnSaveTemp::checkInGame(bool everyClimate) {
+    // The game gets the file as saved, as "Make GRF..." encodes it; the names typed are read
+    // from it too, so that both sides of the comparison are what the file holds.
+    if (!mayUseSavedFile()) {
+        return;
+    }
+    if (edtNfoFile->text().isEmpty()) {
+        throw nfo::Error(
+            tr("There is no NFO file to check yet: create or select one, then save the names")
+                .toStdString());
+    }
+    const std::optional<std::string> game = gameForCheck();
+    if (!game) {
+        return;
+    }
+    const std::string nfoPath = LocalPath(edtNfoFile->text());
+    nfo::NameSet saved;
+    nfo::LoadNfoFile(nfoPath, saved);
+    const grfbuild::GrfBuildReport made = grfbuild::MakeGrfFile(nfoPath);
+    grfbuild::GameCheckRequest request{*game, nfo::ReadRegularFile(made.grfPath), {}};
+    if (everyClimate) {
+        request.climates.assign(std::begin(nfo::kAllClimates), std::end(nfo::kAllClimates));
+    } else {
+        request.climates = {names_.climate()};
+    }
+    GameCheckDialog dialog(this);
+    dialog.start(std::move(request), std::move(saved));
+    dialog.exec();
+}
+
+std::optional<std::string> TbtnSaveTemp::gameForCheck() {
+    const settings::SettingsFile settings(settingsPath_);
+    try {
+        return grfbuild::FindGame(settings.ReadTextSetting(kGamePathSection, kGamePathKey, ""));
+    } catch (const grfbuild::GameNotFound& notFound) {
+        const QString question = MessageFromBytes(notFound.what()) + QStringLiteral("\n\n") +
+                                 tr("Choose the game's program file now?");
+        if (ShowMessage(this, QMessageBox::Question, question,
+                        QMessageBox::Open | QMessageBox::Cancel,
+                        QMessageBox::Open) != QMessageBox::Open) {
+            return std::nullopt;
+        }
+    }
+    if (!dlgGamePath) {
+        dlgGamePath = Named(new QFileDialog(this), "dlgGamePath");
+        dlgGamePath->setAcceptMode(QFileDialog::AcceptOpen);
+        dlgGamePath->setFileMode(QFileDialog::ExistingFile);
+        dlgGamePath->setWindowTitle(tr("Choose the game's program"));
+        new DialogLeavesNoPopup(dlgGamePath);
+    }
+    const std::optional<QString> chosen = askForFile(*dlgGamePath);
+    if (!chosen || chosen->isEmpty()) {
+        return std::nullopt;
+    }
+    // A sandboxed game is refused here, before it is kept.
+    const std::string game = grfbuild::FindGame(LocalPath(*chosen));
+    settings.WriteTextSetting(kGamePathSection, kGamePathKey, game);
+    return game;
 }
 
 void TbtnSaveTemp::btnAboutClick() {

@@ -98,11 +98,14 @@ class TbtnSaveTemp : public QWidget {
     QLabel* Label1;
     QLineEdit* edtCodecPath;
     QToolButton* btnCodecPath;
+    // A SplitButton: the game check in its drop-down part.
     QPushButton* btnMakeGRF;
     QFileDialog* dlgNfoSelect;
     QFileDialog* dlgCodecPath;
     // Made when "Save NFO As..." first needs it.
     QFileDialog* dlgNfoSaveAs = nullptr;
+    // Made when the game's program is first chosen.
+    QFileDialog* dlgGamePath = nullptr;
 
     // The history's commands, with their keys; also in the grids' context menu.
     QAction* actUndo;
@@ -122,6 +125,9 @@ class TbtnSaveTemp : public QWidget {
     QAction* actNfoSaveAs;
     // The drop-down part of btnNfoSelect: one entry per recent file.
     QMenu* mnuRecentFiles;
+    // In the drop-down part of btnMakeGRF: in the climate chosen, and in every climate.
+    QAction* actCheckInGame;
+    QAction* actCheckInGameAll;
 
     // The grids by VehicleClass.
     std::array<QTableView*, nfo::kClassCount> Grids{};
@@ -153,6 +159,9 @@ class TbtnSaveTemp : public QWidget {
     void btnClearClick();
     void btnCodecPathClick();
     void btnMakeGRFClick();
+    // Makes the GRF of the saved NFO file and runs the installed game on it (GameCheckDialog).
+    void actCheckInGameClick();
+    void actCheckInGameAllClick();
     void btnAboutClick();
     // Run by closeEvent once the window is sure to close.
     void FormClose();
@@ -201,6 +210,13 @@ class TbtnSaveTemp : public QWidget {
     void rememberFile(const QString& path);
     void showRecentFiles();
     void openRecentFile(const QString& path);
+    // With unsaved changes, asks whether to save them before a command that reads the saved
+    // file; false when the user cancels or the save fails.
+    bool mayUseSavedFile();
+    void checkInGame(bool everyClimate);
+    // The game's program from the settings file or the usual places, or one the user chooses
+    // when there is none (then kept in the settings file); nullopt when cancelled.
+    std::optional<std::string> gameForCheck();
     // The clipboard commands, Delete and the history in the grid's keys and context menu.
     void addGridCommands(QTableView* grid);
     QTableView* currentGrid() const;

@@ -66,9 +66,9 @@ std::string FindGame(const std::string& configuredPath, const std::vector<std::s
     if (!configuredPath.empty()) {
         const QFileInfo info(FromPath(configuredPath));
         if (!info.isFile() || !info.isExecutable()) {
-            throw nfo::Error(Tr("The game program \"%1\" was not found or cannot be run.")
-                                 .arg(info.absoluteFilePath())
-                                 .toStdString());
+            throw GameNotFound(Tr("The game program \"%1\" was not found or cannot be run.")
+                                   .arg(info.absoluteFilePath())
+                                   .toStdString());
         }
         path = info.absoluteFilePath();
     } else {
@@ -81,7 +81,7 @@ std::string FindGame(const std::string& configuredPath, const std::vector<std::s
             path = QStandardPaths::findExecutable(QStringLiteral("openttd"), extra);
         }
         if (path.isEmpty()) {
-            throw nfo::Error(NotInstalledMessage());
+            throw GameNotFound(NotInstalledMessage());
         }
     }
     const std::string kind = SandboxKind(ToPath(path));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grfbuild/game_check.h"
+#include "nfo/error.h"
 #include "nfo/name_set.h"
 
 namespace grfbuild {
@@ -17,8 +18,14 @@ namespace grfbuild {
 // sessions leave off PATH.
 std::vector<std::string> GameFolders();
 
+// FindGame's failure when there is no game where it looked: the user may choose one.
+class GameNotFound : public nfo::Error {
+  public:
+    using nfo::Error::Error;
+};
+
 // The game's program: the configured path when one is given, else "openttd" on PATH or in one
-// of the folders. Throws nfo::Error when there is none, or when it is a sandboxed game
+// of the folders. Throws GameNotFound when there is none, and nfo::Error for a sandboxed game
 // (Flatpak, Snap) whose folders cannot be kept apart from the user's.
 std::string FindGame(const std::string& configuredPath,
                      const std::vector<std::string>& folders = GameFolders());

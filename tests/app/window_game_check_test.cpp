@@ -1,0 +1,223 @@
+// "Check in game" from the window: in the drop-down part of "Make GRF...", on the saved file,
+// asking first about unsaved changes as "Make GRF..." does, and choosing the game where none
+// is found.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/check_in_game_command.h"
+#include "app/fMain.h"
+#include "app/game_check_dialog.h"
+#include "app/split_button.h"
+#include "grfbuild/game_run.h"
+#include "message_log.h"
+#include "modal_dialog.h"
+#include "nfo/error.h"
+#include "nfo/name_set.h"
+#include "nfo/nfo_file.h"
+#include "settings/settings_file.h"
+#include "tests/support/grf_stand_ins.h"
+#include "tests/support/test_support.h"
+#include "typing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::GameCheckDialog;
+using app::GameCheckModel;
+using app::TbtnSaveTemp;
+using nfo::Climate;
+using nfo::VehicleClass;
+
+bool GameInstalled() {
+    try {
+        grfbuild::FindGame("");
+        return true;
+    } catch (const nfo::Error&) {
+        return false;
+    }
+}
+
+#define REQUIRE_GAME()                                                            \
+    if (!GameInstalled()) {                                                       \
+        GTEST_SKIP() << "needs openttd and openttd-opengfx (scripts/setup test)"; \
+    }
+
+class WindowGameCheck : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        nfo::NameSet names;
+        names.setClimate(Climate::Arctic);
+        names.setFileId("QV");
+        names.setDescription("Rocket set");
+        names.setName(VehicleClass::Trains, 1, "Rocket");
+        names.setName(VehicleClass::Ships, 10, "Ferry");
+        nfo::SaveNfoFile(nfoPath(), names);
+        window.askForFile = [this](QFileDialog&) -> std::optional<QString> {
+            return std::exchange(nextFile, std::nullopt);
+        };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        nextFile = QString::fromStdString(nfoPath());
+        QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
+        ASSERT_EQ(window.cmbClimate->currentIndex(), 1);
+    }
+
+    std::string root() const { return dir.path().toStdString(); }
+    std::string nfoPath() const { return root() + "/rocket.nfo"; }
+    std::string grfPath() const { return root() + "/rocket.grf"; }
+    std::string settingsPath() const { return root() + "/quorvane.ini"; }
+
+    // Runs the action; where it opens the dialog, drive runs in it, then it is closed. True
+    // when the dialog appeared (it is gone again when this returns).
+    static bool Check(QAction* action, const std::function<void(GameCheckDialog*)>& drive) {
+        bool appeared = false;
+        DriveModal<GameCheckDialog>([action] { action->trigger(); },
+                                    [&](GameCheckDialog* dialog) {
+                                        appeared = true;
+                                        drive(dialog);
+                                        if (dialog->isVisible()) {
+                                            dialog->accept();
+                                        }
+                                    });
+        return appeared;
+    }
+
+    static void WaitForResult(GameCheckDialog* dialog) {
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->btnClose->isVisible(), 60000);
+    }
+
+    QTemporaryDir dir;
+    MessageLog log;
+    TbtnSaveTemp window{app::LocalPath(dir.filePath(QStringLiteral("quorvane.ini")))};
+    std::optional<QString> nextFile;
+};
+
+TEST_F(WindowGameCheck, TheDropDownOfMakeGrfHoldsTheCheck) {
+    auto* button = qobject_cast<app::SplitButton*>(window.btnMakeGRF);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->dropDown(), nullptr);
+    const QList<QAction*> actions = button->dropDown()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0], window.actCheckInGame);
+    EXPECT_EQ(actions[0]->text(), "Check in game");
+    EXPECT_EQ(actions[1], window.actCheckInGameAll);
+    EXPECT_EQ(actions[1]->text(), "Check in game in every climate");
+}
+
+TEST_F(WindowGameCheck, MakesTheGrfAndShowsWhatTheGameShows) {
+    REQUIRE_GAME();
+    const bool appeared = Check(window.actCheckInGame, [](GameCheckDialog* d) {
+        WaitForResult(d);
+        EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
+        ASSERT_EQ(d->model()->rowCount(), 2);
+        EXPECT_EQ(d->model()->index(0, GameCheckModel::ShownColumn).data().toString(), "Rocket");
+        EXPECT_EQ(d->model()->index(1, GameCheckModel::StatusColumn).data().toString(),
+                  "not offered in Arctic");
+    });
+    EXPECT_TRUE(appeared);
+    EXPECT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
+    // Built in, beside the NFO file, as "Make GRF..." makes it.
+    EXPECT_TRUE(fs::exists(grfPath()));
+
+    EXPECT_TRUE(Check(window.actCheckInGameAll, [](GameCheckDialog* d) {
+        WaitForResult(d);
+        EXPECT_EQ(d->model()->rowCount(), 2 * 4);
+        EXPECT_EQ(d->lblSummary->text().count('\n'), 3);
+        EXPECT_EQ(d->lblProgress->text(), "The game does not show every name as typed.");
+    }));
+}
+
+TEST_F(WindowGameCheck, UnsavedChangesAreSavedFirstOrNothingHappens) {
+    REQUIRE_GAME();
+    TypeIntoNameCell(window, VehicleClass::Trains, 7, QStringLiteral("Wills"));
+    window.Grids[0]->setFocus();
+    ASSERT_TRUE(window.isModified());
+    const std::string before = quorvane::test::ReadBytes(nfoPath());
+
+    log.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(Check(window.actCheckInGame, [](GameCheckDialog*) {}));
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, "Save changes to rocket.nfo first?");
+    EXPECT_EQ(quorvane::test::ReadBytes(nfoPath()), before);
+    EXPECT_FALSE(fs::exists(grfPath()));
+
+    // "Continue without saving": the file as saved, on both sides of the comparison.
+    log.answers = {QMessageBox::Discard};
+    EXPECT_TRUE(Check(window.actCheckInGame, [](GameCheckDialog* d) {
+        WaitForResult(d);
+        EXPECT_EQ(d->model()->rowCount(), 2);
+        EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
+    }));
+    EXPECT_TRUE(window.isModified());
+    EXPECT_EQ(quorvane::test::ReadBytes(nfoPath()), before);
+
+    log.answers = {QMessageBox::Save};
+    EXPECT_TRUE(Check(window.actCheckInGame, [](GameCheckDialog* d) {
+        WaitForResult(d);
+        ASSERT_EQ(d->model()->rowCount(), 3);
+        EXPECT_EQ(d->model()->index(1, GameCheckModel::TypedColumn).data().toString(), "Wills");
+        EXPECT_EQ(d->model()->index(1, GameCheckModel::ShownColumn).data().toString(), "Wills");
+    }));
+    EXPECT_FALSE(window.isModified());
+    EXPECT_NE(quorvane::test::ReadBytes(nfoPath()), before);
+}
+
+TEST_F(WindowGameCheck, WhereNoGameIsFoundOneCanBeChosenAndIsKept) {
+    const std::string missing = root() + "/no/openttd";
+    settings::SettingsFile(settingsPath())
+        .WriteTextSetting(app::kGamePathSection, app::kGamePathKey, missing);
+    // A stand-in that never ends: the check is cancelled from the dialog.
+    const std::string standIn = root() + "/openttd";
+    grftest::WriteScript(standIn, "#!/bin/sh\nexec sleep 600\n");
+
+    log.answers = {QMessageBox::Open};
+    nextFile = QString::fromStdString(standIn);
+    EXPECT_TRUE(Check(window.actCheckInGame, [](GameCheckDialog* d) {
+        EXPECT_TRUE(d->running());
+        QTest::mouseClick(d->btnCancel, Qt::LeftButton);
+        QTRY_COMPARE(d->lblProgress->text(), QString("The check was cancelled."));
+    }));
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text.toStdString(), "The game program \"" + missing +
+                                                   "\" was not found or cannot be run.\n\n"
+                                                   "Choose the game's program file now?");
+    EXPECT_EQ(settings::SettingsFile(settingsPath())
+                  .ReadTextSetting(app::kGamePathSection, app::kGamePathKey, ""),
+              standIn);
+}
+
+TEST_F(WindowGameCheck, ASandboxedGameIsRefusedAndNotKept) {
+    const std::string missing = root() + "/no/openttd";
+    settings::SettingsFile(settingsPath())
+        .WriteTextSetting(app::kGamePathSection, app::kGamePathKey, missing);
+    const std::string flatpak = root() + "/openttd";
+    grftest::WriteScript(flatpak, "#!/bin/sh\nexec flatpak run org.openttd.OpenTTD \"$@\"\n");
+
+    log.answers = {QMessageBox::Open};
+    nextFile = QString::fromStdString(flatpak);
+    EXPECT_FALSE(Check(window.actCheckInGame, [](GameCheckDialog*) {}));
+    ASSERT_EQ(log.shown.size(), 2u);
+    EXPECT_EQ(log.shown[1].icon, QMessageBox::Critical);
+    EXPECT_TRUE(log.shown[1].text.startsWith("The game \"" + QString::fromStdString(flatpak) +
+                                             "\" is a Flatpak package"))
+        << log.shown[1].text.toStdString();
+    EXPECT_EQ(settings::SettingsFile(settingsPath())
+                  .ReadTextSetting(app::kGamePathSection, app::kGamePathKey, ""),
+              missing);
+    EXPECT_FALSE(fs::exists(grfPath()));
+}
+
+}  // namespace
