@@ -301,7 +301,8 @@ bool ClimateCheck::passed() const {
 }
 
 ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo::Climate climate) {
-    ClimateCheck check{climate, run.addOn, run.addOnName, names == nullptr, {}, 0, 0, 0};
+    ClimateCheck check{climate, run.addOn, run.addOnName,  names == nullptr, {}, 0,
+                       0,       0,         run.gameMessage};
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         for (int index = 0; index < nfo::NameSet::tableSize(cls); ++index) {
             CheckLine line{cls, index, names ? game::ShownUtf8(names->name(cls, index)) : "", false,
@@ -365,16 +366,22 @@ std::string CheckSummary(const ClimateCheck& check) {
         for (const CheckLine& line : check.lines) {
             offered += line.offered ? 1 : 0;
         }
-        return text + "; the game offers " + Count(offered, "vehicle", "vehicles") + ".";
-    }
-    text += "; " + std::to_string(check.asTyped) + " of " + std::to_string(check.typedOffered) +
-            " typed names show as typed";
-    if (check.typedNotOffered > 0) {
-        text += "; " +
+        text += "; the game offers " + Count(offered, "vehicle", "vehicles");
+    } else {
+        text += "; " + std::to_string(check.asTyped) + " of " + std::to_string(check.typedOffered) +
+                " typed names show as typed";
+        if (check.typedNotOffered > 0) {
+            text +=
+                "; " +
                 Count(check.typedNotOffered, "name is for a vehicle", "names are for vehicles") +
                 " not offered in " + nfo::ClimateText(check.climate);
+        }
     }
-    return text + ".";
+    text += ".";
+    if (!check.gameMessage.empty()) {
+        text += " The game says: " + OneLine(check.gameMessage);
+    }
+    return text;
 }
 
 std::string CheckTable(const std::vector<ClimateCheck>& checks) {

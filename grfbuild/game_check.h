@@ -81,6 +81,7 @@ struct ClimateCheck {
     int typedOffered = 0;  // typed names of vehicles offered in this climate
     int asTyped = 0;       // of these, shown as typed
     int typedNotOffered = 0;
+    std::string gameMessage;  // the game's own words about the add-on, if any
 
     // Active, and every typed name of an offered vehicle (at least one) shows as typed; for
     // a GRF, active.
@@ -92,7 +93,8 @@ ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo:
 
 // "shows as typed", "shows something else", "not offered in Arctic", "offered"
 std::string LineStatus(const CheckLine& line, nfo::Climate climate);
-// One sentence: the add-on's state in the climate and how many names show as typed.
+// One sentence: the add-on's state in the climate and how many names show as typed; then
+// what the game said about the add-on, if it said anything.
 std::string CheckSummary(const ClimateCheck& check);
 
 // The command line's table: a header line, then one tab-separated line per vehicle and climate.

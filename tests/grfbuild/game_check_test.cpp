@@ -223,6 +223,16 @@ TEST(CompareWithGame, AGrfListsEveryVehicleWithTheGamesName) {
         CompareWithGame(nullptr, ParseGameOutput(Recorded("version_refused.log")), Climate::Arctic);
     EXPECT_FALSE(refused.passed());
     EXPECT_EQ(CheckSummary(refused),
+              "Arctic: the game did not load the add-on; the game offers 123 vehicles. The game "
+              "says: NewGRF \"Test\" (GRFID 51563030) uses GRF version 9, which is "
+              "incompatible with this version of OpenTTD.");
+}
+
+TEST(CompareWithGame, AFileTheGameDoesNotReadIsSaidSoWithoutWords) {
+    const ClimateCheck check =
+        CompareWithGame(nullptr, ParseGameOutput(Recorded("not_a_grf.log")), Climate::Arctic);
+    EXPECT_FALSE(check.passed());
+    EXPECT_EQ(CheckSummary(check),
               "Arctic: the game did not load the add-on; the game offers 123 vehicles.");
 }
 

@@ -172,7 +172,9 @@ TEST(GameRun, AGrfTheGameRefusesIsReportedSo) {
     const ClimateCheck check = CompareWithGame(nullptr, run, Climate::Arctic);
     EXPECT_FALSE(check.passed());
     EXPECT_EQ(CheckSummary(check),
-              "Arctic: the game did not load the add-on; the game offers 123 vehicles.");
+              "Arctic: the game did not load the add-on; the game offers 123 vehicles. The game "
+              "says: NewGRF \"Rocket set\" (GRFID 51563030) uses GRF version 9, which is "
+              "incompatible with this version of OpenTTD.");
 }
 
 TEST(GameRun, TheUsersOwnGameFilesAreNeitherReadNorChanged) {
