@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/bench_support.h"
 #include "grfbuild/grf_encoder.h"
 #include "nfo/byte_text.h"
 #include "nfo/error.h"
@@ -26,55 +25,16 @@ extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
+// GRFCodec as the build found it, "" when it found none.
+constexpr const char* kGrfcodec = QUORVANE_GRFCODEC;
 
-constexpr const char* kGrfcodec = "/usr/bin/grfcodec";
-
-// QUORVANE_BENCH_SMALL=1 shrinks the file so that a smoke run takes a moment.
-bool Small() {
-    const char* value = std::getenv("QUORVANE_BENCH_SMALL");
-    return value != nullptr && *value != '\0' && std::string(value) != "0";
-}
+using bench::Folder;
+using bench::Median;
+using bench::RandomBytes;
+using bench::Small;
 
 std::size_t NfoFileBytes() {
     return Small() ? 1'000'000 : 100'000'000;
-}
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string path() const { return path_.string(); }
-
-  private:
-    fs::path path_;
-};
-
-TempFolder& Folder() {
-    static TempFolder folder;
-    return folder;
-}
-
-std::string RandomBytes(std::mt19937& random, std::size_t length, int low, int high) {
-    std::uniform_int_distribution<int> byte(low, high);
-    std::string text(length, ' ');
-    for (char& c : text) {
-        c = static_cast<char>(byte(random));
-    }
-    return text;
 }
 
 struct Fixture {
@@ -187,7 +147,7 @@ std::size_t PeakMemory(const std::string& program, const std::vector<std::string
     std::vector<std::string> words{"--peak-memory", program};
     words.insert(words.end(), args.begin(), args.end());
     const std::string out = Folder().file("peak.txt");
-    if (RunChild("/proc/self/exe", words, Folder().path(), out) != 0) {
+    if (RunChild("/proc/self/exe", words, Folder().path().string(), out) != 0) {
         return 0;
     }
     return std::strtoull(FileBytesOf(out).c_str(), nullptr, 10);
@@ -260,11 +220,11 @@ BENCHMARK(BM_EncodeNfoInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_GrfcodecEncode(benchmark::State& state) {
     const Fixture& fixture = NfoFile();
     if (::access(kGrfcodec, X_OK) != 0) {
-        state.SkipWithError("/usr/bin/grfcodec is not installed");
+        state.SkipWithError("grfcodec was not found when the build was configured");
         return;
     }
     for (auto _ : state) {
-        if (RunChild(kGrfcodec, {"-e", "bench.grf", "."}, Folder().path()) != 0) {
+        if (RunChild(kGrfcodec, {"-e", "bench.grf", "."}, Folder().path().string()) != 0) {
             state.SkipWithError("grfcodec failed");
             return;
         }
@@ -273,34 +233,8 @@ void BM_GrfcodecEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_GrfcodecEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints as usual, keeps each repetition's time, and notes any run that failed its check.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    RecordingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                failed = true;
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                              static_cast<double>(run.iterations));
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::vector<double>> seconds;
-    bool failed = false;
-};
-
 double Fastest(std::vector<double> times) {
     return *std::min_element(times.begin(), times.end());
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const std::size_t n = times.size();
-    return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
 }  // namespace
@@ -327,7 +261,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RecordingReporter reporter;
+    bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <new>
 #include <random>
@@ -25,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "bench/bench_support.h"
 #include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
@@ -86,12 +86,11 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 namespace fs = std::filesystem;
-
-// QUORVANE_BENCH_SMALL=1 shrinks the data so that a smoke run takes a moment.
-bool Small() {
-    const char* value = std::getenv("QUORVANE_BENCH_SMALL");
-    return value != nullptr && *value != '\0' && std::string(value) != "0";
-}
+using bench::Folder;
+using bench::Median;
+using bench::RandomBytes;
+using bench::RecordingReporter;
+using bench::Small;
 
 std::size_t SpriteFileBytes() {
     return Small() ? 1'000'000 : 100'000'000;
@@ -103,43 +102,6 @@ constexpr int kLongNames = 4;
 // 256 names of this length make a file of 10 MB.
 std::size_t BigSetNameBytes() {
     return Small() ? 400 : 13'020;
-}
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    fs::path path_;
-};
-
-TempFolder& Folder() {
-    static TempFolder folder;
-    return folder;
-}
-
-std::string RandomText(std::mt19937& random, std::size_t length, int low, int high) {
-    std::uniform_int_distribution<int> byte(low, high);
-    std::string text(length, ' ');
-    for (char& c : text) {
-        c = static_cast<char>(byte(random));
-    }
-    return text;
 }
 
 nfo::NameSet HeaderOnly() {
@@ -158,14 +120,14 @@ nfo::NameSet FullNameSet(std::size_t shortest, std::size_t longest, int low, int
     nfo::NameSet names = HeaderOnly();
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
-            names.setName(cls, i, RandomText(random, length(random), low, high));
+            names.setName(cls, i, RandomBytes(random, length(random), low, high));
         }
     }
     return names;
 }
 
 std::string HexPairs(std::mt19937& random, std::size_t count) {
-    return nfo::TextToHexBytes(RandomText(random, count, 0, 255));
+    return nfo::TextToHexBytes(RandomBytes(random, count, 0, 255));
 }
 
 // One line of the kind a graphics add-on holds: pseudo sprites of several actions, real
@@ -191,10 +153,10 @@ std::string OtherSpriteLine(std::mt19937& random, int sprite) {
         const std::size_t n = size(random);
         return head + "* " + std::to_string(n + 6) + " 04 48 1F 01 " +
                nfo::HexDigits(sprite % 256, 2) + " " +
-               nfo::TextToHexBytes(RandomText(random, n, 32, 126)) + " 00";
+               nfo::TextToHexBytes(RandomBytes(random, n, 32, 126)) + " 00";
     }
     if (k < 98) {
-        return "// " + RandomText(random, size(random), 32, 126);
+        return "// " + RandomBytes(random, size(random), 32, 126);
     }
     return "";
 }
@@ -258,7 +220,7 @@ const Fixture& LongNameFile() {
         std::mt19937 random(1024);
         for (int i = 0; i < kLongNames; ++i) {
             f.expected.setName(nfo::kAllClasses[static_cast<std::size_t>(i % nfo::kClassCount)], i,
-                               RandomText(random, LongNameBytes(), 1, 255));
+                               RandomBytes(random, LongNameBytes(), 1, 255));
         }
         f.path = Folder().file("long_names.nfo");
         nfo::SaveNfoFile(f.path, f.expected);
@@ -451,45 +413,6 @@ BENCHMARK(BM_WriteFsyncRename_BigSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNfoFile_BigSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFsyncRename_SmallSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNfoFile_SmallSet)->Unit(benchmark::kMillisecond);
-
-// Prints as usual, keeps each run's time, and notes any run that failed its check.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    // Colour only on a terminal, so that logs (CTest's among them) stay plain.
-    RecordingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    // The machine once, not before every run.
-    bool ReportContext(const Context& context) override {
-        if (contextShown_) {
-            return true;
-        }
-        contextShown_ = true;
-        return ConsoleReporter::ReportContext(context);
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                failed = true;
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                              static_cast<double>(run.iterations));
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::vector<double>> seconds;
-    bool failed = false;
-
-  private:
-    bool contextShown_ = false;
-};
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The most heap memory held at once while the work ran, above what was held before.
 template <class Work>

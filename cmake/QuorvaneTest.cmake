@@ -12,6 +12,12 @@ set(QUORVANE_TEST_ENV
 # GRFCodec, which the tests run to encode and decode what we write; tests that need it and find
 # none say so.
 find_program(QUORVANE_GRFCODEC grfcodec)
+# The path compiled into the programs that run it.
+if(QUORVANE_GRFCODEC)
+  set(QUORVANE_GRFCODEC_PATH "${QUORVANE_GRFCODEC}")
+else()
+  set(QUORVANE_GRFCODEC_PATH "")
+endif()
 
 function(quorvane_add_test target)
   # NO_MAIN: the program brings its own main (e.g. one that makes a QApplication first).
@@ -19,11 +25,7 @@ function(quorvane_add_test target)
   find_package(GTest REQUIRED)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
-  set(codec "${QUORVANE_GRFCODEC}")
-  if(NOT codec)
-    set(codec "")
-  endif()
-  target_compile_definitions(${target} PRIVATE QUORVANE_GRFCODEC="${codec}")
+  target_compile_definitions(${target} PRIVATE QUORVANE_GRFCODEC="${QUORVANE_GRFCODEC_PATH}")
   if(NOT ARG_NO_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
