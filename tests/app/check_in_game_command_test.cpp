@@ -10,46 +10,21 @@
 #include <vector>
 
 #include "app/check_in_game_command.h"
-#include "grfbuild/game_run.h"
 #include "grfbuild/grf_encoder.h"
-#include "nfo/error.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
 #include "settings/settings_file.h"
+#include "tests/support/game_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nfo::Climate;
-using nfo::VehicleClass;
-
-bool GameInstalled() {
-    try {
-        grfbuild::FindGame("");
-        return true;
-    } catch (const nfo::Error&) {
-        return false;
-    }
-}
-
-#define REQUIRE_GAME()                                                            \
-    if (!GameInstalled()) {                                                       \
-        GTEST_SKIP() << "needs openttd and openttd-opengfx (scripts/setup test)"; \
-    }
 
 class CheckInGameCommand : public ::testing::Test {
   protected:
-    void SetUp() override {
-        nfo::NameSet names;
-        names.setClimate(Climate::Arctic);
-        names.setFileId("QV");
-        names.setDescription("Rocket set");
-        names.setName(VehicleClass::Trains, 1, "Rocket");
-        names.setName(VehicleClass::Ships, 10, "Ferry");
-        nfo::SaveNfoFile(nfoPath, names);
-    }
+    void SetUp() override { nfo::SaveNfoFile(nfoPath, quorvane::test::RocketAndFerry()); }
 
     int Run(const std::vector<std::string>& args) {
         std::ostringstream outStream, errStream;
@@ -179,7 +154,7 @@ TEST_F(CheckInGameCommand, TheProgramRunsItWithoutAWindow) {
               "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
               "[temperate|arctic|tropical|toyland|all]\n");
 
-    if (!GameInstalled()) {
+    if (quorvane::test::InstalledGame().empty()) {
         return;
     }
     program.start(QUORVANE_PROGRAM, {"--check-in-game", QString::fromStdString(nfoPath)});

@@ -4,7 +4,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -17,9 +16,8 @@
 #include "app/game_check_dialog.h"
 #include "grfbuild/game_check.h"
 #include "grfbuild/game_run.h"
-#include "nfo/error.h"
 #include "nfo/name_set.h"
-#include "nfo/nfo_file.h"
+#include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/test_support.h"
 
@@ -174,31 +172,14 @@ TEST(GameCheckDialog, ClosingWhileTheGameRunsStopsIt) {
 }
 
 TEST(GameCheckDialog, TheRealGameShowsTheArcticNames) {
-    std::string gamePath;
-    try {
-        gamePath = grfbuild::FindGame("");
-    } catch (const nfo::Error&) {
-    }
-    if (gamePath.empty() || !fs::exists(quorvane::test::kGrfCodec)) {
-        GTEST_SKIP() << "needs openttd, openttd-opengfx and grfcodec (scripts/setup test)";
-    }
-    nfo::NameSet names;
-    names.setClimate(Climate::Arctic);
-    names.setFileId("QV");
-    names.setDescription("Rocket set");
-    names.setName(VehicleClass::Trains, 1, "Rocket");
-    names.setName(VehicleClass::Ships, 10, "Ferry");
-    quorvane::test::TempDir dir;
-    nfo::SaveNfoFile(dir / "names.nfo", names);
-    QProcess codec;
-    codec.setWorkingDirectory(QString::fromStdString(dir.path()));
-    codec.start(quorvane::test::kGrfCodec, {"-e", "names.grf", "."});
-    ASSERT_TRUE(codec.waitForFinished(30000));
+    REQUIRE_GAME_AND_GRFCODEC();
+    const nfo::NameSet names = quorvane::test::RocketAndFerry();
+    const std::string grf = quorvane::test::EncodeWithGrfcodec(names);
+    ASSERT_FALSE(grf.empty());
 
     GameCheckDialog dialog;
     dialog.show();
-    dialog.start({gamePath, quorvane::test::ReadBytes(dir / "names.grf"), {Climate::Arctic}},
-                 names);
+    dialog.start({game, grf, {Climate::Arctic}}, names);
     QTRY_VERIFY_WITH_TIMEOUT(dialog.btnClose->isVisible(), 30000);
     EXPECT_EQ(dialog.lblProgress->text(), "The game shows the names as typed.");
     EXPECT_EQ(dialog.lblSummary->text(),

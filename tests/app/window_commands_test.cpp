@@ -67,7 +67,8 @@ class WindowCommands : public ::testing::Test {
 };
 
 TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
-    ASSERT_TRUE(fs::exists(kGrfCodec)) << "grfcodec was not found when the build was configured";
+    ASSERT_TRUE(quorvane::test::HaveGrfCodec())
+        << "grfcodec was not found when the build was configured";
     grftest::WriteStandInTerminal(bin(), record(), "x-terminal-emulator", {{"-e"}});
     const fs::path folder = root() / "my names";
     fs::create_directories(folder);
@@ -114,7 +115,8 @@ TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
 // Folders named in Cyrillic and CJK for the NFO file and for GRFCodec itself, and names in
 // the game's Unicode form: GRFCodec encodes what was saved, and decodes it to the same bytes.
 TEST_F(WindowCommands, MakeGrfWorksInFoldersOfAnyScriptWithNamesInUnicodeForm) {
-    ASSERT_TRUE(fs::exists(kGrfCodec)) << "grfcodec was not found when the build was configured";
+    ASSERT_TRUE(quorvane::test::HaveGrfCodec())
+        << "grfcodec was not found when the build was configured";
     grftest::WriteStandInTerminal(bin(), record(), "x-terminal-emulator", {{"-e"}});
     const QString folderName = QStringLiteral("\u0418\u043C\u0435\u043D\u0430 \u540D\u524D");
     const fs::path folder = root() / app::LocalPath(folderName);

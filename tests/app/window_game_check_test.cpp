@@ -20,13 +20,12 @@
 #include "app/fMain.h"
 #include "app/game_check_dialog.h"
 #include "app/split_button.h"
-#include "grfbuild/game_run.h"
 #include "message_log.h"
 #include "modal_dialog.h"
-#include "nfo/error.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
+#include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/test_support.h"
 #include "typing.h"
@@ -40,31 +39,11 @@ using app::TbtnSaveTemp;
 using nfo::Climate;
 using nfo::VehicleClass;
 
-bool GameInstalled() {
-    try {
-        grfbuild::FindGame("");
-        return true;
-    } catch (const nfo::Error&) {
-        return false;
-    }
-}
-
-#define REQUIRE_GAME()                                                            \
-    if (!GameInstalled()) {                                                       \
-        GTEST_SKIP() << "needs openttd and openttd-opengfx (scripts/setup test)"; \
-    }
-
 class WindowGameCheck : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        nfo::NameSet names;
-        names.setClimate(Climate::Arctic);
-        names.setFileId("QV");
-        names.setDescription("Rocket set");
-        names.setName(VehicleClass::Trains, 1, "Rocket");
-        names.setName(VehicleClass::Ships, 10, "Ferry");
-        nfo::SaveNfoFile(nfoPath(), names);
+        nfo::SaveNfoFile(nfoPath(), quorvane::test::RocketAndFerry());
         window.askForFile = [this](QFileDialog&) -> std::optional<QString> {
             return std::exchange(nextFile, std::nullopt);
         };

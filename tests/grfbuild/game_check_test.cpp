@@ -12,6 +12,7 @@
 #include "grfbuild/grf_encoder.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_writer.h"
+#include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/test_support.h"
 
@@ -40,15 +41,9 @@ int Offered(const GameRun& run) {
                                           [](const GameVehicle& v) { return v.offered; }));
 }
 
-// The add-on of the recorded runs: Arctic, train 1 "Rocket", ship 10 "Ferry".
+// The add-on of the recorded runs.
 nfo::NameSet RocketAndFerry() {
-    nfo::NameSet names;
-    names.setClimate(Climate::Arctic);
-    names.setFileId("QV");
-    names.setDescription("Test");
-    names.setName(VehicleClass::Trains, 1, "Rocket");
-    names.setName(VehicleClass::Ships, 10, "Ferry");
-    return names;
+    return quorvane::test::RocketAndFerry("Test");
 }
 
 TEST(GameOutput, ReadsTheAddOnStateAndEveryEngineOfRecordedRuns) {

@@ -20,9 +20,8 @@
 #include "game/vehicle_info.h"
 #include "grfbuild/game_check.h"
 #include "grfbuild/game_run.h"
-#include "nfo/error.h"
 #include "nfo/name_set.h"
-#include "nfo/nfo_file.h"
+#include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/test_support.h"
 
@@ -33,35 +32,8 @@ using nfo::Climate;
 using nfo::VehicleClass;
 namespace fs = std::filesystem;
 
-using quorvane::test::kGrfCodec;
-
-// The GRF of names as GRFCodec encodes our NFO file.
-std::string EncodeWithGrfcodec(const nfo::NameSet& names) {
-    quorvane::test::TempDir dir;
-    nfo::SaveNfoFile(dir / "names.nfo", names);
-    QProcess codec;
-    codec.setWorkingDirectory(QString::fromStdString(dir.path()));
-    codec.start(kGrfCodec, {"-e", "names.grf", "."});
-    if (!codec.waitForFinished(30000) || codec.exitCode() != 0) {
-        ADD_FAILURE() << "grfcodec failed: " << codec.readAllStandardError().toStdString();
-        return "";
-    }
-    return quorvane::test::ReadBytes(dir / "names.grf");
-}
-
-std::string InstalledGame() {
-    try {
-        return FindGame("");
-    } catch (const nfo::Error&) {
-        return "";
-    }
-}
-
-#define REQUIRE_GAME()                                                                      \
-    const std::string game = InstalledGame();                                               \
-    if (game.empty() || !fs::exists(kGrfCodec)) {                                           \
-        GTEST_SKIP() << "needs openttd, openttd-opengfx and grfcodec (scripts/setup test)"; \
-    }
+using quorvane::test::EncodeWithGrfcodec;
+using quorvane::test::RocketAndFerry;
 
 ClimateCheck CheckOne(const std::string& game, const nfo::NameSet* names, const std::string& grf,
                       Climate climate) {
@@ -74,22 +46,12 @@ ClimateCheck CheckOne(const std::string& game, const nfo::NameSet* names, const 
     return CompareWithGame(names, outcome.runs[0].run, climate);
 }
 
-nfo::NameSet RocketAndFerry() {
-    nfo::NameSet names;
-    names.setClimate(Climate::Arctic);
-    names.setFileId("QV");
-    names.setDescription("Rocket set");
-    names.setName(VehicleClass::Trains, 1, "Rocket");
-    names.setName(VehicleClass::Ships, 10, "Ferry");
-    return names;
-}
-
 bool Alive(qint64 pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
 
 TEST(GameRun, ArcticSetShowsItsNamesInArctic) {
-    REQUIRE_GAME();
+    REQUIRE_GAME_AND_GRFCODEC();
     const nfo::NameSet names = RocketAndFerry();
     const ClimateCheck check = CheckOne(game, &names, EncodeWithGrfcodec(names), Climate::Arctic);
     EXPECT_EQ(check.addOn, AddOnState::Active);
@@ -102,7 +64,7 @@ TEST(GameRun, ArcticSetShowsItsNamesInArctic) {
 }
 
 TEST(GameRun, TheSameSetInTemperateIsDisabledAndShowsTheGamesNames) {
-    REQUIRE_GAME();
+    REQUIRE_GAME_AND_GRFCODEC();
     nfo::NameSet names = RocketAndFerry();
     // A bus the game offers in every climate, to see its own name where ours do not apply.
     names.setName(VehicleClass::RoadVehicles, 0, "Coach");
@@ -117,7 +79,7 @@ TEST(GameRun, TheSameSetInTemperateIsDisabledAndShowsTheGamesNames) {
 }
 
 TEST(GameRun, EveryClimateOffersWhatTheVehicleTableSays) {
-    REQUIRE_GAME();
+    REQUIRE_GAME_AND_GRFCODEC();
     const nfo::NameSet names = RocketAndFerry();
     const GameCheckOutcome outcome =
         RunGameCheck({game,
@@ -144,7 +106,7 @@ TEST(GameRun, EveryClimateOffersWhatTheVehicleTableSays) {
 }
 
 TEST(GameRun, UnicodeNamesShowAsTyped) {
-    REQUIRE_GAME();
+    REQUIRE_GAME_AND_GRFCODEC();
     nfo::NameSet names = RocketAndFerry();
     names.setName(VehicleClass::Trains, 1,
                   "\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0");
@@ -158,7 +120,7 @@ TEST(GameRun, UnicodeNamesShowAsTyped) {
 }
 
 TEST(GameRun, AGrfTheGameRefusesIsReportedSo) {
-    REQUIRE_GAME();
+    REQUIRE_GAME_AND_GRFCODEC();
     std::string grf = EncodeWithGrfcodec(RocketAndFerry());
     // Version byte of the action 08: 02 -> 09, which this game does not load.
     const std::size_t at = grf.find("\x08\x02QV00");
@@ -178,7 +140,7 @@ TEST(GameRun, AGrfTheGameRefusesIsReportedSo) {
 }
 
 TEST(GameRun, TheUsersOwnGameFilesAreNeitherReadNorChanged) {
-    REQUIRE_GAME();
+    REQUIRE_GAME_AND_GRFCODEC();
     quorvane::test::TempDir home;
     const fs::path config = fs::path(home.path()) / ".config/openttd/openttd.cfg";
     const fs::path addOns = fs::path(home.path()) / ".local/share/openttd/newgrf";

@@ -125,7 +125,7 @@ class LaunchTest : public testing::Test {
     // the GRF file back: it must hold the saved sprites.
     void ExpectRealGrfCodecEncodes(const fs::path& nfoFolder, const std::string& baseName) {
         const fs::path realCodec = quorvane::test::kGrfCodec;
-        ASSERT_TRUE(fs::exists(realCodec))
+        ASSERT_TRUE(quorvane::test::HaveGrfCodec())
             << "grfcodec was not found when the build was configured";
         InstallTerminal("x-terminal-emulator", {{"-e"}});
         nfo::NameSet names;

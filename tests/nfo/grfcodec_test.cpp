@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/test_support.h"
@@ -14,7 +12,6 @@
 namespace nfo {
 namespace {
 
-using quorvane::test::kGrfCodec;
 using quorvane::test::ReadBytes;
 using quorvane::test::RunGrfcodec;
 using quorvane::test::TempDir;
@@ -139,8 +136,7 @@ NameSet FullSet() {
 }
 
 TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
-    struct stat st {};
-    if (::stat(kGrfCodec, &st) != 0) {
+    if (!quorvane::test::HaveGrfCodec()) {
         GTEST_SKIP() << "grfcodec was not found when the build was configured";
     }
     struct Case {

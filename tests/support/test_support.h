@@ -61,6 +61,11 @@ class TempDir {
 // GRFCodec as the build found it, "" when it found none.
 inline constexpr const char* kGrfCodec = QUORVANE_GRFCODEC;
 
+// Whether kGrfCodec names a file, for the tests that run it.
+inline bool HaveGrfCodec() {
+    return std::filesystem::exists(kGrfCodec);
+}
+
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
