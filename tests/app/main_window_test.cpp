@@ -24,16 +24,13 @@
 #include "app/fMain.h"
 #include "message_log.h"
 #include "nfo/nfo_file.h"
+#include "tests/support/window_files.h"
 
 namespace {
 
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using quorvane::test::ReadAll;
 
 class MainWindow : public ::testing::Test {
   protected:
@@ -42,13 +39,7 @@ class MainWindow : public ::testing::Test {
         window.askForFile = [this](QFileDialog& dialog) -> std::optional<QString> {
             asked.push_back(&dialog);
             primed.push_back(dialog.selectedFiles().value(0));
-            if (files.empty()) {
-                ADD_FAILURE() << "a file dialog was not expected";
-                return std::nullopt;
-            }
-            std::optional<QString> answer = files.front();
-            files.pop_front();
-            return answer;
+            return quorvane::test::NextFileAnswer(files);
         };
         window.show();
         window.activateWindow();

@@ -27,17 +27,14 @@
 #include "message_log.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_files.h"
 #include "typing.h"
 
 namespace {
 
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using quorvane::test::ReadAll;
 
 void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -79,13 +76,7 @@ class WindowFiles : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         window.askForFile = [this](QFileDialog&) -> std::optional<QString> {
-            if (files.empty()) {
-                ADD_FAILURE() << "a file dialog was not expected";
-                return std::nullopt;
-            }
-            std::optional<QString> answer = files.front();
-            files.pop_front();
-            return answer;
+            return quorvane::test::NextFileAnswer(files);
         };
     }
 

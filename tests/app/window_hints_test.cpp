@@ -21,6 +21,7 @@
 #include "app/fMain.h"
 #include "game/vehicle_info.h"
 #include "nfo/nfo_file.h"
+#include "tests/support/window_files.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ using app::NameTableModel;
 using app::TbtnSaveTemp;
 using nfo::Climate;
 using nfo::VehicleClass;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using quorvane::test::ReadAll;
 
 QAction* Mark(QLineEdit* edit) {
     return edit->findChild<QAction*>(QStringLiteral("unprintableMark"));

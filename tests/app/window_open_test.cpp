@@ -22,6 +22,7 @@
 #include "message_log.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
+#include "tests/support/window_files.h"
 #include "typing.h"
 
 namespace {
@@ -61,13 +62,7 @@ class WindowOpen : public ::testing::Test {
     std::unique_ptr<TbtnSaveTemp> makeWindow() {
         auto made = std::make_unique<TbtnSaveTemp>(app::LocalPath(path("quorvane.ini")));
         made->askForFile = [this](QFileDialog&) -> std::optional<QString> {
-            if (files.empty()) {
-                ADD_FAILURE() << "a file dialog was not expected";
-                return std::nullopt;
-            }
-            std::optional<QString> answer = files.front();
-            files.pop_front();
-            return answer;
+            return quorvane::test::NextFileAnswer(files);
         };
         made->show();
         made->activateWindow();
