@@ -19,28 +19,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
+#include "nfo/safe_file.h"
 
 namespace grfbuild {
 
 namespace {
-
-constexpr std::array<signed char, 256> kHexValue = [] {
-    std::array<signed char, 256> table{};
-    table.fill(-1);
-    for (int i = 0; i < 10; ++i) {
-        table['0' + i] = static_cast<signed char>(i);
-    }
-    for (int i = 0; i < 6; ++i) {
-        table['A' + i] = static_cast<signed char>(10 + i);
-        table['a' + i] = static_cast<signed char>(10 + i);
-    }
-    return table;
-}();
-
-int HexValue(char c) {
-    return kHexValue[static_cast<unsigned char>(c)];
-}
 
 // The byte of two hex digits, indexed by the first character plus 256 times the second; -1
 // where either is no hex digit. One look-up per byte in the common case.
@@ -49,8 +34,8 @@ const std::array<std::int16_t, 65536> kPairValue = [] {
     std::array<std::int16_t, 65536> table{};
     for (int first = 0; first < 256; ++first) {
         for (int second = 0; second < 256; ++second) {
-            const int high = kHexValue[static_cast<std::size_t>(first)];
-            const int low = kHexValue[static_cast<std::size_t>(second)];
+            const int high = nfo::kHexDigitValue[static_cast<std::size_t>(first)];
+            const int low = nfo::kHexDigitValue[static_cast<std::size_t>(second)];
             table[static_cast<std::size_t>(first + 256 * second)] =
                 static_cast<std::int16_t>(high < 0 || low < 0 ? -1 : high * 16 + low);
         }
@@ -204,8 +189,8 @@ std::optional<DataProblem> AppendHexPairs(std::string_view line, std::size_t at,
             problem = DataProblem{DataProblem::Kind::Escape, at};
             break;
         }
-        const int high = HexValue(c);
-        const int low = at + 1 < line.size() ? HexValue(text[at + 1]) : -1;
+        const int high = nfo::HexDigitValue(c);
+        const int low = at + 1 < line.size() ? nfo::HexDigitValue(text[at + 1]) : -1;
         // GRFCodec takes one digit as a byte and splits longer runs; neither is a pair.
         if (high < 0 || low < 0 ||
             (at + 2 < line.size() && !IsBlank(text[at + 2]) && !CommentStartsAt(line, at + 2))) {
@@ -605,10 +590,6 @@ class Encoder {
     EncodedGrf result_;
 };
 
-std::string ReasonText(int errnoValue) {
-    return std::error_code(errnoValue, std::generic_category()).message();
-}
-
 // The NFO file open for reading, as the NFO layer opens files: only a regular file, without
 // waiting.
 class NfoFile {
@@ -678,7 +659,7 @@ GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPat
             throw NfoFileEncodeError(nfoPath, e.note());
         } catch (const ReadFailure& e) {
             throw nfo::Error("Cannot read file \"" + nfo::FullPath(nfoPath) + "\". " +
-                             ReasonText(e.errnoValue));
+                             nfo::SystemReason(e.errnoValue));
         }
     }
     nfo::SaveBytes(report.grfPath, grf.bytes);

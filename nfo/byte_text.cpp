@@ -24,24 +24,9 @@ constexpr std::array<std::uint16_t, 256> kHexDigitPairs = [] {
     return table;
 }();
 
-// -1 for a character that is no hexadecimal digit.
-constexpr std::array<signed char, 256> kHexValue = [] {
-    std::array<signed char, 256> table{};
-    table.fill(-1);
-    for (int i = 0; i < 16; ++i) {
-        table[static_cast<unsigned char>(kHex[i])] = static_cast<signed char>(i);
-        table[static_cast<unsigned char>("0123456789abcdef"[i])] = static_cast<signed char>(i);
-    }
-    return table;
-}();
-
-int HexValue(char c) {
-    return kHexValue[static_cast<unsigned char>(c)];
-}
-
 // The digit's value in base 10 or 16, -1 when it is none.
 int DigitValue(char c, int base) {
-    const int v = HexValue(c);
+    const int v = HexDigitValue(c);
     return v < base ? v : -1;
 }
 
@@ -128,8 +113,8 @@ std::string HexBytesToText(std::string_view pairs) {
         while (i + 3 * kRun <= n) {
             int bad = 0;
             for (std::size_t k = 0; k < kRun; ++k) {
-                const int hi = HexValue(pairs[i + 3 * k]);
-                const int lo = HexValue(pairs[i + 3 * k + 1]);
+                const int hi = HexDigitValue(pairs[i + 3 * k]);
+                const int lo = HexDigitValue(pairs[i + 3 * k + 1]);
                 bad |= hi | lo | -static_cast<int>(pairs[i + 3 * k + 2] != ' ');
                 out[o + k] = static_cast<char>(hi * 16 + lo);
             }
@@ -140,8 +125,8 @@ std::string HexBytesToText(std::string_view pairs) {
             i += 3 * kRun;
         }
         while (i + 2 < n && pairs[i + 2] == ' ') {
-            const int hi = HexValue(pairs[i]);
-            const int lo = HexValue(pairs[i + 1]);
+            const int hi = HexDigitValue(pairs[i]);
+            const int lo = HexDigitValue(pairs[i + 1]);
             if ((hi | lo) < 0) {
                 break;
             }
@@ -159,7 +144,7 @@ std::string HexBytesToText(std::string_view pairs) {
             ++i;
         }
         if (i >= n) {
-            const int d = HexValue(first);
+            const int d = HexDigitValue(first);
             if (d < 0) {
                 ThrowBadPair(std::string_view(&first, 1));
             }
@@ -167,8 +152,8 @@ std::string HexBytesToText(std::string_view pairs) {
             break;
         }
         const char pair[2] = {first, pairs[i++]};
-        const int hi = HexValue(pair[0]);
-        const int lo = HexValue(pair[1]);
+        const int hi = HexDigitValue(pair[0]);
+        const int lo = HexDigitValue(pair[1]);
         if ((hi | lo) < 0) {
             ThrowBadPair(std::string_view(pair, 2));
         }

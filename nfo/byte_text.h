@@ -1,12 +1,32 @@
-// Byte-text helpers shared by the NFO writer, the NFO reader and the settings file.
+// Byte-text helpers shared by the NFO writer, the NFO reader, the settings file and the
+// built-in encoder.
 // Texts are 8-bit (one char = one byte); positions are 1-based.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace nfo {
+
+// Each character's value as a hexadecimal digit (0-9, A-F, a-f), -1 for any other.
+inline constexpr std::array<signed char, 256> kHexDigitValue = [] {
+    std::array<signed char, 256> table{};
+    table.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+        table[static_cast<std::size_t>('0' + i)] = static_cast<signed char>(i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        table[static_cast<std::size_t>('A' + i)] = static_cast<signed char>(10 + i);
+        table[static_cast<std::size_t>('a' + i)] = static_cast<signed char>(10 + i);
+    }
+    return table;
+}();
+
+constexpr int HexDigitValue(char c) {
+    return kHexDigitValue[static_cast<unsigned char>(c)];
+}
 
 bool StartsWith(std::string_view prefix, std::string_view text);
 std::string ReplaceChar(std::string_view text, char from, char to);

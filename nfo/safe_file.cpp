@@ -41,15 +41,6 @@ constexpr std::size_t kRandomDigits = 8;
 // The target's name in a copy's name is only for the user's eye; the record has the full path.
 constexpr std::size_t kMaxNameInCopy = 100;
 
-std::string SystemReason(int errnoValue) {
-    std::string reason = std::strerror(errnoValue);
-    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\r' ||
-                               reason.back() == '\n' || reason.back() == '.')) {
-        reason.pop_back();
-    }
-    return reason;
-}
-
 class Fd {
   public:
     explicit Fd(int fd = -1) : fd_(fd) {}
@@ -541,6 +532,15 @@ bool MayReplace(int error) {
 }
 
 }  // namespace
+
+std::string SystemReason(int errnoValue) {
+    std::string reason = std::strerror(errnoValue);
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\r' ||
+                               reason.back() == '\n' || reason.back() == '.')) {
+        reason.pop_back();
+    }
+    return reason;
+}
 
 std::string FullPath(const std::string& path) {
     if (path.empty()) {

@@ -12,6 +12,9 @@ namespace nfo {
 // Relative paths made absolute against the current folder; empty stays empty.
 std::string FullPath(const std::string& path);
 
+// The system's reason for an errno value, without a final ".", to follow a sentence of ours.
+std::string SystemReason(int errnoValue);
+
 // "Cannot create file "FULLPATH". REASON" for an errno value.
 std::string CannotCreateFileMessage(const std::string& path, int errnoValue);
 // "Cannot open file "FULLPATH". REASON" for an errno value.
