@@ -274,22 +274,9 @@ TEST_F(WindowFiles, AFileQuorvaneWroteIsSavedWithoutAsking) {
 // A save of the file killed half-way through writing it in place (a hard link keeps it from
 // being replaced), as the file-size limit's signal kills it.
 bool KillASaveOf(const QString& file) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_CORE, &none);
-        const rlimit size{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &size);
-        std::signal(SIGXFSZ, SIG_DFL);
-        try {
-            nfo::SaveLines(app::LocalPath(file), nfo::NfoLines(2000, std::string(20, 'x')));
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+    return quorvane::test::KilledAtFileSize(4096, [&] {
+        nfo::SaveLines(app::LocalPath(file), nfo::NfoLines(2000, std::string(20, 'x')));
+    });
 }
 
 struct CopyCase {

@@ -61,25 +61,10 @@ struct stat StatOf(const std::string& path) {
     return st;
 }
 
-// Runs a save in a child that the file-size limit kills (SIGXFSZ) once it writes past limit
-// bytes: what a save leaves when it dies at that point. True when it died so.
+// A save killed once it writes past limit bytes: what a save leaves when it dies at that point.
+// True when it died so.
 bool SaveKilledAtSize(const std::string& path, const NfoLines& lines, rlim_t limit) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_CORE, &none);
-        const rlimit size{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &size);
-        std::signal(SIGXFSZ, SIG_DFL);
-        try {
-            SaveLines(path, lines);
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+    return quorvane::test::KilledAtFileSize(limit, [&] { SaveLines(path, lines); });
 }
 
 // Each test saves into its own folder and keeps its safety copies in its own cache folder.

@@ -426,24 +426,11 @@ TEST_F(SettingsFileTest, AWriteKilledHalfWayLosesNoSettings) {
     const std::string before = "[MainForm]\nWidth=640\n[Other]\nkeep=me\n";
     WriteBytes(path_, before);
     fs::create_hard_link(path_, folder_ / "link.ini");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_CORE, &none);
-        // Room for the copy and its record, not for the new file.
-        const rlim_t limit = path_.size() + 64;
-        const rlimit size{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &size);
-        std::signal(SIGXFSZ, SIG_DFL);
-        try {
-            SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", std::string(2 * limit, 'n'));
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    // Room for the copy and its record, not for the new file.
+    const rlim_t limit = path_.size() + 64;
+    ASSERT_TRUE(quorvane::test::KilledAtFileSize(limit, [&] {
+        SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", std::string(2 * limit, 'n'));
+    }));
     ASSERT_NE(ReadBytes(path_), before);
 
     const SettingsFile settings(path_);

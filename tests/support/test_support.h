@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +198,30 @@ inline bool BecomeUnprivileged() {
 inline std::string AsUnprivileged(const std::function<std::string()>& body) {
     return InChild(
         [&] { return BecomeUnprivileged() ? body() : std::string("could not drop root"); });
+}
+
+// Runs body in a child that the file-size limit kills (SIGXFSZ) once it writes past limit bytes
+// of a file: what a write leaves when it dies at that point. True when the child died so.
+inline bool KilledAtFileSize(rlim_t limit, const std::function<void()>& body) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        return false;
+    }
+    if (pid == 0) {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            body();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
 // Runs grfcodec with these arguments in folder, its output into log; the exit code, or -1.
