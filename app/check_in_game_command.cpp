@@ -35,11 +35,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string Usage() {
     return Tr(
         "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
@@ -60,8 +55,8 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
     }
     const std::string& path = args[0];
     const std::string lowerPath = Lower(path);
-    const bool isNfo = EndsWith(lowerPath, ".nfo");
-    if (!isNfo && !EndsWith(lowerPath, ".grf")) {
+    const bool isNfo = lowerPath.ends_with(".nfo");
+    if (!isNfo && !lowerPath.ends_with(".grf")) {
         err << Tr("The file \"%1\" is neither an .nfo nor a .grf file.", path) << "\n"
             << Usage() << "\n";
         return kCheckNotRun;

@@ -38,10 +38,6 @@ const ClimateWords* Words(nfo::Climate climate) {
     return i < kClimates.size() ? &kClimates[i] : nullptr;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // The number at the start of text, moving text past it and one following space.
 std::optional<int> TakeNumber(std::string_view& text) {
     int value = 0;
@@ -80,13 +76,13 @@ void ReadScriptLine(std::string_view payload, GameRun& run) {
         run.scriptStarted = true;
     } else if (payload == "end") {
         run.scriptFinished = true;
-    } else if (StartsWith(payload, "add-on ")) {
+    } else if (payload.starts_with("add-on ")) {
         payload.remove_prefix(7);
         run.addOnName = std::string(payload);
         if (run.addOn == AddOnState::NotLoaded) {
             run.addOn = AddOnState::Disabled;
         }
-    } else if (StartsWith(payload, "engine ") || StartsWith(payload, "absent ")) {
+    } else if (payload.starts_with("engine ") || payload.starts_with("absent ")) {
         const bool offered = payload[0] == 'e';
         payload.remove_prefix(7);
         const std::optional<int> engine = TakeNumber(payload);
@@ -233,25 +229,24 @@ GameRun ParseGameOutput(std::string_view output) {
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (StartsWith(line, "dbg: [script")) {
+        if (line.starts_with("dbg: [script")) {
             const std::size_t marker = line.find(kScriptMarker);
             if (marker != std::string_view::npos) {
                 ReadScriptLine(line.substr(marker + kScriptMarker.size()), run);
             }
-        } else if (StartsWith(line, "dbg: [grf]")) {
+        } else if (line.starts_with("dbg: [grf]")) {
             if (line.find(ourSprite) != std::string_view::npos &&
                 line.find("DecodeSpecialSprite:") != std::string_view::npos &&
-                line.size() >= kActivationStage.size() &&
-                line.substr(line.size() - kActivationStage.size()) == kActivationStage) {
+                line.ends_with(kActivationStage)) {
                 activated = true;
-            } else if (StartsWith(line, aboutOurFile)) {
+            } else if (line.starts_with(aboutOurFile)) {
                 // Said once while scanning and once while loading: keep one.
                 const std::string_view said = line.substr(aboutOurFile.size());
                 if (run.gameMessage.find(said) == std::string::npos) {
                     AppendMessage(run.gameMessage, said);
                 }
             }
-        } else if (StartsWith(line, "Error: ")) {
+        } else if (line.starts_with("Error: ")) {
             AppendMessage(run.gameMessage, line.substr(7));
         }
     }
@@ -436,7 +431,7 @@ std::string SandboxKind(const std::string& programPath) {
     const fs::path resolved = fs::weakly_canonical(fs::path(programPath), ec);
     const std::string path = (ec ? fs::path(programPath) : resolved).generic_string();
     const std::string name = (ec ? fs::path(programPath) : resolved).filename().string();
-    if (name == "snap" || StartsWith(path, "/snap/") || StartsWith(path, "/var/lib/snapd/")) {
+    if (name == "snap" || path.starts_with("/snap/") || path.starts_with("/var/lib/snapd/")) {
         return "Snap";
     }
     if (name == "flatpak" || path.find("/flatpak/") != std::string::npos) {
@@ -447,7 +442,7 @@ std::string SandboxKind(const std::string& programPath) {
     std::string head(4096, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
-    if (!StartsWith(head, "#!")) {
+    if (!head.starts_with("#!")) {
         return "";
     }
     if (head.find("flatpak") != std::string::npos) {
