@@ -1,7 +1,12 @@
 // ClipboardText, ParseClipboardText and PlanPaste.
 #include "app/clipboard.h"
 
-#include <utility>
+#include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace app {
 
@@ -16,8 +21,35 @@ bool NeedsQuotes(QStringView cell) {
     return false;
 }
 
-bool EndsCell(QStringView text, qsizetype i) {
+bool EndsCellAt(QStringView text, qsizetype i) {
     return i == text.size() || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r';
+}
+
+// Where the unquoted cell that starts at `from` ends: its tab, line end or the end. Eight
+// characters at a time where the processor can compare them at once, for names of megabytes
+// and for the many short ones of a spreadsheet alike.
+qsizetype CellEnd(QStringView text, qsizetype from) {
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chunk, tab), _mm_cmpeq_epi16(chunk, lf)),
+                         _mm_cmpeq_epi16(chunk, cr));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit))) {
+            return i + std::countr_zero(mask) / 2;
+        }
+    }
+#endif
+    while (!EndsCellAt(text, i)) {
+        ++i;
+    }
+    return i;
 }
 
 // Past the end of the line end at i, if there is one.
@@ -47,7 +79,7 @@ bool ReadQuoted(QStringView text, qsizetype start, QString& cell, qsizetype& end
             from = ++i + 1;
             continue;
         }
-        if (!EndsCell(text, i + 1)) {
+        if (!EndsCellAt(text, i + 1)) {
             return false;
         }
         cell += text.sliced(from, i - from);
@@ -57,7 +89,7 @@ bool ReadQuoted(QStringView text, qsizetype start, QString& cell, qsizetype& end
     return false;
 }
 
-bool ParseIndex(const QString& cell, int rowCount, int& index) {
+bool ParseIndex(QStringView cell, int rowCount, int& index) {
     if (cell.isEmpty() || cell.size() > 4) {
         return false;
     }
@@ -69,6 +101,17 @@ bool ParseIndex(const QString& cell, int rowCount, int& index) {
         index = index * 10 + (c.unicode() - u'0');
     }
     return index < rowCount;
+}
+
+QString Joined(std::span<const QStringView> cells) {
+    QString text;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            text += u'\t';
+        }
+        text += cells[i];
+    }
+    return text;
 }
 
 }  // namespace
@@ -91,41 +134,50 @@ QString ClipboardText(const QList<QStringList>& rows) {
     return text;
 }
 
-QList<QStringList> ParseClipboardText(QStringView text) {
-    QList<QStringList> rows;
-    QStringList row;
+std::span<const QStringView> ClipboardRows::row(qsizetype i) const {
+    const std::size_t end = rowEnds_[static_cast<std::size_t>(i)];
+    const std::size_t begin = i == 0 ? 0 : rowEnds_[static_cast<std::size_t>(i - 1)];
+    return std::span<const QStringView>(cells_).subspan(begin, end - begin);
+}
+
+ClipboardRows ParseClipboardText(QStringView text) {
+    ClipboardRows rows;
+    bool rowOpen = false;
     qsizetype i = 0;
     while (i < text.size()) {
-        QString cell;
+        QString unquoted;
         qsizetype end = i;
-        if (text[i] != u'"' || !ReadQuoted(text, i, cell, end)) {
-            while (!EndsCell(text, end)) {
-                ++end;
-            }
-            cell = text.sliced(i, end - i).toString();
+        if (text[i] == u'"' && ReadQuoted(text, i, unquoted, end)) {
+            rows.unquoted_.push_back(std::move(unquoted));
+            rows.cells_.push_back(rows.unquoted_.back());
+        } else {
+            end = CellEnd(text, i);
+            rows.cells_.push_back(text.sliced(i, end - i));
         }
-        row.append(std::move(cell));
+        rowOpen = true;
         if (end < text.size() && text[end] == u'\t') {
             i = end + 1;
             if (i == text.size()) {
-                row.append(QString());  // a tab at the very end still ends a cell
+                rows.cells_.push_back(QStringView());  // a tab at the very end ends a cell
             }
             continue;
         }
-        rows.append(std::exchange(row, {}));
+        rows.rowEnds_.push_back(rows.cells_.size());
+        rowOpen = false;
         i = SkipLineEnd(text, end);
     }
-    if (!row.isEmpty()) {
-        rows.append(std::move(row));
+    if (rowOpen) {
+        rows.rowEnds_.push_back(rows.cells_.size());
     }
     return rows;
 }
 
-PastePlan PlanPaste(const QList<QStringList>& rows, int first, const std::vector<int>& selected,
+PastePlan PlanPaste(const ClipboardRows& rows, int first, const std::vector<int>& selected,
                     int rowCount) {
     PastePlan plan;
     std::vector<int> indices;
-    for (const QStringList& row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const std::span<const QStringView> row = rows.row(i);
         int index = 0;
         if (row.size() < 2 || !ParseIndex(row[0], rowCount, index)) {
             indices.clear();
@@ -134,15 +186,22 @@ PastePlan PlanPaste(const QList<QStringList>& rows, int first, const std::vector
         indices.push_back(index);
     }
     const bool byIndex = !indices.empty();
+    plan.names.reserve(static_cast<std::size_t>(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QStringList& row = rows[i];
+        std::span<const QStringView> row = rows.row(i);
         const int line = static_cast<int>(i) + 1;
         if (byIndex) {
-            plan.names.push_back(
-                {indices[static_cast<std::size_t>(i)], row.mid(1).join(u'\t'), line});
+            row = row.subspan(1);
+        }
+        QStringView name = row.front();
+        if (row.size() > 1) {
+            plan.joined.push_back(Joined(row));
+            name = plan.joined.back();
+        }
+        if (byIndex) {
+            plan.names.push_back({indices[static_cast<std::size_t>(i)], name, line});
             continue;
         }
-        QString name = row.size() == 1 ? row[0] : row.join(u'\t');
         if (rows.size() == 1 && selected.size() > 1) {
             for (int target : selected) {
                 plan.names.push_back({target, name, line});
@@ -154,7 +213,7 @@ PastePlan PlanPaste(const QList<QStringList>& rows, int first, const std::vector
             ++plan.linesPastEnd;
             continue;
         }
-        plan.names.push_back({target, std::move(name), line});
+        plan.names.push_back({target, name, line});
     }
     if (plan.linesPastEnd > 0) {
         plan.names.clear();

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -1006,6 +1007,14 @@ void TbtnSaveTemp::addGridCommands(QTableView* grid) {
     auto* separator = new QAction(grid);
     separator->setSeparator(true);
     grid->addActions({actUndo, actRedo, separator, actCut, actCopy, actPaste, actDelete});
+    // The menu key comes from the platform; Shift+F10 is the other usual way to the menu.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), grid);
+    menuKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(menuKey, &QShortcut::activated, grid, [grid] {
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        const QPoint at = cell.isValid() ? cell.center() : QPoint();
+        QMenu::exec(grid->actions(), grid->viewport()->mapToGlobal(at), nullptr, grid);
+    });
 }
 
 QTableView* TbtnSaveTemp::currentGrid() const {

@@ -35,7 +35,9 @@ std::vector<int> SelectedRows(const QTableView* grid) {
     if (rows.empty() && grid->currentIndex().isValid()) {
         rows.push_back(grid->currentIndex().row());
     }
-    std::sort(rows.begin(), rows.end());
+    if (!std::is_sorted(rows.begin(), rows.end())) {
+        std::sort(rows.begin(), rows.end());
+    }
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
@@ -68,17 +70,55 @@ void ClearSelectedNames(QTableView* grid, EditHistory& history, const QString& s
     history.changeNames(std::move(changes), step);
 }
 
+namespace {
+
+void SelectPasted(QTableView* grid, int top, int bottom) {
+    const QAbstractItemModel* model = grid->model();
+    const QModelIndex first = model->index(top, NameTableModel::NameColumn);
+    grid->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    grid->selectionModel()->select(
+        QItemSelection(first, model->index(bottom, NameTableModel::NameColumn)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
+// The text without the one line end that ends it, if it has one.
+QStringView WithoutLastLineEnd(QStringView text) {
+    if (text.endsWith(u"\r\n")) {
+        return text.chopped(2);
+    }
+    if (text.endsWith(u'\n') || text.endsWith(u'\r')) {
+        return text.chopped(1);
+    }
+    return text;
+}
+
+}  // namespace
+
 QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& text) {
     NameTableModel* model = ModelOf(grid);
-    const QList<QStringList> rows = ParseClipboardText(text);
-    if (rows.isEmpty()) {
-        return {};
-    }
     const std::vector<int> selected = SelectedRows(grid);
     const QModelIndex current = grid->currentIndex();
     int first = current.isValid() ? current.row() : 0;
     if (grid->selectionModel()->isSelected(current) && !selected.empty()) {
         first = selected.front();
+    }
+
+    // One name into one row, as megabytes come: it is found to be a single line of no
+    // quotes, tabs or line breaks in the pass that converts it.
+    if (const QStringView line = WithoutLastLineEnd(text);
+        selected.size() <= 1 && !line.isEmpty() && !line.startsWith(u'"')) {
+        const std::string& old = history.names().name(model->vehicleClass(), first);
+        if (std::optional<std::string> bytes = StoredPlainLine(old, line)) {
+            history.changeNames({{model->vehicleClass(), first, std::move(*bytes)}},
+                                Translate("Paste"));
+            SelectPasted(grid, first, first);
+            return {};
+        }
+    }
+
+    const ClipboardRows rows = ParseClipboardText(text);
+    if (rows.isEmpty()) {
+        return {};
     }
     const PastePlan plan = PlanPaste(rows, first, selected, model->rowCount());
     if (plan.linesPastEnd > 0) {
@@ -108,11 +148,7 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
     const auto [low, high] = std::minmax_element(
         plan.names.begin(), plan.names.end(),
         [](const PastePlan::Name& a, const PastePlan::Name& b) { return a.row < b.row; });
-    const QModelIndex top = model->index(low->row, NameTableModel::NameColumn);
-    grid->selectionModel()->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
-    grid->selectionModel()->select(
-        QItemSelection(top, model->index(high->row, NameTableModel::NameColumn)),
-        QItemSelectionModel::ClearAndSelect);
+    SelectPasted(grid, low->row, high->row);
     return {};
 }
 

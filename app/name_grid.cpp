@@ -143,11 +143,11 @@ bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-std::optional<std::string> NameTableModel::bytesFor(int row, const QString& text,
+std::optional<std::string> NameTableModel::bytesFor(int row, QStringView text,
                                                     Refused* refused) const {
     constexpr game::CharacterRange kRange = game::CharacterRange::AnyButNul;
-    if (!FirstRefusedCharacter(text, kRange)) {
-        return StoredText(names_.name(class_, row), text);
+    if (std::optional<std::string> bytes = StoredTextIfStorable(names_.name(class_, row), text)) {
+        return bytes;
     }
     // Found again one character at a time, to tell where it is.
     qsizetype position = 0;
@@ -155,8 +155,7 @@ std::optional<std::string> NameTableModel::bytesFor(int row, const QString& text
         const qsizetype length =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
                                                                                              : 1;
-        if (std::optional<char32_t> c =
-                FirstRefusedCharacter(QStringView(text).sliced(i, length), kRange)) {
+        if (std::optional<char32_t> c = FirstRefusedCharacter(text.sliced(i, length), kRange)) {
             *refused = {*c, position};
             break;
         }

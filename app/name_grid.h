@@ -59,7 +59,7 @@ class NameTableModel : public QAbstractTableModel {
     // The bytes that store text as the name in row `row`; nullopt when it holds a character
     // that typing would be refused too, which `refused` then tells. The one rule for typing
     // and pasting.
-    std::optional<std::string> bytesFor(int row, const QString& text,
+    std::optional<std::string> bytesFor(int row, QStringView text,
                                         Refused* refused = nullptr) const;
 
     // From now on edits go through the history as steps of their own, and the model shows

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolTip>
+#include <algorithm>
 #include <memory>
+
+#include "app/wide_vectors.h"
 
 namespace app {
 
@@ -30,7 +33,83 @@ QString ShownText(std::string_view bytes) {
                                                  : QString::fromLatin1(shown.text.data(), size);
 }
 
-std::string StoredText(std::string_view old, const QString& typed) {
+namespace {
+
+// Narrows the characters to bytes; gives the OR and the least of them, without a branch per
+// character.
+QUORVANE_WIDE_VECTORS void Narrow(const char16_t* in, std::size_t size, char* out, char16_t& high,
+                                  char16_t& low) {
+    char16_t h = 0;
+    char16_t l = 0xFFFF;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char16_t c = in[i];
+        out[i] = static_cast<char>(c);
+        h |= c;
+        l = std::min(l, c);
+    }
+    high = h;
+    low = l;
+}
+
+// The Latin-1 bytes of text whose characters all lie in U+0001 to U+00FF, where the game's
+// rules store it so (StoreTyped's 8-bit case: neither the bytes nor the old text read as
+// Unicode); nullopt for any other text, which takes the general way. Converted and checked in
+// one pass, so that megabytes are read once.
+std::optional<std::string> EightBitBytes(std::string_view old, QStringView typed,
+                                         char16_t least = 1) {
+    if (typed.isEmpty()) {
+        return std::nullopt;
+    }
+    const char16_t* in = typed.utf16();
+    const auto size = static_cast<std::size_t>(typed.size());
+    constexpr std::size_t kBlock = 4096;
+    std::string bytes;
+    char16_t high = 0;
+    char16_t low = 0xFFFF;
+    if (size <= kBlock) {
+        bytes.resize(size);
+        Narrow(in, size, bytes.data(), high, low);
+    } else {
+        // Never cleared first: each block is narrowed where it is cached, then appended.
+        bytes.reserve(size);
+        char block[kBlock];
+        for (std::size_t i = 0; i < size && high <= 0xFF && low >= least; i += kBlock) {
+            const std::size_t n = std::min(kBlock, size - i);
+            char16_t blockHigh = 0;
+            char16_t blockLow = 0;
+            Narrow(in + i, n, block, blockHigh, blockLow);
+            high |= blockHigh;
+            low = std::min(low, blockLow);
+            bytes.append(block, n);
+        }
+    }
+    if (high > 0xFF || low < least || game::FormOf(bytes) != game::TextForm::EightBit ||
+        game::FormOf(old) != game::TextForm::EightBit) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string StoredText(std::string_view old, QStringView typed) {
+    if (std::optional<std::string> bytes = EightBitBytes(old, typed)) {
+        return std::move(*bytes);
+    }
+    return game::StoreTyped(old, View(typed.toUtf8()));
+}
+
+std::optional<std::string> StoredPlainLine(std::string_view old, QStringView typed) {
+    return EightBitBytes(old, typed, u' ');
+}
+
+std::optional<std::string> StoredTextIfStorable(std::string_view old, QStringView typed) {
+    if (std::optional<std::string> bytes = EightBitBytes(old, typed)) {
+        return bytes;
+    }
+    if (FirstRefusedCharacter(typed, game::CharacterRange::AnyButNul)) {
+        return std::nullopt;
+    }
     return game::StoreTyped(old, View(typed.toUtf8()));
 }
 

@@ -22,7 +22,14 @@ namespace app {
 QString ShownText(std::string_view bytes);
 // The bytes that store `typed` where `old` was. Only for text that FirstRefusedCharacter
 // passes with CharacterRange::AnyButNul.
-std::string StoredText(std::string_view old, const QString& typed);
+std::string StoredText(std::string_view old, QStringView typed);
+// The same for any text: nullopt when FirstRefusedCharacter refuses one of its characters
+// for names. Text of megabytes in 8-bit form is looked at and converted in one pass.
+std::optional<std::string> StoredTextIfStorable(std::string_view old, QStringView typed);
+// The bytes of a text of one line, every character from U+0020 to U+00FF, where StoredText
+// keeps it in 8-bit form; nullopt for any other text. Checked while it is converted, so that a
+// caller need not look through megabytes for line breaks first.
+std::optional<std::string> StoredPlainLine(std::string_view old, QStringView typed);
 
 // The file ID: bytes the game does not show, always byte n as U+00nn. Only for text that
 // FirstRefusedCharacter passes with CharacterRange::EightBit.

@@ -66,8 +66,9 @@ std::string NameSet::exchangeName(VehicleClass cls, int index, std::string text)
         return {};
     }
     std::string& stored = tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)];
-    std::swap(stored, text);
-    return text;
+    std::string old = std::move(stored);
+    stored = std::move(text);
+    return old;
 }
 
 void NameSet::clearNames() {

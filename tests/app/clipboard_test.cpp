@@ -19,6 +19,18 @@ std::string Shown(const Rows& rows) {
     return out;
 }
 
+std::string Shown(const app::ClipboardRows& rows) {
+    std::string out;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QStringList cells;
+        for (QStringView cell : rows.row(i)) {
+            cells << cell.toString();
+        }
+        out += "[" + cells.join(QStringLiteral("|")).toStdString() + "]";
+    }
+    return out;
+}
+
 TEST(ClipboardText, QuotesCellsWithTabsLineBreaksAndQuotesAndReadsEveryRowBack) {
     const Rows rows = {
         {QStringLiteral("0"), QStringLiteral("Plain")},
@@ -74,7 +86,7 @@ TEST(ClipboardText, ReadsEveryLineEndQuotedCellsAndTakesOtherQuotesAsTheyStand) 
 std::string Planned(const app::PastePlan& plan) {
     std::string out = plan.linesPastEnd ? std::to_string(plan.linesPastEnd) + " past end" : "";
     for (const app::PastePlan::Name& name : plan.names) {
-        out += " " + std::to_string(name.row) + "=" + name.text.toStdString() + "@" +
+        out += " " + std::to_string(name.row) + "=" + name.text.toString().toStdString() + "@" +
                std::to_string(name.line);
     }
     return out;
@@ -116,7 +128,11 @@ TEST(PastePlan, FillsDownwardGoesToTheIndicesGivenFillsASelectionAndRefusesToRun
         {"two lines past the end: nothing", {{a}, {b}, {a}, {b}}, 9, {9}, "2 past end"},
     };
     for (const PlanCase& c : cases) {
-        EXPECT_EQ(Planned(PlanPaste(c.rows, c.first, c.selected, 11)), c.planned) << c.name;
+        // The rows as pasted; reading them back is tested above.
+        const QString text = ClipboardText(c.rows);
+        const app::ClipboardRows rows = ParseClipboardText(text);
+        ASSERT_EQ(Shown(rows), Shown(c.rows)) << c.name;
+        EXPECT_EQ(Planned(PlanPaste(rows, c.first, c.selected, 11)), c.planned) << c.name;
     }
 }
 

@@ -6,10 +6,14 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QTimer>
+#include <functional>
 
 #include "app/fMain.h"
 #include "message_log.h"
@@ -228,6 +232,25 @@ TEST_F(WindowClipboard, InAnOpenCellTheKeysWorkOnItsTextAndTheMenuOffersEveryCom
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     EXPECT_EQ(entries, (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Delete"}));
+
+    // Shift+F10 opens it from the keyboard.
+    ships->setFocus();
+    QList<QAction*> offered;  // by the menu, which is gone once closed
+    bool shown = false;
+    QObject polling;  // ends the polling with the test
+    std::function<void()> poll = [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = true;
+            offered = menu->actions();
+            menu->close();
+        } else {
+            QTimer::singleShot(5, &polling, poll);
+        }
+    };
+    QTimer::singleShot(0, &polling, poll);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(shown) << "no menu opened";
+    EXPECT_EQ(offered, ships->actions());
 }
 
 }  // namespace
