@@ -15,7 +15,6 @@
 #include <memory>
 #include <new>
 #include <random>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +24,7 @@
 #include <unistd.h>
 
 #include "bench/bench_support.h"
+#include "bench/paired_runs.h"
 #include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
@@ -87,9 +87,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench::Folder;
-using bench::Median;
 using bench::RandomBytes;
-using bench::RecordingReporter;
 using bench::Small;
 
 std::size_t SpriteFileBytes() {
@@ -423,50 +421,18 @@ std::size_t PeakHeapBytes(Work&& work) {
     return gPeakBytes.load() - before;
 }
 
-struct Pair {
-    const char* what;
-    const char* yardstick;
-    const char* subject;
-    double mustReach;  // 0: no target, shown for information
-};
-
-constexpr Pair kPairs[] = {
+constexpr bench::Pair kPairs[] = {
     {"load 100 MB of other sprites", "BM_ReadSplit_Sprites", "BM_LoadNfoFile_Sprites", 1.3},
     {"load 4 names of 1 MiB", "BM_ReadSplit_LongNames", "BM_LoadNfoFile_LongNames", 0},
     {"save a 10 MB set", "BM_WriteFsyncRename_BigSet", "BM_SaveNfoFile_BigSet", 1.15},
     {"save 256 short names", "BM_WriteFsyncRename_SmallSet", "BM_SaveNfoFile_SmallSet", 0},
 };
 
-void PrintRatios(const RecordingReporter& reporter, int rounds) {
-    std::printf("\nreal time per iteration, medians of %d alternated runs\n", rounds);
-    std::printf("%-30s %12s %12s %8s %10s\n", "what", "yardstick", "ours", "ratio", "must reach");
-    for (const Pair& pair : kPairs) {
-        const auto base = reporter.seconds.find(pair.yardstick);
-        const auto ours = reporter.seconds.find(pair.subject);
-        if (base == reporter.seconds.end() || ours == reporter.seconds.end()) {
-            continue;  // filtered out
-        }
-        // The ratio of each A B pair, then the median of those, and the medians of each side.
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < std::min(base->second.size(), ours->second.size()); ++i) {
-            ratios.push_back(ours->second[i] / base->second[i]);
-        }
-        const double b = Median(base->second);
-        const double o = Median(ours->second);
-        char target[16] = "-";
-        if (pair.mustReach > 0) {
-            std::snprintf(target, sizeof target, "%.2fx", pair.mustReach);
-        }
-        std::printf("%-30s %9.3f ms %9.3f ms %7.2fx %10s   (median of pair ratios %.2fx)\n",
-                    pair.what, b * 1e3, o * 1e3, o / b, target, Median(ratios));
-    }
-}
-
-void PrintPeakMemory(const std::regex& filter) {
+void PrintPeakMemory() {
     std::printf("\npeak heap memory, in units of the file's size\n");
     std::printf("%-30s %12s %10s %10s %10s\n", "what", "file MB", "yardstick", "ours",
                 "must reach");
-    if (std::regex_search("BM_LoadNfoFile_Sprites", filter)) {
+    if (bench::Selected("BM_LoadNfoFile_Sprites")) {
         const Fixture& f = SpriteFile();
         const double mb = static_cast<double>(f.bytes);
         const std::size_t base = PeakHeapBytes([&] {
@@ -478,7 +444,7 @@ void PrintPeakMemory(const std::regex& filter) {
         std::printf("%-30s %12.1f %9.2fx %9.2fx %10s\n", "load 100 MB of other sprites", mb / 1e6,
                     static_cast<double>(base) / mb, static_cast<double>(ours) / mb, "1.30x");
     }
-    if (std::regex_search("BM_SaveNfoFile_BigSet", filter)) {
+    if (bench::Selected("BM_SaveNfoFile_BigSet")) {
         const SaveFixture& f = BigSet();
         const double mb = static_cast<double>(f.bytes.size());
         const std::string path = Folder().file("peak.nfo");
@@ -490,42 +456,16 @@ void PrintPeakMemory(const std::regex& filter) {
     }
 }
 
-// --rounds=N: how many times each pair runs, alternating yardstick and ours (5 by default).
-int TakeRounds(int& argc, char** argv) {
-    int rounds = 5;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
-            rounds = std::max(1, std::atoi(argv[i] + 9));
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-    return rounds;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = TakeRounds(argc, argv);
+    const int rounds = bench::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    const std::regex filter(benchmark::GetBenchmarkFilter());
-    RecordingReporter reporter;
-    for (int round = 0; round < rounds; ++round) {
-        for (const Pair& pair : kPairs) {
-            for (const char* name : {pair.yardstick, pair.subject}) {
-                if (std::regex_search(name, filter)) {
-                    benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "$");
-                }
-            }
-        }
-    }
+    const bool passed = bench::RunPairs(kPairs, rounds);
     benchmark::Shutdown();
-    PrintRatios(reporter, rounds);
-    PrintPeakMemory(filter);
-    return reporter.failed ? 1 : 0;
+    PrintPeakMemory();
+    return passed ? 0 : 1;
 }

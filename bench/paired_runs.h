@@ -1,0 +1,85 @@
+// Runs benchmarks in pairs, a yardstick and ours, alternately (A B A B ...), and prints the
+// medians of each side with their ratio: on a shared machine only such ratios mean anything.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bench/bench_support.h"
+
+namespace bench {
+
+struct Pair {
+    const char* what;
+    const char* yardstick;
+    const char* subject;
+    double mustReach;  // 0: no target, shown for information
+};
+
+// --rounds=N: how many times each pair runs (5 by default); taken out of the arguments.
+inline int TakeRounds(int& argc, char** argv) {
+    int rounds = 5;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return rounds;
+}
+
+// Whether --benchmark_filter lets the benchmark run.
+inline bool Selected(const char* name) {
+    static const std::regex filter(benchmark::GetBenchmarkFilter());
+    return std::regex_search(name, filter);
+}
+
+// Runs the pairs, then prints one line per pair: the medians, their ratio, the target, and the
+// median of the ratios of the single A B pairs. True when every check passed.
+inline bool RunPairs(std::span<const Pair> pairs, int rounds) {
+    RecordingReporter reporter;
+    for (int round = 0; round < rounds; ++round) {
+        for (const Pair& pair : pairs) {
+            for (const char* name : {pair.yardstick, pair.subject}) {
+                if (Selected(name)) {
+                    benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "$");
+                }
+            }
+        }
+    }
+    std::printf("\nreal time per iteration, medians of %d alternated runs\n", rounds);
+    std::printf("%-40s %12s %12s %8s %10s\n", "what", "yardstick", "ours", "ratio", "must reach");
+    for (const Pair& pair : pairs) {
+        const auto base = reporter.seconds.find(pair.yardstick);
+        const auto ours = reporter.seconds.find(pair.subject);
+        if (base == reporter.seconds.end() || ours == reporter.seconds.end()) {
+            continue;  // filtered out
+        }
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < std::min(base->second.size(), ours->second.size()); ++i) {
+            ratios.push_back(ours->second[i] / base->second[i]);
+        }
+        const double b = Median(base->second);
+        const double o = Median(ours->second);
+        char target[16] = "-";
+        if (pair.mustReach > 0) {
+            std::snprintf(target, sizeof target, "%.2fx", pair.mustReach);
+        }
+        std::printf("%-40s %9.3f ms %9.3f ms %7.2fx %10s   (median of pair ratios %.2fx)\n",
+                    pair.what, b * 1e3, o * 1e3, o / b, target, Median(ratios));
+    }
+    return !reporter.failed;
+}
+
+}  // namespace bench
