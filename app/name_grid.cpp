@@ -2,12 +2,18 @@
 #include "app/name_grid.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QStringList>
+#include <QToolTip>
+#include <algorithm>
 #include <memory>
 
+#include "app/message_box.h"
 #include "app/text_binding.h"
 #include "app/undo_commands.h"
 #include "app/vehicle_hints.h"
@@ -15,6 +21,23 @@
 #include "game/vehicle_info.h"
 
 namespace app {
+
+namespace {
+
+// Shown when a key would make the name in a cell editor longer than the editor takes.
+QString TooLongHint() {
+    return QCoreApplication::translate("NameCellDelegate",
+                                       "A name edited in its cell holds at most %L1 characters: no "
+                                       "GRF can hold a longer one.")
+        .arg(NameTableModel::kLongestGrfName);
+}
+
+// The mark of a name no GRF can hold.
+QIcon TooLongMarkIcon() {
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+}
+
+}  // namespace
 
 NameTableModel::NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent)
     : QAbstractTableModel(parent), names_(names), class_(cls), entered_(namesEntered()) {}
@@ -43,10 +66,8 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleDescriptionRole: {
             QString hint = VehicleHint(class_, index.row(), names_.climate());
             if (index.column() == NameColumn) {
-                for (const QString& more : {FormHint(name), UnprintableHint(name)}) {
-                    if (!more.isEmpty()) {
-                        hint += (hint.isEmpty() ? QString() : QStringLiteral("\n\n")) + more;
-                    }
+                if (const QString more = nameHint(index.row()); !more.isEmpty()) {
+                    hint += (hint.isEmpty() ? QString() : QStringLiteral("\n\n")) + more;
                 }
             }
             return hint.isEmpty() ? QVariant() : QVariant(hint);
@@ -60,7 +81,9 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
         case OfferedRole:
             return game::OfferedIn(game::OriginalVehicle(class_, index.row()), names_.climate());
         case UnprintableRole:
-            return index.column() == NameColumn && game::HasWarning(name);
+            return index.column() == NameColumn && facts(index.row()).warning;
+        case TooLongRole:
+            return index.column() == NameColumn && name.size() > kLongestGrfName;
         case StoredBytesRole:
             return index.column() == NameColumn
                        ? QByteArray(name.data(), static_cast<qsizetype>(name.size()))
@@ -68,6 +91,55 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+namespace {
+
+// Below this length a name is looked at anew each time: that costs less than keeping track.
+constexpr std::size_t kFactsKeptFrom = 4096;
+
+}  // namespace
+
+NameTableModel::Facts& NameTableModel::facts(int row) const {
+    const std::string& name = names_.name(class_, row);
+    facts_.resize(static_cast<std::size_t>(rowCount()));
+    Facts& known = facts_[static_cast<std::size_t>(row)];
+    if (name.size() < kFactsKeptFrom || known.bytes != name.data() || known.size != name.size()) {
+        known = {name.data(), name.size(), game::FormOf(name), game::HasWarning(name), {}};
+    }
+    return known;
+}
+
+QString NameTableModel::nameHint(int row) const {
+    Facts& known = facts(row);
+    if (known.hint) {
+        return *known.hint;
+    }
+    const std::string& name = names_.name(class_, row);
+    QStringList lines;
+    for (const QString& line : {FormHint(name), UnprintableHint(name)}) {
+        if (!line.isEmpty()) {
+            lines << line;
+        }
+    }
+    if (name.size() > kLongestGrfName) {
+        lines.insert(
+            std::min<qsizetype>(lines.size(), 1),
+            tr("This name is %L1 bytes long: no GRF can hold a name this long.").arg(name.size()));
+    }
+    QString hint = lines.join(QStringLiteral("\n\n"));
+    if (name.size() >= kFactsKeptFrom) {
+        known.hint = hint;
+    }
+    return hint;
+}
+
+std::size_t NameTableModel::nameSize(int row) const {
+    return names_.name(class_, row).size();
+}
+
+QString NameTableModel::shownStart(int row, qsizetype characters, bool* more) const {
+    return ShownTextStart(names_.name(class_, row), facts(row).form, characters, more);
 }
 
 int NameTableModel::namesEntered() const {
@@ -165,6 +237,9 @@ std::optional<std::string> NameTableModel::bytesFor(int row, QStringView text,
 }
 
 void NameTableModel::namesChanged(int first, int last) {
+    for (int row = first; row <= last && static_cast<std::size_t>(row) < facts_.size(); ++row) {
+        facts_[static_cast<std::size_t>(row)] = {};
+    }
     emit dataChanged(index(first, NameColumn), index(last, NameColumn),
                      {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole,
                       UnprintableRole, StoredBytesRole});
@@ -194,6 +269,7 @@ void NameTableModel::setHistory(EditHistory* history) {
 
 void NameTableModel::reload() {
     beginResetModel();
+    facts_.clear();
     entered_ = namesEntered();
     endResetModel();
 }
@@ -206,37 +282,65 @@ void NameTableModel::climateChanged() {
 
 QWidget* NameCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        RefuseUnstorable(edit, game::CharacterRange::AnyButNul);
-        edit->setPlaceholderText(index.data(NameTableModel::PlaceholderRole).toString());
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, edit] { emit const_cast<NameCellDelegate*>(this)->commitData(edit); });
-        // After the commit above, so that the marks see the stored bytes.
-        const QPersistentModelIndex cell(index);
-        MarkUnprintable(
-            edit,
-            [cell] {
-                return cell.data(NameTableModel::StoredBytesRole).toByteArray().toStdString();
-            },
-            [cell](std::string bytes) {
-                auto* model = const_cast<QAbstractItemModel*>(cell.model());
-                if (model) {
-                    model->setData(cell, QByteArray::fromStdString(bytes),
-                                   NameTableModel::StoredBytesRole);
-                }
-            });
+    if (index.column() != NameTableModel::NameColumn) {
+        return QStyledItemDelegate::createEditor(parent, option, index);
     }
-    return editor;
+    // A plain line edit, not the item view's own one that widens to its text: that one measures
+    // the whole text at every keystroke, which takes a long name tens of milliseconds.
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
+    // Every name a GRF can hold fits whole (its UTF-16 length is at most its byte count);
+    // a key that would go past says why it is refused.
+    edit->setMaxLength(static_cast<int>(NameTableModel::kLongestGrfName));
+    connect(edit, &QLineEdit::inputRejected, edit, [edit] {
+        if (edit->text().size() >= edit->maxLength()) {
+            const QString hint = TooLongHint();
+            edit->setToolTip(hint);
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), hint, edit);
+        }
+    });
+    RefuseUnstorable(edit, game::CharacterRange::AnyButNul);
+    edit->setPlaceholderText(index.data(NameTableModel::PlaceholderRole).toString());
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, edit] { emit const_cast<NameCellDelegate*>(this)->commitData(edit); });
+    // After the commit above, so that the marks see the stored bytes.
+    const QPersistentModelIndex cell(index);
+    MarkUnprintable(
+        edit,
+        [cell] { return cell.data(NameTableModel::StoredBytesRole).toByteArray().toStdString(); },
+        [cell](std::string bytes) {
+            auto* model = const_cast<QAbstractItemModel*>(cell.model());
+            if (model) {
+                model->setData(cell, QByteArray::fromStdString(bytes),
+                               NameTableModel::StoredBytesRole);
+            }
+        });
+    return edit;
 }
 
 void NameCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* edit = qobject_cast<QLineEdit*>(editor);
-        edit && edit->text() == index.data(Qt::EditRole).toString()) {
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    // A name no GRF can hold is only ever typed over (NameGridView::edit): the editor starts
+    // empty and the first key replaces the name.
+    if (edit && index.data(NameTableModel::TooLongRole).toBool()) {
+        edit->clear();
+        return;
+    }
+    if (edit && edit->text() == index.data(Qt::EditRole).toString()) {
         RefreshMarks(edit);  // the same text may stand for other bytes now
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void NameCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    // The empty editor over a name no GRF can hold stands for nothing until a key is typed.
+    if (auto* edit = qobject_cast<QLineEdit*>(editor);
+        edit && !edit->isModified() && index.data(NameTableModel::TooLongRole).toBool()) {
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 namespace {
@@ -261,6 +365,37 @@ void DrawNotOfferedSign(QPainter* painter, const QRect& cell, const QColor& colo
 
 }  // namespace
 
+void NameCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+    const auto* model = qobject_cast<const NameTableModel*>(index.model());
+    if (!model || index.column() != NameTableModel::NameColumn) {
+        QStyledItemDelegate::initStyleOption(option, index);
+        return;
+    }
+    // What the base takes from the model for a name cell is its text alone (the model gives
+    // it no font, alignment, colours, check state or decoration), and the base would take all
+    // of it. A guess from the average character width is measured and doubled until it fills
+    // the cell; each character is at least a pixel wide, so the width in pixels is the most.
+    const int width = option->rect.width() > 0 ? option->rect.width() : 1024;
+    const qsizetype most = width + 16;
+    qsizetype characters = std::min<qsizetype>(
+        most, 2 * width / std::max(1, option->fontMetrics.averageCharWidth()) + 16);
+    bool more = false;
+    QString text = model->shownStart(index.row(), characters, &more);
+    while (more && characters < most && option->fontMetrics.horizontalAdvance(text) <= width) {
+        characters = std::min(most, 2 * characters);
+        text = model->shownStart(index.row(), characters, &more);
+    }
+    if (more) {
+        text += QChar(0x2026);  // the style elides a text that is still too wide
+    }
+    option->index = index;
+    option->features |= QStyleOptionViewItem::HasDisplay;
+    option->text = std::move(text);
+    option->backgroundBrush = QBrush();
+    option->styleObject = nullptr;
+}
+
 void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
@@ -274,10 +409,12 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         selected.setAlphaF(0.8f);
         cell.palette.setColor(QPalette::HighlightedText, selected);
     }
-    // Only drawn here, so the editor still covers the whole cell and marks its own text.
-    if (index.data(NameTableModel::UnprintableRole).toBool()) {
+    // Only drawn here, so the editor still covers the whole cell and marks its own text. A
+    // name no GRF can hold carries that mark, whatever else its tooltip tells.
+    const bool tooLong = index.data(NameTableModel::TooLongRole).toBool();
+    if (tooLong || index.data(NameTableModel::UnprintableRole).toBool()) {
         cell.features |= QStyleOptionViewItem::HasDecoration;
-        cell.icon = UnprintableMarkIcon();
+        cell.icon = tooLong ? TooLongMarkIcon() : UnprintableMarkIcon();
         cell.decorationSize = kMarkSize;
         cell.decorationPosition = QStyleOptionViewItem::Right;
     }
@@ -386,6 +523,35 @@ void NameGridView::updateGeometries() {
 }
 
 bool NameGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // A name no GRF can hold would take the editor seconds to lay out, and it is never cut:
+    // only a typed character (which replaces it), Delete or a paste change it.
+    if (index.data(NameTableModel::TooLongRole).toBool()) {
+        const auto* key = event && event->type() == QEvent::KeyPress
+                              ? static_cast<const QKeyEvent*>(event)
+                              : nullptr;
+        if (trigger == AnyKeyPressed) {
+            if (!key || key->text().isEmpty() || !key->text().front().isPrint()) {
+                return false;
+            }
+        } else if (trigger == SelectedClicked || trigger == CurrentChanged ||
+                   trigger == NoEditTriggers) {
+            // A click on the selected cell only schedules editing (a double click may follow);
+            // the schedule ends up here again, as a plain edit.
+            return QTableView::edit(index, trigger, event);
+        } else {
+            // Also calls off editing a click may have scheduled, which would ask again.
+            QTableView::edit(index, CurrentChanged, nullptr);
+            const auto* names = qobject_cast<const NameTableModel*>(model());
+            ShowMessage(this, QMessageBox::Information,
+                        tr("This name is %L1 bytes long: no GRF can hold a name this long. It "
+                           "is not opened for editing in its cell, which takes names up to the "
+                           "%L2 bytes a GRF can hold. To replace it, type over it or paste "
+                           "another name; Delete clears it.")
+                            .arg(names ? names->nameSize(index.row()) : 0)
+                            .arg(NameTableModel::kLongestGrfName));
+            return false;
+        }
+    }
     if (QTableView::edit(index, trigger, event)) {
         return true;
     }

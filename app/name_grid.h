@@ -8,7 +8,9 @@
 #include <QTableView>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/game_text.h"
 #include "nfo/name_set.h"
 
 class QHeaderView;
@@ -36,7 +38,14 @@ class NameTableModel : public QAbstractTableModel {
         // The name's stored bytes as a QByteArray; set, they are stored as they are (the step
         // to the other text form).
         StoredBytesRole,
+        // Whether the name is longer than any GRF can hold (kLongestGrfName).
+        TooLongRole,
     };
+
+    // The longest name a GRF can hold: a pseudo-sprite is at most 65 535 bytes, six of which
+    // are the action 04 head and the closing 00. A longer name is kept and saved as it is,
+    // but it is not edited in its cell.
+    static constexpr std::size_t kLongestGrfName = 65'529;
 
     NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent = nullptr);
 
@@ -62,6 +71,13 @@ class NameTableModel : public QAbstractTableModel {
     std::optional<std::string> bytesFor(int row, QStringView text,
                                         Refused* refused = nullptr) const;
 
+    // The beginning of the name as the grid shows it: at most `characters` characters, and
+    // whether more follow. Only that much of the name is read, once its whole has been looked
+    // at after a change.
+    QString shownStart(int row, qsizetype characters, bool* more) const;
+    // The stored name's length in bytes.
+    std::size_t nameSize(int row) const;
+
     // From now on edits go through the history as steps of their own, and the model shows
     // whatever the history changes.
     void setHistory(EditHistory* history);
@@ -72,6 +88,19 @@ class NameTableModel : public QAbstractTableModel {
     void climateChanged();
 
   private:
+    // What a name's whole text tells: its form, whether the game shows it otherwise than typed,
+    // and the tooltip's lines about it. Each needs every byte of the name; for a long name
+    // they are worked out once after a change and kept, so that painting, scrolling and
+    // hovering never read millions of bytes again.
+    struct Facts {
+        const char* bytes = nullptr;  // the name they were worked out for
+        std::size_t size = 0;
+        game::TextForm form = game::TextForm::EightBit;
+        bool warning = false;
+        std::optional<QString> hint;  // worked out on the first tooltip
+    };
+    Facts& facts(int row) const;  // kept in facts_, which is mutable
+    QString nameHint(int row) const;
     int namesEntered() const;
     void namesChanged(int first, int last);
 
@@ -79,12 +108,14 @@ class NameTableModel : public QAbstractTableModel {
     nfo::VehicleClass class_;
     EditHistory* history_ = nullptr;
     int entered_;  // as last announced
+    mutable std::vector<Facts> facts_;
 };
 
 // Name cells are edited in a line edit whose every change is committed at once, so a
 // command run during editing sees the text as typed. An empty name cell shows the placeholder
 // dimmed; a name the game will not print as typed carries a warning mark at its right end, in
-// the cell and in its editor.
+// the cell and in its editor; a name no GRF can hold carries a mark of its own, and its editor
+// (opened only by typing over it) starts empty.
 class NameCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
@@ -95,13 +126,21 @@ class NameCellDelegate : public QStyledItemDelegate {
     // Leaves an editor alone whose text already is the stored one, so that the commit of
     // each keystroke does not move the cursor.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+  protected:
+    // A name cell's text is only the part of the name that the cell can show, with "…" when
+    // more follows: the style measures every character it is given.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 // A grid view whose keys start editing at once, also just after a click on the current cell:
 // the view holds that click's editing back for a possible double click, and a key typed
-// meanwhile would otherwise be lost (or start a search that moves to another row).
+// meanwhile would otherwise be lost (or start a search that moves to another row). A name no
+// GRF can hold is not opened in its cell: a box says why, and a typed key replaces it.
 // Its ID column is its vertical header, so it stays at the left edge when the names scroll
 // sideways, with the rows in step; a header of one section above it carries the caption and
 // the edge by which the column is resized.

@@ -33,6 +33,34 @@ QString ShownText(std::string_view bytes) {
                                                  : QString::fromLatin1(shown.text.data(), size);
 }
 
+QString ShownTextStart(std::string_view bytes, game::TextForm form, qsizetype characters,
+                       bool* more) {
+    const auto limit = static_cast<std::size_t>(std::max<qsizetype>(characters, 0));
+    if (form == game::TextForm::EightBit) {
+        const std::size_t n = std::min(bytes.size(), limit);
+        *more = n < bytes.size();
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(n));
+    }
+    const std::string_view text = bytes.substr(std::min(bytes.size(), game::kUnicodeMarker.size()));
+    // A character takes at most four bytes and at least one UTF-16 unit; no sequence is cut.
+    std::size_t n = std::min(text.size(), limit * 4);
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) {
+        --n;
+    }
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(n));
+    bool cut = n < text.size();
+    if (shown.size() > characters) {
+        qsizetype keep = characters;
+        if (keep > 0 && shown[keep - 1].isHighSurrogate()) {
+            --keep;
+        }
+        shown.truncate(keep);
+        cut = true;
+    }
+    *more = cut;
+    return shown;
+}
+
 namespace {
 
 // Narrows the characters to bytes; gives the OR and the least of them, without a branch per

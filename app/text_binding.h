@@ -20,6 +20,10 @@ namespace app {
 
 // Unicode form without its marker; every other text byte n as U+00nn.
 QString ShownText(std::string_view bytes);
+// The first `characters` characters (UTF-16 units) of ShownText at most, for bytes whose form
+// is known: only as many bytes are read. `more` tells whether any characters follow.
+QString ShownTextStart(std::string_view bytes, game::TextForm form, qsizetype characters,
+                       bool* more);
 // The bytes that store `typed` where `old` was. Only for text that FirstRefusedCharacter
 // passes with CharacterRange::AnyButNul.
 std::string StoredText(std::string_view old, QStringView typed);

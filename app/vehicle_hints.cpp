@@ -73,14 +73,18 @@ QStringList CharacterLines(std::string_view bytes) {
         }
         return lines;
     }
+    // Each byte value looked at once, in one pass: a name of millions of bytes lists no more.
     std::array<bool, 256> seen{};
-    for (const game::UnprintableChar& found : game::FindUnprintable(bytes)) {
-        if (!std::exchange(seen[found.byte], true)) {
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::exchange(seen[byte], true)) {
+            continue;
+        }
+        if (const char* reason = game::UnprintableReason(byte)) {
             const QString code =
-                QStringLiteral("0x") + QStringLiteral("%1")
-                                           .arg(static_cast<uint>(found.byte), 2, 16, QChar(u'0'))
-                                           .toUpper();
-            line(found.byte, code, found.reason, "Byte %1 is %2.");
+                QStringLiteral("0x") +
+                QStringLiteral("%1").arg(static_cast<uint>(byte), 2, 16, QChar(u'0')).toUpper();
+            line(byte, code, reason, "Byte %1 is %2.");
         }
     }
     return lines;

@@ -49,35 +49,44 @@ inline bool Selected(const char* name) {
 // median of the ratios of the single A B pairs. True when every check passed.
 inline bool RunPairs(std::span<const Pair> pairs, int rounds) {
     RecordingReporter reporter;
+    // Each pair's own runs: a yardstick may serve several pairs.
+    std::vector<std::vector<double>> yardstick(pairs.size());
+    std::vector<std::vector<double>> ours(pairs.size());
+    const auto run = [&](const char* name, std::vector<double>& times) {
+        if (!Selected(name)) {
+            return;
+        }
+        const std::size_t before = reporter.seconds[name].size();
+        benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "$");
+        if (reporter.seconds[name].size() > before) {
+            times.push_back(reporter.seconds[name].back());
+        }
+    };
     for (int round = 0; round < rounds; ++round) {
-        for (const Pair& pair : pairs) {
-            for (const char* name : {pair.yardstick, pair.subject}) {
-                if (Selected(name)) {
-                    benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "$");
-                }
-            }
+        for (std::size_t p = 0; p < pairs.size(); ++p) {
+            run(pairs[p].yardstick, yardstick[p]);
+            run(pairs[p].subject, ours[p]);
         }
     }
     std::printf("\nreal time per iteration, medians of %d alternated runs\n", rounds);
-    std::printf("%-40s %12s %12s %8s %10s\n", "what", "yardstick", "ours", "ratio", "must reach");
-    for (const Pair& pair : pairs) {
-        const auto base = reporter.seconds.find(pair.yardstick);
-        const auto ours = reporter.seconds.find(pair.subject);
-        if (base == reporter.seconds.end() || ours == reporter.seconds.end()) {
-            continue;  // filtered out
+    std::printf("%-40s %12s %12s %8s %10s\n", "what", "yardstick", "ours", "ratio",
+                "must reach");
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        if (yardstick[p].empty() || ours[p].empty()) {
+            continue;  // filtered out, or failed
         }
         std::vector<double> ratios;
-        for (std::size_t i = 0; i < std::min(base->second.size(), ours->second.size()); ++i) {
-            ratios.push_back(ours->second[i] / base->second[i]);
+        for (std::size_t i = 0; i < std::min(yardstick[p].size(), ours[p].size()); ++i) {
+            ratios.push_back(ours[p][i] / yardstick[p][i]);
         }
-        const double b = Median(base->second);
-        const double o = Median(ours->second);
+        const double b = Median(yardstick[p]);
+        const double o = Median(ours[p]);
         char target[16] = "-";
-        if (pair.mustReach > 0) {
-            std::snprintf(target, sizeof target, "%.2fx", pair.mustReach);
+        if (pairs[p].mustReach > 0) {
+            std::snprintf(target, sizeof target, "%.2fx", pairs[p].mustReach);
         }
         std::printf("%-40s %9.3f ms %9.3f ms %7.2fx %10s   (median of pair ratios %.2fx)\n",
-                    pair.what, b * 1e3, o * 1e3, o / b, target, Median(ratios));
+                    pairs[p].what, b * 1e3, o * 1e3, o / b, target, Median(ratios));
     }
     return !reporter.failed;
 }

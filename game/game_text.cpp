@@ -339,11 +339,12 @@ const char* UnicodeUnprintableReason(char32_t character) {
     return nullptr;
 }
 
-std::vector<UnprintableCodePoint> FindUnprintableUnicode(std::string_view bytes) {
-    std::vector<UnprintableCodePoint> found;
-    if (FormOf(bytes) != TextForm::Unicode) {
-        return found;
-    }
+namespace {
+
+// Hands each character of a text in Unicode form (FormOf checked) that the game does not print
+// as itself to `visit`, until `visit` returns false.
+template <class Visit>
+void VisitUnprintableUnicode(std::string_view bytes, Visit visit) {
     const auto* begin = reinterpret_cast<const Byte*>(bytes.data());
     const Byte* const end = begin + bytes.size();
     const Byte* p = begin + kUnicodeMarker.size();
@@ -359,11 +360,25 @@ std::vector<UnprintableCodePoint> FindUnprintableUnicode(std::string_view bytes)
         // be marked; the rest need no decoding.
         if (length == 1 ? *p < 0x20 : *p == 0xEE || (*p == 0xEF && p[1] <= 0xA3)) {
             const char32_t c = Decode(p, length);
-            if (const char* reason = UnicodeUnprintableReason(c)) {
-                found.push_back({static_cast<std::size_t>(p - begin), c, reason});
+            if (const char* reason = UnicodeUnprintableReason(c);
+                reason != nullptr &&
+                !visit(UnprintableCodePoint{static_cast<std::size_t>(p - begin), c, reason})) {
+                return;
             }
         }
         p += length;
+    }
+}
+
+}  // namespace
+
+std::vector<UnprintableCodePoint> FindUnprintableUnicode(std::string_view bytes) {
+    std::vector<UnprintableCodePoint> found;
+    if (FormOf(bytes) == TextForm::Unicode) {
+        VisitUnprintableUnicode(bytes, [&found](const UnprintableCodePoint& one) {
+            found.push_back(one);
+            return true;
+        });
     }
     return found;
 }
@@ -372,8 +387,14 @@ bool HasWarning(std::string_view bytes) {
     if (IssueOf(bytes) != TextIssue::None) {
         return true;
     }
-    if (FormOf(bytes) == TextForm::Unicode) {
-        return !FindUnprintableUnicode(bytes).empty();
+    // Without an issue, the marker means valid UTF-8 after it: Unicode form.
+    bool found = false;
+    if (HasMarker(bytes)) {
+        VisitUnprintableUnicode(bytes, [&found](const UnprintableCodePoint&) {
+            found = true;
+            return false;  // one is enough
+        });
+        return found;
     }
     for (const char c : bytes) {
         if (UnprintableReason(static_cast<unsigned char>(c)) != nullptr) {

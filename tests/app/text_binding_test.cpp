@@ -41,6 +41,38 @@ TEST(TextBinding, EveryByteFrom1To255IsOneCharacterAndComesBackUnchanged) {
     EXPECT_EQ(app::FileIdBytes(app::FileIdText(bytes)), bytes);
 }
 
+// The start of a long name for its cell: never a character cut in two, in either form.
+TEST(TextBinding, TheStartOfATextIsWholeCharactersAndSaysWhetherMoreFollow) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        qsizetype characters;
+        QString start;
+        bool more;
+    };
+    const std::string cyrillic = kMarker + "\xD0\xA0\xD0\xB0\xD0\xBA";       // "Рак"
+    const std::string tanks = kMarker + "\xF0\x9F\x9A\x82\xF0\x9F\x9A\x82";  // two U+1F682
+    const Case cases[] = {
+        {"8-bit, cut", "Rocket", 3, QStringLiteral("Roc"), true},
+        {"8-bit, all of it", "Rocket", 6, QStringLiteral("Rocket"), false},
+        {"8-bit, room to spare", "\xC9lan", 100, QStringLiteral("\u00C9lan"), false},
+        {"Unicode, cut after two letters", cyrillic, 2, QStringLiteral("\u0420\u0430"), true},
+        {"Unicode, all of it", cyrillic, 3, QStringLiteral("\u0420\u0430\u043A"), false},
+        {"Unicode, a surrogate pair not split", tanks, 3, QStringLiteral("\U0001F682"), true},
+        {"Unicode, both pairs", tanks, 4, QStringLiteral("\U0001F682\U0001F682"), false},
+        {"Unicode, none", tanks, 1, QString(), true},
+        {"the marker alone", kMarker, 5, QString(), false},
+    };
+    for (const Case& c : cases) {
+        bool more = !c.more;
+        const QString start =
+            app::ShownTextStart(c.bytes, game::FormOf(c.bytes), c.characters, &more);
+        EXPECT_EQ(start, c.start) << c.what;
+        EXPECT_EQ(more, c.more) << c.what;
+        EXPECT_TRUE(app::ShownText(c.bytes).startsWith(start)) << c.what;
+    }
+}
+
 TEST(TextBinding, ShowsEachFormAndStoresTypedTextByTheGamesRule) {
     struct Case {
         const char* what;
