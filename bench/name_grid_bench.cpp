@@ -11,16 +11,13 @@
 #include <string>
 
 #include "app/name_grid.h"
+#include "bench/bench_support.h"
 #include "bench/paired_runs.h"
 #include "nfo/name_set.h"
 
 namespace {
 
-// QUORVANE_BENCH_SMALL=1 shrinks the long names so that a smoke run takes a moment.
-bool Small() {
-    const char* value = std::getenv("QUORVANE_BENCH_SMALL");
-    return value != nullptr && *value != '\0' && std::string(value) != "0";
-}
+using bench::Small;
 
 constexpr nfo::VehicleClass kClass = nfo::VehicleClass::Trains;
 constexpr int kRow = 2;  // in view when the grid opens

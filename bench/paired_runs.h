@@ -69,8 +69,7 @@ inline bool RunPairs(std::span<const Pair> pairs, int rounds) {
         }
     }
     std::printf("\nreal time per iteration, medians of %d alternated runs\n", rounds);
-    std::printf("%-40s %12s %12s %8s %10s\n", "what", "yardstick", "ours", "ratio",
-                "must reach");
+    std::printf("%-40s %12s %12s %8s %10s\n", "what", "yardstick", "ours", "ratio", "must reach");
     for (std::size_t p = 0; p < pairs.size(); ++p) {
         if (yardstick[p].empty() || ours[p].empty()) {
             continue;  // filtered out, or failed

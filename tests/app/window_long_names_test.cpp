@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,6 +20,7 @@
 #include "message_log.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_files.h"
 #include "typing.h"
 
 namespace {
@@ -28,14 +28,10 @@ namespace {
 using app::NameTableModel;
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
+using quorvane::test::ReadAll;
 
 constexpr VehicleClass kClass = VehicleClass::Trains;
 constexpr int kRow = 4;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // Every byte value but NUL, in 8-bit form: printed, unprintable and Latin-1 letters alike.
 std::string LongName(std::size_t length) {
