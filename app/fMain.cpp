@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/anchor_layout.h"
 #include "app/check_in_game_command.h"
@@ -403,20 +404,42 @@ void TbtnSaveTemp::createControls() {
     setTabOrder(PageControl1, findBar->edtFind);
     setTabOrder(findBar->btnFindClose, edtCodecPath);
     setTabOrder(edtCodecPath, btnMakeGRF);
+}
 
-    // The platform's own open dialogs refuse a name that does not exist yet, and a new file
-    // is exactly what "Create/Select NFO..." must be able to name.
-    dlgNfoSelect = Named(new QFileDialog(this), "dlgNfoSelect");
-    dlgNfoSelect->setOption(QFileDialog::DontUseNativeDialog);
-    dlgNfoSelect->setAcceptMode(QFileDialog::AcceptOpen);
-    dlgNfoSelect->setFileMode(QFileDialog::AnyFile);
-    dlgNfoSelect->setNameFilter(tr("TTD NFO (*.nfo)"));
-    dlgCodecPath = Named(new QFileDialog(this), "dlgCodecPath");
-    dlgCodecPath->setAcceptMode(QFileDialog::AcceptOpen);
-    dlgCodecPath->setFileMode(QFileDialog::ExistingFile);
-    dlgCodecPath->setNameFilter(tr("GRFCodec (%1)").arg(GrfCodecProgramName()));
-    new DialogLeavesNoPopup(dlgNfoSelect);
-    new DialogLeavesNoPopup(dlgCodecPath);
+QFileDialog* TbtnSaveTemp::dlgNfoSelect() {
+    if (!nfoSelect_) {
+        // The platform's own open dialogs refuse a name that does not exist yet, and a new file
+        // is exactly what "Create/Select NFO..." must be able to name.
+        nfoSelect_ = Named(new QFileDialog(this), "dlgNfoSelect");
+        nfoSelect_->setOption(QFileDialog::DontUseNativeDialog);
+        nfoSelect_->setAcceptMode(QFileDialog::AcceptOpen);
+        nfoSelect_->setFileMode(QFileDialog::AnyFile);
+        nfoSelect_->setNameFilter(tr("TTD NFO (*.nfo)"));
+        new DialogLeavesNoPopup(nfoSelect_);
+        if (!nfoFileToSelect_.isEmpty()) {
+            nfoSelect_->selectFile(std::exchange(nfoFileToSelect_, QString()));
+        }
+    }
+    return nfoSelect_;
+}
+
+QFileDialog* TbtnSaveTemp::dlgCodecPath() {
+    if (!codecPath_) {
+        codecPath_ = Named(new QFileDialog(this), "dlgCodecPath");
+        codecPath_->setAcceptMode(QFileDialog::AcceptOpen);
+        codecPath_->setFileMode(QFileDialog::ExistingFile);
+        codecPath_->setNameFilter(tr("GRFCodec (%1)").arg(GrfCodecProgramName()));
+        new DialogLeavesNoPopup(codecPath_);
+    }
+    return codecPath_;
+}
+
+void TbtnSaveTemp::selectNfoFile(const QString& file) {
+    if (nfoSelect_) {
+        nfoSelect_->selectFile(file);
+    } else {
+        nfoFileToSelect_ = file;
+    }
 }
 
 bool TbtnSaveTemp::captionsFit() {
@@ -639,12 +662,12 @@ void TbtnSaveTemp::placeWhenFramed() {
 
 std::optional<QString> TbtnSaveTemp::askForNfoFile() {
     for (;;) {
-        std::optional<QString> chosen = askForFile(*dlgNfoSelect);
+        std::optional<QString> chosen = askForFile(*dlgNfoSelect());
         if (!chosen || chosen->isEmpty()) {
             return std::nullopt;
         }
         // Next time the dialog opens on this name, also when it is sent back to the user.
-        dlgNfoSelect->selectFile(*chosen);
+        selectNfoFile(*chosen);
         if (confirmNfoFile(*chosen)) {
             return chosen;
         }
@@ -673,7 +696,7 @@ void TbtnSaveTemp::openFile(const QString& path) {
     RunGuarded(this, [&] {
         const QString full = QFileInfo(path).absoluteFilePath();
         if (confirmNfoFile(full)) {
-            dlgNfoSelect->selectFile(full);
+            selectNfoFile(full);
             openNfoFile(full);
         }
     });
@@ -1055,8 +1078,8 @@ void TbtnSaveTemp::btnClearClick() {
 }
 
 void TbtnSaveTemp::btnCodecPathClick() {
-    if (std::optional<QString> chosen = askForFile(*dlgCodecPath)) {
-        dlgCodecPath->selectFile(*chosen);
+    if (std::optional<QString> chosen = askForFile(*dlgCodecPath())) {
+        dlgCodecPath()->selectFile(*chosen);
         edtCodecPath->setText(*chosen);
     }
 }

@@ -100,8 +100,10 @@ class TbtnSaveTemp : public QWidget {
     QToolButton* btnCodecPath;
     // A SplitButton: the game check in its drop-down part.
     QPushButton* btnMakeGRF;
-    QFileDialog* dlgNfoSelect;
-    QFileDialog* dlgCodecPath;
+    // The NFO file's and GRFCodec's dialogs, made when first asked for: making them costs more
+    // than the rest of the window. A file chosen before is the one they open on.
+    QFileDialog* dlgNfoSelect();
+    QFileDialog* dlgCodecPath();
     // Made when "Save NFO As..." first needs it.
     QFileDialog* dlgNfoSaveAs = nullptr;
     // Made when the game's program is first chosen.
@@ -177,6 +179,12 @@ class TbtnSaveTemp : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The dialog opens on this file next time; kept here until the dialog is made.
+    void selectNfoFile(const QString& file);
+    QFileDialog* nfoSelect_ = nullptr;
+    QFileDialog* codecPath_ = nullptr;
+    QString nfoFileToSelect_;
+
     void createControls();
     // Every label ends before the control it names and every button holds its caption.
     bool captionsFit();

@@ -24,6 +24,7 @@
 #include "app/fMain.h"
 #include "message_log.h"
 #include "nfo/nfo_file.h"
+#include "tests/support/test_support.h"
 #include "tests/support/window_files.h"
 
 namespace {
@@ -344,7 +345,7 @@ TEST_F(MainWindow, AnsweringNoGoesBackToTheDialogOnTheSameName) {
     log.answers = {QMessageBox::No};
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[1], window.dlgNfoSelect);
+    EXPECT_EQ(asked[1], window.dlgNfoSelect());
     EXPECT_EQ(primed[1], file);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(window.edtNfoFile->text().isEmpty());
@@ -363,6 +364,29 @@ TEST_F(MainWindow, CancellingTheDialogChangesNothingNotEvenThePathBox) {
     EXPECT_EQ(cell(VehicleClass::Planes, 1, 1), QStringLiteral("Stays"));
     EXPECT_TRUE(log.shown.empty());
     EXPECT_EQ(primed.back(), file);  // it reopened on the file it gave last time
+}
+
+// The window makes no file dialog until one is asked for; a file opened before (from the
+// command line) is the one the NFO dialog opens on, and each dialog then keeps what it was given.
+TEST_F(MainWindow, FileDialogsAreMadeWhenFirstAskedForAndOpenOnTheFileGivenBefore) {
+    EXPECT_TRUE(window.findChildren<QFileDialog*>().isEmpty());
+    const QString file = path("given.nfo");
+    nfo::SaveNfoFile(file.toStdString(), quorvane::test::WorkedExample());
+    window.openFile(file);
+    EXPECT_EQ(window.edtNfoFile->text(), file);
+    EXPECT_TRUE(window.findChildren<QFileDialog*>().isEmpty());
+
+    files.push_back(std::nullopt);
+    QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(primed[0], file);
+    EXPECT_EQ(window.findChildren<QFileDialog*>(), QList<QFileDialog*>{window.dlgNfoSelect()});
+
+    files.push_back(std::nullopt);
+    QTest::mouseClick(window.btnCodecPath, Qt::LeftButton);
+    EXPECT_EQ(window.findChildren<QFileDialog*>().size(), 2);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], window.dlgCodecPath());
 }
 
 TEST_F(MainWindow, ClearGridsEmptiesEveryNameAndKeepsTheHeaderInputs) {
@@ -436,7 +460,7 @@ TEST_F(MainWindow, HeaderInputsRefuseCharactersThatAnNfoFileCannotHold) {
 }
 
 TEST_F(MainWindow, CodecDialogListsTheGrfcodecProgramAndReopensOnItsLastAnswer) {
-    const QStringList filters = window.dlgCodecPath->nameFilters();
+    const QStringList filters = window.dlgCodecPath()->nameFilters();
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("GRFCodec (")));
     const QString pattern = filters[0].section(u'(', 1).chopped(1);
@@ -447,7 +471,7 @@ TEST_F(MainWindow, CodecDialogListsTheGrfcodecProgramAndReopensOnItsLastAnswer) 
     EXPECT_FALSE(QDir::match(pattern, QStringLiteral("grfcodec.exe")));
 #endif
     EXPECT_FALSE(QDir::match(pattern, QStringLiteral("nforenum")));
-    EXPECT_EQ(window.dlgCodecPath->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(window.dlgCodecPath()->fileMode(), QFileDialog::ExistingFile);
 
     TypeText(window.edtCodecPath, QStringLiteral("/typed/by/hand"));
     files.push_back(QStringLiteral("/usr/bin/grfcodec"));
@@ -456,16 +480,16 @@ TEST_F(MainWindow, CodecDialogListsTheGrfcodecProgramAndReopensOnItsLastAnswer) 
     files.push_back(std::nullopt);
     QTest::mouseClick(window.btnCodecPath, Qt::LeftButton);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0], window.dlgCodecPath);
+    EXPECT_EQ(asked[0], window.dlgCodecPath());
     EXPECT_FALSE(primed[0].endsWith(QStringLiteral("hand")));  // not from the edit box
     EXPECT_EQ(primed[1], QStringLiteral("/usr/bin/grfcodec"));
     EXPECT_EQ(window.edtCodecPath->text(), QStringLiteral("/usr/bin/grfcodec"));  // cancelled
 }
 
 TEST_F(MainWindow, NfoDialogListsNfoFilesAndTakesANameExactlyAsTyped) {
-    EXPECT_EQ(window.dlgNfoSelect->nameFilters(), QStringList{QStringLiteral("TTD NFO (*.nfo)")});
-    EXPECT_TRUE(window.dlgNfoSelect->defaultSuffix().isEmpty());
-    EXPECT_EQ(window.dlgNfoSelect->fileMode(), QFileDialog::AnyFile);
+    EXPECT_EQ(window.dlgNfoSelect()->nameFilters(), QStringList{QStringLiteral("TTD NFO (*.nfo)")});
+    EXPECT_TRUE(window.dlgNfoSelect()->defaultSuffix().isEmpty());
+    EXPECT_EQ(window.dlgNfoSelect()->fileMode(), QFileDialog::AnyFile);
     const QString file = path("no-extension");
     select(file, {QMessageBox::Yes});
     EXPECT_TRUE(QFile::exists(file));
@@ -476,7 +500,7 @@ TEST_F(MainWindow, CtrlOAsksForTheNfoFile) {
     files.push_back(std::nullopt);
     QTest::keyClick(window.edtDescr, Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], window.dlgNfoSelect);
+    EXPECT_EQ(asked[0], window.dlgNfoSelect());
 }
 
 TEST_F(MainWindow, GlyphsAndTheIconAreDrawnSharpAtOneAndTwoTimes) {

@@ -103,20 +103,20 @@ TEST_F(WindowDialogs, NeitherFileDialogLeavesACompletionListThatTakesTheNextInpu
 
     {
         SCOPED_TRACE("the NFO dialog");
-        typeIntoDialog(window.btnNfoSelect, window.dlgNfoSelect, nfoFile);
+        typeIntoDialog(window.btnNfoSelect, window.dlgNfoSelect(), nfoFile);
         EXPECT_EQ(window.edtNfoFile->text(), nfoFile);
         EXPECT_EQ(window.names().name(VehicleClass::Trains, 0), "Rocket");
         expectInputReachesTheWindow(nfoFile);
     }
     {
         SCOPED_TRACE("the GRFCodec dialog");
-        typeIntoDialog(window.btnCodecPath, window.dlgCodecPath, codec);
+        typeIntoDialog(window.btnCodecPath, window.dlgCodecPath(), codec);
         EXPECT_EQ(window.edtCodecPath->text(), codec);
         expectInputReachesTheWindow(nfoFile);
     }
     {
         SCOPED_TRACE("the NFO dialog once more: it still completes while the user types");
-        window.dlgNfoSelect->setDirectory(dir.filePath(QStringLiteral("names")));
+        window.dlgNfoSelect()->setDirectory(dir.filePath(QStringLiteral("names")));
         DriveModal<QDialog>(
             [&] { QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton); },
             [&](QDialog* shown) {
