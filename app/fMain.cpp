@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <utility>
 
 #include "app/anchor_layout.h"
@@ -695,10 +696,13 @@ bool TbtnSaveTemp::confirmNfoFile(const QString& chosen) {
 void TbtnSaveTemp::openFile(const QString& path) {
     RunGuarded(this, [&] {
         const QString full = QFileInfo(path).absoluteFilePath();
-        if (confirmNfoFile(full)) {
-            selectNfoFile(full);
-            openNfoFile(full);
+        // A file named to be opened is not made up: a slip in its name would otherwise
+        // leave an empty file behind.
+        if (!QFileInfo::exists(full)) {
+            throw nfo::Error(nfo::CannotOpenFileMessage(LocalPath(full), ENOENT));
         }
+        selectNfoFile(full);
+        openNfoFile(full);
     });
 }
 

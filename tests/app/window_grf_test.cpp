@@ -319,18 +319,16 @@ TEST_F(WindowGrf, AFileNamedOnTheCommandLineOpensAsIfChosen) {
     EXPECT_EQ(window.edtNfoFile->text(), Native(nfoFile()));
     EXPECT_EQ(window.names().name(nfo::VehicleClass::Trains, 0), "Rocket");
 
-    // A name that does not exist yet is created once the user agrees.
+    // A name that does not exist is not made up: the error box, and the file shown stays.
     const fs::path fresh = nfoFile().parent_path() / "new.nfo";
-    log.answers = {QMessageBox::Yes};
     window.openFile(Native(fresh));
-    // As when chosen in the dialog: the empty file made is no NFO file yet.
-    ASSERT_EQ(log.shown.size(), 2u);
-    EXPECT_EQ(log.shown[0].text,
-              QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?")
-                  .arg(Native(fresh)));
-    EXPECT_EQ(log.shown[1].text, QStringLiteral("Version/Copyright line not found."));
-    EXPECT_TRUE(fs::exists(fresh));
-    EXPECT_EQ(window.edtNfoFile->text(), Native(fresh));
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(
+        log.shown[0].text,
+        QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(Native(fresh)));
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_EQ(window.edtNfoFile->text(), Native(nfoFile()));
+    EXPECT_EQ(window.names().name(nfo::VehicleClass::Trains, 0), "Rocket");
 }
 
 }  // namespace

@@ -117,21 +117,24 @@ class WindowOpen : public ::testing::Test {
     std::unique_ptr<TbtnSaveTemp> window;
 };
 
-// Named on the command line: what the user does not want, or what cannot be read, leaves the
-// window empty.
-TEST_F(WindowOpen, AFileNamedThatIsNotCreatedOrCannotBeReadLeavesAnEmptyWindow) {
+// Named on the command line: a file that is missing or cannot be read gets the error box and
+// leaves the window empty; nothing is created.
+TEST_F(WindowOpen, AFileNamedThatIsMissingOrCannotBeReadLeavesAnEmptyWindow) {
     QDir(dir.path()).mkdir(QStringLiteral("folder.nfo"));
     const QString missing = path(QStringLiteral("missing.nfo"));
     const QString folder = path(QStringLiteral("folder.nfo"));
-    log.answers = {QMessageBox::No};  // not created
     window->openFile(missing);
     window->openFile(folder);
     ASSERT_EQ(log.shown.size(), 2u);
-    EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                  .arg(QDir::toNativeSeparators(missing)));
     EXPECT_TRUE(log.shown[1].text.startsWith(
         QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(folder))))
         << log.shown[1].text.toStdString();
-    EXPECT_EQ(log.shown[1].icon, QMessageBox::Critical);
+    for (const auto& shown : log.shown) {
+        EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    }
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(window->edtNfoFile->text().isEmpty());
     EXPECT_EQ(window->names(), nfo::NameSet());
