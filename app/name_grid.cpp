@@ -143,11 +143,10 @@ QString NameTableModel::shownStart(int row, qsizetype characters, bool* more) co
 }
 
 int NameTableModel::namesEntered() const {
-    int entered = 0;
-    for (int i = 0; i < rowCount(); ++i) {
-        entered += names_.name(class_, i).empty() ? 0 : 1;
-    }
-    return entered;
+    // Counted after every change, so straight over the table.
+    const nfo::VehicleTable& table = names_.table(class_);
+    return static_cast<int>(
+        std::count_if(table.begin(), table.end(), [](const std::string& n) { return !n.empty(); }));
 }
 
 QVariant NameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
