@@ -95,7 +95,6 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     auto* findLabel = new QLabel(tr("Find:"), this);
     edtFind = new QLineEdit(this);
     edtFind->setObjectName(QStringLiteral("edtFind"));
-    edtFind->setClearButtonEnabled(true);
     findLabel->setBuddy(edtFind);
     lblFindStatus = new QLabel(this);
     lblFindStatus->setObjectName(QStringLiteral("lblFindStatus"));
@@ -163,6 +162,9 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
 }
 
 void FindBar::open(bool withReplace) {
+    // Given when first shown: the style's clear icon is a picture file whose reading loads
+    // every image plug-in, which the start of the program can do without.
+    edtFind->setClearButtonEnabled(true);
     replaceRow->setVisible(withReplace);
     show();
     edtFind->setFocus(Qt::ShortcutFocusReason);

@@ -1,6 +1,9 @@
 // Icons come from the compiled-in resources of app/quorvane.qrc.
 #include "app/icons.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 // Resources of a static library are not registered by themselves.
 static void InitQuorvaneResources() {
     Q_INIT_RESOURCE(quorvane);
@@ -17,9 +20,15 @@ void EnsureResources() {
 
 QIcon AppIcon() {
     EnsureResources();
-    // The two sizes drawn for the pixel grid; quorvane.svg is their source.
-    QIcon icon(QStringLiteral(":/icons/quorvane-16.png"));
-    icon.addFile(QStringLiteral(":/icons/quorvane-32.png"));
+    // The two sizes drawn for the pixel grid; quorvane.svg is their source. Read as PNG and
+    // nothing else: an image reader that may guess shows the file to every image plug-in,
+    // which loads them all (and libjpeg) at start-up.
+    QIcon icon;
+    for (const char* file : {":/icons/quorvane-16.png", ":/icons/quorvane-32.png"}) {
+        QImageReader reader(QString::fromLatin1(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
