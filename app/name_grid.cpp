@@ -433,6 +433,11 @@ class IdHeader : public QHeaderView {
         setSectionsClickable(true);
     }
 
+    // The column is as wide as it is set (SetUpNameGrid, the caption's edge) and every row as
+    // high as the next, so there is nothing to measure; Qt's own hint would lay out the text
+    // of a hundred IDs whenever the grid's geometry is worked out, at start-up four times.
+    QSize sizeHint() const override { return QSize(minimumWidth(), defaultSectionSize()); }
+
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int section) const override {
         const bool offered = offeredIn(section);

@@ -1,8 +1,9 @@
 // Start-up of the real program to its first shown window, against an empty Qt Widgets program
-// that shows one empty widget of the main window's size (729x516). The two are started in turn
-// (A B A B ...); each run is timed from just before it is started to its first window shown and
-// painted, which the probe plug-in reports, and its peak memory is the largest resident set the
-// system counted for it. Medians and their ratios are printed at the end.
+// that shows one empty widget of the main window's size (729x516), and the same widget with one
+// line of text. They are started in turn (A B C A B C ...); each run is timed from just before it
+// is started to its first window shown and painted, which the probe plug-in reports, and its peak
+// memory is the largest resident set the system counted for it. Medians and their ratios are
+// printed at the end.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -219,17 +221,19 @@ int main(int argc, char** argv) {
         std::vector<double> peakMiB;
     };
     Side empty{"empty Qt window", QUORVANE_STARTUP_EMPTY, {}, {}};
+    Side label{"one line of text", QUORVANE_STARTUP_LABEL, {}, {}};
     Side ours{"Quorvane", QUORVANE_STARTUP_PROGRAM, {}, {}};
+    Side* const sides[] = {&empty, &label, &ours};
 
-    // One start of each first, not counted, so that both find their files in the page cache.
-    for (Side* side : {&empty, &ours}) {
+    // One start of each first, not counted, so that all find their files in the page cache.
+    for (Side* side : sides) {
         if (!Start(display, side->program, home)) {
             std::fprintf(stderr, "%s showed no window\n", side->program.c_str());
             return 1;
         }
     }
     for (int round = 0; round < rounds; ++round) {
-        for (Side* side : {&empty, &ours}) {
+        for (Side* side : sides) {
             const std::optional<Run> run = Start(display, side->program, home);
             if (!run) {
                 std::fprintf(stderr, "%s showed no window\n", side->program.c_str());
@@ -241,26 +245,30 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<double> timeRatios;
-    std::vector<double> memoryRatios;
-    for (int i = 0; i < rounds; ++i) {
-        timeRatios.push_back(ours.milliseconds[static_cast<std::size_t>(i)] /
-                             empty.milliseconds[static_cast<std::size_t>(i)]);
-        memoryRatios.push_back(ours.peakMiB[static_cast<std::size_t>(i)] /
-                               empty.peakMiB[static_cast<std::size_t>(i)]);
-    }
-    const double emptyTime = bench::Median(empty.milliseconds);
-    const double ourTime = bench::Median(ours.milliseconds);
-    const double emptyPeak = bench::Median(empty.peakMiB);
-    const double ourPeak = bench::Median(ours.peakMiB);
+    // Each side against the empty window, run by run and as medians.
+    const auto ratio = [&](const Side& side, std::vector<double> Side::*values) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < (side.*values).size(); ++i) {
+            ratios.push_back((side.*values)[i] / (empty.*values)[i]);
+        }
+        return std::pair(bench::Median(side.*values) / bench::Median(empty.*values),
+                         bench::Median(ratios));
+    };
     std::printf("\nstart-up to the first shown window (%s), medians of %d alternated runs\n",
                 display.platform.c_str(), rounds);
-    std::printf("%-22s %16s %12s %8s %10s\n", "what", "empty Qt window", "Quorvane", "ratio",
-                "must reach");
-    std::printf("%-22s %13.1f ms %9.1f ms %7.2fx %10s   (median of pair ratios %.2fx)\n", "time",
-                emptyTime, ourTime, ourTime / emptyTime, "1.50x", bench::Median(timeRatios));
-    std::printf("%-22s %12.1f MiB %8.1f MiB %7.2fx %10s   (median of pair ratios %.2fx)\n",
-                "peak memory", emptyPeak, ourPeak, ourPeak / emptyPeak, "1.30x",
-                bench::Median(memoryRatios));
+    std::printf("%-18s %12s %12s %12s %10s %10s %10s\n", "", "empty window", "one text line",
+                "Quorvane", "text/empty", "ours/empty", "must reach");
+    const auto [labelTime, labelTimePairs] = ratio(label, &Side::milliseconds);
+    const auto [ourTime, ourTimePairs] = ratio(ours, &Side::milliseconds);
+    std::printf("%-18s %9.1f ms %9.1f ms %9.1f ms %9.2fx %9.2fx %10s   (pairs %.2fx)\n", "time",
+                bench::Median(empty.milliseconds), bench::Median(label.milliseconds),
+                bench::Median(ours.milliseconds), labelTime, ourTime, "1.50x", ourTimePairs);
+    const auto [labelPeak, labelPeakPairs] = ratio(label, &Side::peakMiB);
+    const auto [ourPeak, ourPeakPairs] = ratio(ours, &Side::peakMiB);
+    std::printf("%-18s %8.1f MiB %8.1f MiB %8.1f MiB %9.2fx %9.2fx %10s   (pairs %.2fx)\n",
+                "peak memory", bench::Median(empty.peakMiB), bench::Median(label.peakMiB),
+                bench::Median(ours.peakMiB), labelPeak, ourPeak, "1.30x", ourPeakPairs);
+    (void)labelTimePairs;
+    (void)labelPeakPairs;
     return 0;
 }
