@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/wide_vectors.h"
-
 namespace app {
 
 namespace {
@@ -20,125 +18,49 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("TextBinding", text);
 }
 
-std::string_view View(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+// The game's UTF-16 goes straight into the QString, and the QString's straight to the game.
+std::u16string_view Utf16(QStringView text) {
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
 }
 
 }  // namespace
 
 QString ShownText(std::string_view bytes) {
-    const game::ShownText shown = game::Shown(bytes);
-    const auto size = static_cast<qsizetype>(shown.text.size());
-    return shown.form == game::TextForm::Unicode ? QString::fromUtf8(shown.text.data(), size)
-                                                 : QString::fromLatin1(shown.text.data(), size);
+    if (bytes.empty()) {
+        return {};
+    }
+    // Room for the most units the bytes can show; the game fills them in one pass.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    const std::size_t size = game::ShowUtf16(bytes, reinterpret_cast<char16_t*>(text.data()));
+    if (size != bytes.size()) {
+        text.truncate(static_cast<qsizetype>(size));
+    }
+    return text;
 }
 
 QString ShownTextStart(std::string_view bytes, game::TextForm form, qsizetype characters,
                        bool* more) {
-    const auto limit = static_cast<std::size_t>(std::max<qsizetype>(characters, 0));
-    if (form == game::TextForm::EightBit) {
-        const std::size_t n = std::min(bytes.size(), limit);
-        *more = n < bytes.size();
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(n));
-    }
-    const std::string_view text = bytes.substr(std::min(bytes.size(), game::kUnicodeMarker.size()));
-    // A character takes at most four bytes and at least one UTF-16 unit; no sequence is cut.
-    std::size_t n = std::min(text.size(), limit * 4);
-    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) {
-        --n;
-    }
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(n));
-    bool cut = n < text.size();
-    if (shown.size() > characters) {
-        qsizetype keep = characters;
-        if (keep > 0 && shown[keep - 1].isHighSurrogate()) {
-            --keep;
-        }
-        shown.truncate(keep);
-        cut = true;
-    }
-    *more = cut;
-    return shown;
+    // No byte shows as more than one unit.
+    const std::size_t limit =
+        std::min(bytes.size(), static_cast<std::size_t>(std::max<qsizetype>(characters, 0)));
+    QString start(static_cast<qsizetype>(limit), Qt::Uninitialized);
+    const game::ShownPrefix shown =
+        game::ShowUtf16Prefix(bytes, form, limit, reinterpret_cast<char16_t*>(start.data()));
+    start.truncate(static_cast<qsizetype>(shown.size));
+    *more = !shown.whole;
+    return start;
 }
-
-namespace {
-
-// Narrows the characters to bytes; gives the OR and the least of them, without a branch per
-// character.
-QUORVANE_WIDE_VECTORS void Narrow(const char16_t* in, std::size_t size, char* out, char16_t& high,
-                                  char16_t& low) {
-    char16_t h = 0;
-    char16_t l = 0xFFFF;
-    for (std::size_t i = 0; i < size; ++i) {
-        const char16_t c = in[i];
-        out[i] = static_cast<char>(c);
-        h |= c;
-        l = std::min(l, c);
-    }
-    high = h;
-    low = l;
-}
-
-// The Latin-1 bytes of text whose characters all lie in U+0001 to U+00FF, where the game's
-// rules store it so (StoreTyped's 8-bit case: neither the bytes nor the old text read as
-// Unicode); nullopt for any other text, which takes the general way. Converted and checked in
-// one pass, so that megabytes are read once.
-std::optional<std::string> EightBitBytes(std::string_view old, QStringView typed,
-                                         char16_t least = 1) {
-    if (typed.isEmpty()) {
-        return std::nullopt;
-    }
-    const char16_t* in = typed.utf16();
-    const auto size = static_cast<std::size_t>(typed.size());
-    constexpr std::size_t kBlock = 4096;
-    std::string bytes;
-    char16_t high = 0;
-    char16_t low = 0xFFFF;
-    if (size <= kBlock) {
-        bytes.resize(size);
-        Narrow(in, size, bytes.data(), high, low);
-    } else {
-        // Never cleared first: each block is narrowed where it is cached, then appended.
-        bytes.reserve(size);
-        char block[kBlock];
-        for (std::size_t i = 0; i < size && high <= 0xFF && low >= least; i += kBlock) {
-            const std::size_t n = std::min(kBlock, size - i);
-            char16_t blockHigh = 0;
-            char16_t blockLow = 0;
-            Narrow(in + i, n, block, blockHigh, blockLow);
-            high |= blockHigh;
-            low = std::min(low, blockLow);
-            bytes.append(block, n);
-        }
-    }
-    if (high > 0xFF || low < least || game::FormOf(bytes) != game::TextForm::EightBit ||
-        game::FormOf(old) != game::TextForm::EightBit) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-}  // namespace
 
 std::string StoredText(std::string_view old, QStringView typed) {
-    if (std::optional<std::string> bytes = EightBitBytes(old, typed)) {
-        return std::move(*bytes);
-    }
-    return game::StoreTyped(old, View(typed.toUtf8()));
+    return game::StoreTyped(old, Utf16(typed));
 }
 
 std::optional<std::string> StoredPlainLine(std::string_view old, QStringView typed) {
-    return EightBitBytes(old, typed, u' ');
+    return game::StoreTypedIfPlainEightBit(old, Utf16(typed));
 }
 
 std::optional<std::string> StoredTextIfStorable(std::string_view old, QStringView typed) {
-    if (std::optional<std::string> bytes = EightBitBytes(old, typed)) {
-        return bytes;
-    }
-    if (FirstRefusedCharacter(typed, game::CharacterRange::AnyButNul)) {
-        return std::nullopt;
-    }
-    return game::StoreTyped(old, View(typed.toUtf8()));
+    return game::StoreTypedIfStorable(old, Utf16(typed));
 }
 
 QString FileIdText(std::string_view bytes) {

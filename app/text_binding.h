@@ -1,7 +1,7 @@
 // The binding of the name set's texts to the window: bytes shown and typed text stored by the
-// game's rules (game/game_text.h), QString converted to and from UTF-8 only here; input
-// refused where it could not be stored; the step from one of the game's text forms to the
-// other.
+// game's rules (game/game_text.h), a QString's UTF-16 handed to the game or filled by it only
+// here; input refused where it could not be stored; the step from one of the game's text forms
+// to the other.
 #pragma once
 
 #include <QString>
@@ -28,7 +28,7 @@ QString ShownTextStart(std::string_view bytes, game::TextForm form, qsizetype ch
 // passes with CharacterRange::AnyButNul.
 std::string StoredText(std::string_view old, QStringView typed);
 // The same for any text: nullopt when FirstRefusedCharacter refuses one of its characters
-// for names. Text of megabytes in 8-bit form is looked at and converted in one pass.
+// for names. The text is looked at and converted in one pass.
 std::optional<std::string> StoredTextIfStorable(std::string_view old, QStringView typed);
 // The bytes of a text of one line, every character from U+0020 to U+00FF, where StoredText
 // keeps it in 8-bit form; nullopt for any other text. Checked while it is converted, so that a

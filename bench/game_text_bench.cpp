@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "app/text_binding.h"
 #include "game/game_text.h"
 
 namespace {
@@ -30,17 +31,13 @@ std::size_t LongNameBytes() {
     return bytes;
 }
 
-// The binding as the window does it: the form from the unit, then Qt's converter for it.
+// The window's own binding: the game fills the QString's UTF-16 and reads it.
 QString ShowBinding(const std::string& bytes) {
-    const game::ShownText shown = game::Shown(bytes);
-    const auto size = static_cast<qsizetype>(shown.text.size());
-    return shown.form == game::TextForm::Unicode ? QString::fromUtf8(shown.text.data(), size)
-                                                 : QString::fromLatin1(shown.text.data(), size);
+    return app::ShownText(bytes);
 }
 
 std::string StoreBinding(const std::string& old, const QString& typed) {
-    const QByteArray utf8 = typed.toUtf8();
-    return game::StoreTyped(old, {utf8.constData(), static_cast<std::size_t>(utf8.size())});
+    return app::StoredText(old, typed);
 }
 
 QString ShowYardstick(const std::string& bytes) {
@@ -51,7 +48,7 @@ std::string StoreYardstick(const std::string&, const QString& typed) {
     return typed.toLatin1().toStdString();
 }
 
-// Qt's own UTF-8 conversion, which the binding cannot do without: the floor under each form.
+// Qt's own UTF-8 conversion: the least that text in Unicode form can cost to show or store.
 QString ShowQtUtf8(const std::string& bytes) {
     const std::string_view text = std::string_view(bytes).substr(game::kUnicodeMarker.size());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

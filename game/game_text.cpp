@@ -183,8 +183,216 @@ std::string WithMarker(std::string_view utf8) {
     return out;
 }
 
+// Asked first of every text shown, so two byte compares rather than a string compare.
 bool HasMarker(std::string_view bytes) {
-    return bytes.substr(0, kUnicodeMarker.size()) == kUnicodeMarker;
+    return bytes.size() >= 2 && bytes[0] == kUnicodeMarker[0] && bytes[1] == kUnicodeMarker[1];
+}
+
+void WidenLatin1(std::string_view latin1, char16_t* out) {
+    const auto* const p = reinterpret_cast<const Byte*>(latin1.data());
+    for (std::size_t i = 0; i < latin1.size(); ++i) {
+        out[i] = p[i];
+    }
+}
+
+// Strict UTF-8 to UTF-16 in one pass, so that showing a text does not read it twice; false at
+// the first ill-formed sequence. `out` has room for utf8.size() units.
+bool DecodeUtf8(std::string_view utf8, char16_t* out, std::size_t& written) {
+    const auto* p = reinterpret_cast<const Byte*>(utf8.data());
+    const Byte* const end = p + utf8.size();
+    char16_t* o = out;
+    while (p < end) {
+        const Byte lead = *p;
+        if (lead < 0x80) {
+            // Sixteen at a time where ASCII goes on, looked for only after an ASCII byte.
+            if (end - p >= 16 && ((Word(p) | Word(p + 8)) & kHighBits) == 0) {
+                for (int k = 0; k < 16; ++k) {
+                    o[k] = p[k];
+                }
+                p += 16;
+                o += 16;
+            } else {
+                *o++ = lead;
+                ++p;
+            }
+            continue;
+        }
+        // The common two- and three-byte sequences (Latin, Greek, Cyrillic; CJK) without the
+        // general check; E0 and ED have narrower second bytes.
+        if (lead >= 0xC2 && lead < 0xE0 && end - p >= 2 && IsContinuation(p[1])) {
+            *o++ = static_cast<char16_t>((lead & 0x1F) << 6 | (p[1] & 0x3F));
+            p += 2;
+            continue;
+        }
+        if ((lead & 0xF0) == 0xE0 && lead != 0xE0 && lead != 0xED && end - p >= 3 &&
+            IsContinuation(p[1]) && IsContinuation(p[2])) {
+            *o++ = static_cast<char16_t>((lead & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            p += 3;
+            continue;
+        }
+        const std::size_t length = SequenceLength(p, end);
+        if (length == 0) {
+            return false;
+        }
+        const char32_t c = Decode(p, length);
+        if (c > 0xFFFF) {
+            // Four bytes become two units, so `out` is never overrun.
+            *o++ = static_cast<char16_t>(0xD7C0 + (c >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+        } else {
+            *o++ = static_cast<char16_t>(c);
+        }
+        p += length;
+    }
+    written = static_cast<std::size_t>(o - out);
+    return true;
+}
+
+bool IsSurrogate(char16_t unit) {
+    return (unit & 0xF800) == 0xD800;
+}
+
+// 8-bit bytes for UTF-16 whose characters all lie in `least` to U+00FF, nullopt for any other.
+// In blocks of 64 units without a branch, so that text beyond U+00FF gives up soon.
+std::optional<std::string> NarrowToLatin1(std::u16string_view text, char16_t least) {
+    const unsigned span = 0xFFu - least;  // below `least`, a unit wraps round above it
+    // Most text beyond U+00FF shows so at its start: no buffer for it.
+    for (std::size_t i = 0; i < std::min<std::size_t>(text.size(), 64); ++i) {
+        if (text[i] - unsigned{least} > span) {
+            return std::nullopt;
+        }
+    }
+    std::string out(text.size(), '\0');
+    auto* const o = reinterpret_cast<Byte*>(out.data());
+    const char16_t* const in = text.data();
+    const std::size_t size = text.size();
+    // The largest distance above `least`, in 16-bit lanes.
+    char16_t worst = 0;
+    for (std::size_t i = 0; i < size && worst <= span;) {
+        const std::size_t block = std::min(size, i + 64);
+        for (; i < block; ++i) {
+            const char16_t unit = in[i];
+            worst = std::max(worst, static_cast<char16_t>(unit - least));
+            o[i] = static_cast<Byte>(unit);
+        }
+    }
+    if (worst > span) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The marker, then the UTF-8 of `text`, measured first so that the bytes are written once
+// into a buffer of their size; nullopt for a NUL or a lone surrogate.
+std::optional<std::string> UnicodeFormOf(std::u16string_view text) {
+    const char16_t* const in = text.data();
+    const std::size_t units = text.size();
+    std::size_t size = kUnicodeMarker.size();
+    unsigned nul = 0;
+    // Counted in blocks, so that the sum can be kept in narrow lanes.
+    for (std::size_t i = 0; i < units;) {
+        const std::size_t block = std::min(units, i + 4096);
+        std::uint32_t blockSize = 0;
+        for (; i < block; ++i) {
+            const std::uint32_t unit = in[i];
+            // A surrogate counts two: a pair becomes four bytes.
+            blockSize += 1u + (unit >= 0x80) + (unit >= 0x800) - ((unit & 0xF800) == 0xD800);
+            nul |= static_cast<unsigned>(unit == 0);
+        }
+        size += blockSize;
+    }
+    if (nul != 0) {
+        return std::nullopt;
+    }
+    std::string out(size, '\0');
+    auto* o = reinterpret_cast<Byte*>(out.data());
+    std::memcpy(o, kUnicodeMarker.data(), kUnicodeMarker.size());
+    o += kUnicodeMarker.size();
+    for (std::size_t i = 0; i < units;) {
+        const char16_t unit = in[i];
+        if (unit < 0x80) {
+            // Eight at a time where ASCII goes on, looked for only after an ASCII unit.
+            if (units - i >= 8) {
+                std::uint64_t first;
+                std::uint64_t second;
+                std::memcpy(&first, in + i, sizeof first);
+                std::memcpy(&second, in + i + 4, sizeof second);
+                if (((first | second) & 0xFF80FF80FF80FF80u) == 0) {
+                    for (int k = 0; k < 8; ++k) {
+                        o[k] = static_cast<Byte>(in[i + k]);
+                    }
+                    i += 8;
+                    o += 8;
+                    continue;
+                }
+            }
+            *o++ = static_cast<Byte>(unit);
+            ++i;
+            continue;
+        }
+        if (unit < 0x800) {
+            // Runs of two-byte characters (Greek, Cyrillic, ...) in a loop of their own.
+            do {
+                const char16_t two = in[i++];
+                o[0] = static_cast<Byte>(0xC0 | two >> 6);
+                o[1] = static_cast<Byte>(0x80 | (two & 0x3F));
+                o += 2;
+            } while (i < units && in[i] - 0x80u < 0x780u);
+            continue;
+        }
+        if (!IsSurrogate(unit)) {
+            // Runs of three-byte ones (CJK and the like) likewise.
+            do {
+                const char16_t three = in[i++];
+                o[0] = static_cast<Byte>(0xE0 | three >> 12);
+                o[1] = static_cast<Byte>(0x80 | (three >> 6 & 0x3F));
+                o[2] = static_cast<Byte>(0x80 | (three & 0x3F));
+                o += 3;
+            } while (i < units && in[i] >= 0x800 && !IsSurrogate(in[i]));
+            continue;
+        }
+        ++i;
+        if (unit < 0xDC00 && i < units && (in[i] & 0xFC00) == 0xDC00) {
+            const char32_t c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (in[i++] - 0xDC00u);
+            o[0] = static_cast<Byte>(0xF0 | c >> 18);
+            o[1] = static_cast<Byte>(0x80 | (c >> 12 & 0x3F));
+            o[2] = static_cast<Byte>(0x80 | (c >> 6 & 0x3F));
+            o[3] = static_cast<Byte>(0x80 | (c & 0x3F));
+            o += 4;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// The storing rule's 8-bit case, whatever the encoding of the typed text: its 8-bit bytes
+// (nullopt where a character does not fit) are kept where neither they nor the old text read
+// as Unicode. 8-bit bytes that read as Unicode ("Ã" and U+009E in front of valid UTF-8) would
+// show other characters than those typed. The old text's form is checked last: for a text in
+// Unicode form that means reading the whole of it.
+std::optional<std::string> KeptInEightBit(std::string_view old, std::optional<std::string> latin1) {
+    if (latin1 && FormOf(*latin1) == TextForm::EightBit && FormOf(old) == TextForm::EightBit) {
+        return latin1;
+    }
+    return std::nullopt;
+}
+
+// The whole storing rule: `eightBit` gives the typed text's 8-bit bytes, or nullopt unless
+// every character lies in U+0001 to U+00FF; `unicodeForm` gives the marker and its UTF-8, or
+// refuses what cannot be stored (a nullopt or an exception, passed on).
+template <class EightBit, class UnicodeForm>
+auto StoreByRule(std::string_view old, bool empty, EightBit eightBit, UnicodeForm unicodeForm)
+    -> decltype(unicodeForm()) {
+    if (empty) {
+        // The marker alone is the one other text that shows empty: an editor opened and
+        // closed on it must not change it.
+        return old == kUnicodeMarker ? std::string(old) : std::string();
+    }
+    if (std::optional<std::string> latin1 = KeptInEightBit(old, eightBit())) {
+        return std::move(*latin1);
+    }
+    return unicodeForm();
 }
 
 }  // namespace
@@ -209,6 +417,61 @@ ShownText Shown(std::string_view bytes) {
 std::string ShownUtf8(std::string_view bytes) {
     const ShownText shown = Shown(bytes);
     return shown.form == TextForm::Unicode ? std::string(shown.text) : Latin1ToUtf8(shown.text);
+}
+
+namespace {
+
+// Out of line, so that the common 8-bit path of ShowUtf16 saves no registers for the decoder:
+// a quarter of the time of showing a short name.
+[[gnu::noinline]] std::size_t ShowMarkedUtf16(std::string_view bytes, char16_t* out) {
+    std::size_t written = 0;
+    if (DecodeUtf8(bytes.substr(kUnicodeMarker.size()), out, written)) {
+        return written;
+    }
+    WidenLatin1(bytes, out);
+    return bytes.size();
+}
+
+}  // namespace
+
+std::size_t ShowUtf16(std::string_view bytes, char16_t* out) {
+    if (HasMarker(bytes)) {
+        return ShowMarkedUtf16(bytes, out);
+    }
+    WidenLatin1(bytes, out);
+    return bytes.size();
+}
+
+ShownPrefix ShowUtf16Prefix(std::string_view bytes, TextForm form, std::size_t limit,
+                            char16_t* out) {
+    if (form == TextForm::EightBit) {
+        const std::size_t size = std::min(limit, bytes.size());
+        WidenLatin1(bytes.substr(0, size), out);
+        return {size, size == bytes.size()};
+    }
+    const std::string_view text = bytes.substr(std::min(bytes.size(), kUnicodeMarker.size()));
+    const auto* p = reinterpret_cast<const Byte*>(text.data());
+    const Byte* const end = p + text.size();
+    std::size_t written = 0;
+    while (p < end) {
+        const std::size_t length = *p < 0x80 ? 1 : SequenceLength(p, end);
+        if (length == 0) {
+            break;  // not the form the caller said: no further
+        }
+        const char32_t c = Decode(p, length);
+        const std::size_t units = c > 0xFFFF ? 2 : 1;
+        if (written + units > limit) {
+            break;
+        }
+        if (units == 2) {
+            out[written++] = static_cast<char16_t>(0xD7C0 + (c >> 10));
+            out[written++] = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+        } else {
+            out[written++] = static_cast<char16_t>(c);
+        }
+        p += length;
+    }
+    return {written, p == end};
 }
 
 std::string Latin1ToUtf8(std::string_view latin1) {
@@ -249,32 +512,48 @@ bool CanStore(char32_t character, CharacterRange range) {
 }
 
 std::string StoreTyped(std::string_view old, std::string_view typed) {
+    const auto eightBit = [typed]() -> std::optional<std::string> {
+        // Cyrillic, CJK and the like show at their first letter that they need Unicode form.
+        if (FirstNonAscii(typed) >= 0xC4) {
+            return std::nullopt;
+        }
+        bool hasNul = false;
+        std::optional<std::string> latin1 = Latin1Of(typed, hasNul);
+        return hasNul ? std::nullopt : latin1;
+    };
+    const auto unicodeForm = [typed] {
+        const Scan scan = ScanUtf8(typed);
+        if (!scan.valid) {
+            throw std::invalid_argument("typed text is not valid UTF-8");
+        }
+        if (scan.hasNul) {
+            throw std::invalid_argument("typed text holds NUL");
+        }
+        return WithMarker(typed);
+    };
+    return StoreByRule(old, typed.empty(), eightBit, unicodeForm);
+}
+
+std::optional<std::string> StoreTypedIfStorable(std::string_view old, std::u16string_view typed) {
+    return StoreByRule(
+        old, typed.empty(), [typed] { return NarrowToLatin1(typed, 1); },
+        [typed] { return UnicodeFormOf(typed); });
+}
+
+std::string StoreTyped(std::string_view old, std::u16string_view typed) {
+    std::optional<std::string> stored = StoreTypedIfStorable(old, typed);
+    if (!stored) {
+        throw std::invalid_argument("typed text holds NUL or a lone surrogate");
+    }
+    return std::move(*stored);
+}
+
+std::optional<std::string> StoreTypedIfPlainEightBit(std::string_view old,
+                                                     std::u16string_view typed) {
     if (typed.empty()) {
-        // The marker alone is the one other text that shows empty: an editor opened and
-        // closed on it must not change it.
-        return old == kUnicodeMarker ? std::string(old) : std::string();
+        return std::nullopt;
     }
-    bool hasNul = false;
-    // Cyrillic, CJK and the like show at their first letter that they need Unicode form.
-    std::optional<std::string> latin1;
-    if (FirstNonAscii(typed) < 0xC4) {
-        latin1 = Latin1Of(typed, hasNul);
-    }
-    // 8-bit bytes that read as Unicode ("Ã" and U+009E in front of valid UTF-8) would show
-    // other characters than those typed. The old text's form is checked last: for a text in
-    // Unicode form that means reading the whole of it.
-    if (latin1 && !hasNul && FormOf(*latin1) == TextForm::EightBit &&
-        FormOf(old) == TextForm::EightBit) {
-        return std::move(*latin1);
-    }
-    const Scan scan = ScanUtf8(typed);
-    if (!scan.valid) {
-        throw std::invalid_argument("typed text is not valid UTF-8");
-    }
-    if (scan.hasNul) {
-        throw std::invalid_argument("typed text holds NUL");
-    }
-    return WithMarker(typed);
+    return KeptInEightBit(old, NarrowToLatin1(typed, u' '));
 }
 
 std::optional<std::string> ToUnicodeForm(std::string_view bytes) {

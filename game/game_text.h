@@ -32,6 +32,18 @@ struct ShownText {
 ShownText Shown(std::string_view bytes);
 // The shown characters as UTF-8.
 std::string ShownUtf8(std::string_view bytes);
+// The shown characters as UTF-16, as a window holds text: written to `out`, which has room for
+// bytes.size() code units (never more are needed); returns how many were written.
+std::size_t ShowUtf16(std::string_view bytes, char16_t* out);
+// The first `limit` code units at most of what ShowUtf16 writes, never half of a surrogate pair,
+// for drawing the start of a long text whose form is known (`form` is FormOf(bytes)): only as
+// many bytes are read. `out` has room for `limit` units.
+struct ShownPrefix {
+    std::size_t size;  // units written
+    bool whole;        // nothing left out
+};
+ShownPrefix ShowUtf16Prefix(std::string_view bytes, TextForm form, std::size_t limit,
+                            char16_t* out);
 
 // Byte n as U+00nn, and back for text whose characters all lie in U+0000 to U+00FF.
 std::string Latin1ToUtf8(std::string_view latin1);
@@ -50,6 +62,16 @@ bool CanStore(char32_t character, CharacterRange range);
 // shows as `old` does keeps the bytes of `old` (the marker alone among them). Throws
 // std::invalid_argument for a NUL or invalid UTF-8, which the editors refuse beforehand.
 std::string StoreTyped(std::string_view old, std::string_view typed);
+// The same for text typed as UTF-16, as a window holds it: the same rule, the same bytes.
+// Throws std::invalid_argument for a NUL or a lone surrogate.
+std::string StoreTyped(std::string_view old, std::u16string_view typed);
+// The same, nullopt instead of throwing.
+std::optional<std::string> StoreTypedIfStorable(std::string_view old, std::u16string_view typed);
+// The bytes StoreTyped gives where they are in 8-bit form and every character lies in U+0020
+// to U+00FF (no control character, no line break); nullopt for any other text, the empty one
+// included. Found out in the pass that converts the text.
+std::optional<std::string> StoreTypedIfPlainEightBit(std::string_view old,
+                                                     std::u16string_view typed);
 
 // The same characters in the other form, or nullopt where that form cannot hold them: for
 // ToUnicodeForm, an empty text or one already in Unicode form; for ToEightBitForm, a text in

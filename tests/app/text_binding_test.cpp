@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -122,6 +123,14 @@ TEST_P(Refused, FindsTheFirstCharacterTheRangeCannotHold) {
         QString::fromUtf16(GetParam().text.data(), static_cast<qsizetype>(GetParam().text.size()));
     EXPECT_EQ(app::FirstRefusedCharacter(text, CharacterRange::AnyButNul), GetParam().inText);
     EXPECT_EQ(app::FirstRefusedCharacter(text, CharacterRange::EightBit), GetParam().inFileId);
+    // The binding stores what the check passes, and nothing else in its place.
+    for (const std::string& old : {std::string(), kMarker + "x"}) {
+        if (GetParam().inText) {
+            EXPECT_THROW(app::StoredText(old, text), std::invalid_argument);
+        } else {
+            EXPECT_EQ(app::ShownText(app::StoredText(old, text)), text);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

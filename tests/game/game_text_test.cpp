@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_text.h"
@@ -29,6 +30,34 @@ std::string Hex(const std::string& bytes) {
         out += kDigits[b >> 4];
         out += kDigits[b & 15];
     }
+    return out;
+}
+
+// UTF-16 of well-formed UTF-8, one character at a time, so that each case written in UTF-8
+// checks the UTF-16 functions too.
+std::u16string Utf16(const std::string& utf8) {
+    std::u16string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        }
+        if (c > 0xFFFF) {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+        i += length;
+    }
+    return out;
+}
+
+std::u16string ShownUtf16(std::string_view bytes) {
+    std::u16string out(bytes.size(), u'\0');
+    out.resize(ShowUtf16(bytes, out.data()));
     return out;
 }
 
@@ -97,6 +126,7 @@ TEST(TextForm, IsUnicodeOnlyForTheMarkerFollowedByValidUtf8) {
             EXPECT_EQ(IsValidUtf8(c.bytes.substr(kMarker.size())), c.form == TextForm::Unicode);
         }
         EXPECT_EQ(ShownUtf8(c.bytes), c.shown);
+        EXPECT_EQ(ShownUtf16(c.bytes), Utf16(c.shown));
         const ShownText shown = Shown(c.bytes);
         EXPECT_EQ(shown.form, c.form);
         EXPECT_EQ(c.form == TextForm::Unicode ? std::string(shown.text) : Latin1ToUtf8(shown.text),
@@ -121,9 +151,12 @@ TEST(TextForm, EveryByteFrom1To255ShowsAsItsLatin1CharacterAndIsStoredBackUnchan
         ASSERT_EQ(shown, expected) << b;
         ASSERT_EQ(StoreTyped("", shown), one) << b;
         ASSERT_EQ(StoreTyped(one, shown), one) << b;
+        ASSERT_EQ(ShownUtf16(one), std::u16string(1, static_cast<char16_t>(b))) << b;
+        ASSERT_EQ(StoreTyped(one, ShownUtf16(one)), one) << b;
     }
     EXPECT_EQ(FormOf(all), TextForm::EightBit);
     EXPECT_EQ(StoreTyped("", ShownUtf8(all)), all);
+    EXPECT_EQ(StoreTyped("", ShownUtf16(all)), all);
     EXPECT_EQ(Utf8ToLatin1(ShownUtf8(all)), all);
 }
 
@@ -171,6 +204,122 @@ TEST(StoreTyped, KeepsEightBitWhereItFitsAndTheUnicodeFormOnceChosen) {
         EXPECT_EQ(Hex(stored), Hex(c.stored));
         // What is stored shows what was typed.
         EXPECT_EQ(ShownUtf8(stored), c.typed);
+        // Typed as a window holds text, the same bytes.
+        EXPECT_EQ(Hex(StoreTyped(c.old, Utf16(c.typed))), Hex(c.stored));
+        EXPECT_EQ(ShownUtf16(stored), Utf16(c.typed));
+    }
+}
+
+TEST(StoreTyped, TakesUtf16WithSurrogatePairsAndRefusesLoneSurrogates) {
+    struct Case {
+        const char* what;
+        std::string old;
+        std::u16string typed;
+        std::optional<std::string> stored;  // nullopt: refused
+    };
+    const std::u16string longAscii = u"abcdefghijklmnopqrstuvwxyz";
+    const Case cases[] = {
+        {"a character beyond U+FFFF", "", u"\U0001F682", Unicode("\xF0\x9F\x9A\x82")},
+        {"the first and the last beyond U+FFFF", "x", u"\U00010000\U0010FFFF",
+         Unicode("\xF0\x90\x80\x80\xF4\x8F\xBF\xBF")},
+        {"pair after a long ASCII run", "", longAscii + u"\U0001F682",
+         Unicode("abcdefghijklmnopqrstuvwxyz\xF0\x9F\x9A\x82")},
+        {"edges of the 2- and 3-byte forms", "", u"\u0080\u07FF\u0800\uD7FF\uE000\uFFFF",
+         Unicode("\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF")},
+        {"runs of each length, one after another", "",
+         u"\u0416\u0436a\u65E5\u672C\U0001F682\u0416\uFFFF\U0001F682\u07FF\u0800",
+         Unicode("\xD0\x96\xD0\xB6"
+                 "a\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9F\x9A\x82\xD0\x96\xEF\xBF\xBF\xF0\x9F\x9A\x82"
+                 "\xDF\xBF\xE0\xA0\x80")},
+        {"U+0100 past the first block", "", std::u16string(70, u'a') + u"\u0100",
+         Unicode(std::string(70, 'a') + "\xC4\x80")},
+        {"Latin-1 past the first block", "", std::u16string(70, u'\u00FF'),
+         std::string(70, '\xFF')},
+        {"lone high surrogate at the end", "", u"ab\xD83D", std::nullopt},
+        {"high surrogate before a letter", "", std::u16string{u'\xD83D', u'a'}, std::nullopt},
+        {"lone low surrogate", "", std::u16string{u'a', u'\xDE82'}, std::nullopt},
+        {"pair in the wrong order", "", std::u16string{u'\xDE82', u'\xD83D'}, std::nullopt},
+        {"lone surrogate in Unicode form", Unicode("x"), std::u16string{u'\xDC00'}, std::nullopt},
+        {"lone surrogate after a run of CJK", "", std::u16string{u'\u65E5', u'\u672C', u'\xD83D'},
+         std::nullopt},
+        {"NUL", "", std::u16string(1, u'\0'), std::nullopt},
+        {"NUL inside an ASCII run", Unicode("x"), longAscii + u'\0' + longAscii, std::nullopt},
+        {"NUL beside a wide character", "", std::u16string{u'\u0416', u'\0'}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StoreTypedIfStorable(c.old, c.typed), c.stored);
+        if (!c.stored) {
+            EXPECT_THROW(StoreTyped(c.old, c.typed), std::invalid_argument);
+            continue;
+        }
+        const std::string stored = StoreTyped(c.old, c.typed);
+        EXPECT_EQ(Hex(stored), Hex(*c.stored));
+        EXPECT_EQ(ShownUtf16(stored), c.typed);
+    }
+}
+
+TEST(StoreTyped, PlainEightBitOnlyForOneLineThatTheRuleKeepsInEightBits) {
+    struct Case {
+        const char* what;
+        std::string old;
+        std::u16string typed;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"Latin-1", "", u"Caf\u00E9 {A} \u00FF", std::string("Caf\xE9 {A} \xFF")},
+        {"space, the lowest character", "Rocket", u" ", std::string(" ")},
+        {"past the first block", "", std::u16string(70, u'x'), std::string(70, 'x')},
+        {"a tab", "", u"a\tb", std::nullopt},
+        {"a line break past the first block", "", std::u16string(70, u'x') + u"\n", std::nullopt},
+        {"NUL", "", std::u16string(1, u'\0'), std::nullopt},
+        {"beyond U+00FF", "", u"\u20AC", std::nullopt},
+        {"old text in Unicode form", Unicode("\u0416"), u"Rocket", std::nullopt},
+        {"bytes that would read as Unicode", "", u"\u00C3\u009E\u00D0\u0096", std::nullopt},
+        {"empty", "Rocket", u"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StoreTypedIfPlainEightBit(c.old, c.typed), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(StoreTyped(c.old, c.typed), *c.stored);
+        }
+    }
+}
+
+TEST(ShowUtf16, WritesPairsBeyondUFFFFAndOnlyThePrefixAskedFor) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {"8-bit", "Caf\xE9 {A}", u"Caf\u00E9 {A}"},
+        {"a pair", Unicode("a\xF0\x9F\x9A\x82"), u"a\U0001F682"},
+        {"runs of each length across 16-byte blocks",
+         Unicode("abcdefghijklmno\xD0\x96\xE6\x97\xA5"
+                 "abcdefghijklmnopq\xF0\x9F\x9A\x82"),
+         u"abcdefghijklmno\u0416\u65E5abcdefghijklmnopq\U0001F682"},
+        {"broken after a long valid part",
+         Unicode("\xD0\x96\xE6\x97\xA5"
+                 "abcdefghijklmnopq\xC0"),
+         Utf16("\u00C3\u009E\u00D0\u0096\u00E6\u0097\u00A5abcdefghijklmnopq\u00C0")},
+        {"marker alone", kMarker, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ShownUtf16(c.bytes), c.shown);
+        // Every prefix, each a start of the whole and never half of a pair.
+        for (std::size_t limit = 0; limit <= c.shown.size() + 1; ++limit) {
+            std::u16string prefix(limit, u'\0');
+            const ShownPrefix shown =
+                ShowUtf16Prefix(c.bytes, FormOf(c.bytes), limit, prefix.data());
+            prefix.resize(shown.size);
+            const bool inPair =
+                limit > 0 && limit < c.shown.size() && (c.shown[limit - 1] & 0xFC00) == 0xD800;
+            EXPECT_EQ(prefix, c.shown.substr(0, inPair ? limit - 1 : limit)) << limit;
+            EXPECT_EQ(shown.whole, limit >= c.shown.size()) << limit;
+        }
     }
 }
 
