@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/text_binding.h"
+#include "bench/bench_support.h"
 #include "game/game_text.h"
 
 namespace {
@@ -229,31 +230,8 @@ void StoreNames(benchmark::State& state, const Names& names) {
 QUORVANE_TEXT_BENCH(256, ShortNames)
 QUORVANE_TEXT_BENCH(10MB, LongName)
 
-// Prints as usual, keeps each repetition's time, and notes any run that failed its check.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    RecordingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                failed = true;
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                              static_cast<double>(run.iterations));
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::vector<double>> seconds;
-    bool failed = false;
-};
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const std::size_t n = times.size();
-    return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-}
+using bench::Median;
+using bench::RecordingReporter;
 
 // Time of each form over the yardstick's time for the same names, and over the time of Qt's
 // UTF-8 conversion alone.

@@ -22,6 +22,7 @@
 #include "app/fMain.h"
 #include "app/grid_clipboard.h"
 #include "app/text_binding.h"
+#include "bench/bench_support.h"
 
 namespace {
 
@@ -266,31 +267,8 @@ BENCHMARK(BM_UndoRedo256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paste10MB_Yardstick)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste10MB)->Unit(benchmark::kMillisecond);
 
-// Prints as usual, keeps each repetition's time, and notes any run that failed its check.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    RecordingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                failed = true;
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                              static_cast<double>(run.iterations));
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::vector<double>> seconds;
-    bool failed = false;
-};
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const std::size_t n = times.size();
-    return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-}
+using bench::Median;
+using bench::RecordingReporter;
 
 // Each pair's ratio; over 3x is a failure.
 bool PrintRatios(const RecordingReporter& reporter) {
