@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "menu_choice.h"
 #include "typing.h"
 
 #include "app/name_grid.h"
@@ -435,25 +436,8 @@ TEST_F(NameGrid, ANameTheGameWillNotPrintAsTypedIsMarkedAtTheRightEndOfItsCell) 
 // Opens the grid's menu on a cell and triggers the entry with that text; gives the entries
 // the menu offered (none: no menu).
 QStringList ChooseFromCellMenu(QTableView& grid, const QModelIndex& cell, const QString& entry) {
-    QStringList offered;
-    QTimer::singleShot(0, &grid, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            offered << action->text();
-            chosen = action->text() == entry ? action : chosen;
-        }
-        menu->close();
-        if (chosen) {
-            chosen->trigger();
-        }
-    });
-    emit grid.customContextMenuRequested(grid.visualRect(cell).center());
-    QCoreApplication::processEvents();  // the timer, where no menu opened
-    return offered;
+    return ChooseFromMenu(
+        [&] { emit grid.customContextMenuRequested(grid.visualRect(cell).center()); }, entry);
 }
 
 TEST_F(NameGrid, TheCellMenuStoresANameInTheOtherFormAndTheCellShowsTheSame) {

@@ -23,6 +23,7 @@
 
 #include "app/fMain.h"
 #include "app/name_grid.h"
+#include "menu_choice.h"
 #include "message_log.h"
 #include "nfo/nfo_file.h"
 #include "typing.h"
@@ -53,30 +54,6 @@ std::string NameLine(const QByteArray& file, int cls, int index) {
         }
     }
     return {};
-}
-
-// Opens the menu that `open` asks for and triggers its entry with that text; gives the entries.
-QStringList ChooseFromMenu(const std::function<void()>& open, const QString& entry) {
-    QStringList offered;
-    QObject context;
-    QTimer::singleShot(0, &context, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            offered << action->text();
-            chosen = action->text() == entry ? action : chosen;
-        }
-        menu->close();
-        if (chosen) {
-            chosen->trigger();
-        }
-    });
-    open();
-    QCoreApplication::processEvents();
-    return offered;
 }
 
 class WindowTextForms : public ::testing::Test {
