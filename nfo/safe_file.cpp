@@ -145,6 +145,16 @@ void ResizeForOverwrite(FileBytes& bytes, std::size_t size) {
     bytes.resizeForOverwrite(size);
 }
 
+// A signal arriving mid-read is not a read error.
+ssize_t PreadAt(int fd, char* buffer, std::size_t length, std::size_t offset) {
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, length, static_cast<off_t>(offset));
+        if (n >= 0 || errno != EINTR) {
+            return n;
+        }
+    }
+}
+
 // From the start of an open regular file to its end, also when it has grown since fstat.
 template <class Bytes>
 bool ReadOpen(int fd, const struct stat& st, Bytes& bytes, Problem& problem) {
@@ -161,10 +171,7 @@ bool ReadOpen(int fd, const struct stat& st, Bytes& bytes, Problem& problem) {
         for (;;) {
             if (done == bytes.size()) {
                 char more[1 << 16];
-                const ssize_t n = ::pread(fd, more, sizeof more, static_cast<off_t>(done));
-                if (n < 0 && errno == EINTR) {
-                    continue;
-                }
+                const ssize_t n = PreadAt(fd, more, sizeof more, done);
                 if (n < 0) {
                     problem = {errno, {}};
                     return false;
@@ -180,11 +187,7 @@ bool ReadOpen(int fd, const struct stat& st, Bytes& bytes, Problem& problem) {
                 done += static_cast<std::size_t>(n);
                 continue;
             }
-            const ssize_t n =
-                ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
+            const ssize_t n = PreadAt(fd, bytes.data() + done, bytes.size() - done, done);
             if (n < 0) {
                 problem = {errno, {}};
                 return false;
