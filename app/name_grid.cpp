@@ -473,6 +473,16 @@ class IdHeader : public QHeaderView {
     QColor dimmed() const { return palette().color(QPalette::Disabled, QPalette::ButtonText); }
 };
 
+// The names' caption. SetUpNameGrid fixes its height, so its hint has nothing to tell; Qt's
+// own would measure every caption in bold, for highlighted sections this header never shows,
+// and load a bold face at start-up for that alone.
+class NameCaption : public QHeaderView {
+  public:
+    explicit NameCaption(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QSize sizeHint() const override { return QSize(minimumWidth(), minimumHeight()); }
+};
+
 // The ID column's caption above the vertical header: the model's first header section alone,
 // drawn as the first of the row it begins, not as a header with nothing beside it.
 class IdCaption : public QHeaderView {
@@ -496,6 +506,7 @@ class IdCaption : public QHeaderView {
 
 NameGridView::NameGridView(QWidget* parent) : QTableView(parent), caption_(new IdCaption(this)) {
     setVerticalHeader(new IdHeader(this));
+    setHorizontalHeader(new NameCaption(this));
     // Dragging the caption's edge resizes the ID column, which is the vertical header's width.
     connect(caption_, &QHeaderView::sectionResized, this, [this](int section, int, int width) {
         if (section == NameTableModel::IdColumn && width != verticalHeader()->width()) {
@@ -503,6 +514,15 @@ NameGridView::NameGridView(QWidget* parent) : QTableView(parent), caption_(new I
             updateGeometries();
         }
     });
+}
+
+void NameGridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // A horizontal header set after the view was made does not follow the view's font by
+    // itself (Qt 6.4): reset, it takes the view's again.
+    if (event->type() == QEvent::FontChange) {
+        horizontalHeader()->setFont(QFont());
+    }
 }
 
 void NameGridView::setModel(QAbstractItemModel* model) {

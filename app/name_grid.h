@@ -152,6 +152,7 @@ class NameGridView : public QTableView {
     void setModel(QAbstractItemModel* model) override;
 
   protected:
+    void changeEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
 

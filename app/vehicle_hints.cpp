@@ -136,7 +136,9 @@ class TextMarks : public QObject {
               std::function<void(std::string)> store)
         : QObject(edit), edit_(edit), bytes_(std::move(bytes)), store_(std::move(store)) {
         setObjectName(QStringLiteral("textMarks"));
-        mark_ = edit->addAction(UnprintableMarkIcon(), QLineEdit::TrailingPosition);
+        // The icon is looked up in the icon theme, which takes longer than the rest of the
+        // window's start-up: it is set when the mark is first shown.
+        mark_ = edit->addAction(QIcon(), QLineEdit::TrailingPosition);
         mark_->setObjectName(QStringLiteral("unprintableMark"));
         // Typed text is stored on textEdited, which comes first.
         connect(edit, &QLineEdit::textChanged, this, &TextMarks::refresh);
@@ -153,6 +155,9 @@ class TextMarks : public QObject {
     void refresh() {
         const std::string bytes = bytes_();
         const QString hint = UnprintableHint(bytes);
+        if (!hint.isEmpty() && mark_->icon().isNull()) {
+            mark_->setIcon(UnprintableMarkIcon());
+        }
         mark_->setVisible(!hint.isEmpty());
         mark_->setToolTip(hint);
         mark_->setText(hint);

@@ -255,6 +255,10 @@ std::string SettingsFile::ReadTextSetting(const std::string& section, const std:
 std::int32_t SettingsFile::ReadIntSetting(const std::string& section, const std::string& key,
                                           std::int32_t defaultValue) const {
     std::string text = ReadTextSetting(section, key, "");
+    // A missing key is the common case (a first start): no exception thrown for it.
+    if (text.empty()) {
+        return defaultValue;
+    }
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         text.replace(0, 2, "$");
     }

@@ -670,4 +670,28 @@ TEST_F(NameGrid, DraggingTheIdCaptionsEdgeResizesTheIdColumnAndWhatIsShownFollow
     ExpectIdColumnBesideTheNames(grid);
 }
 
+// The window narrows its font once the grids exist, and every part of a grid follows, the
+// names' caption included.
+TEST(NameGridView, EveryHeaderTakesAFontTheWindowSetsLater) {
+    nfo::NameSet names;
+    NameTableModel model(names, VehicleClass::Ships);
+    QWidget window;
+    QFont font = window.font();
+    font.setPixelSize(11);
+    window.setFont(font);
+    auto* grid = new app::NameGridView(&window);
+    QFont narrower = font;
+    narrower.setStretch(QFont::SemiCondensed);
+    window.setFont(narrower);
+    app::SetUpNameGrid(grid, &model);
+    for (const QHeaderView* header :
+         {grid->horizontalHeader(), grid->verticalHeader(), Caption(*grid)}) {
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->font().stretch(), QFont::SemiCondensed) << header->orientation();
+        EXPECT_EQ(header->font().pixelSize(), 11) << header->orientation();
+    }
+    // The captions' row keeps the height it is given.
+    EXPECT_EQ(grid->horizontalHeader()->height(), grid->verticalHeader()->defaultSectionSize());
+}
+
 }  // namespace

@@ -207,6 +207,9 @@ TEST(MarkUnprintable, ShowsWhileTheStoredTextCallsForItAndNeverChangesIt) {
     TypeText(&edit, QStringLiteral("Names {2026}"));
     EXPECT_EQ(edit.text(), QStringLiteral("Names {2026}"));
     EXPECT_TRUE(mark->isVisible());
+    // Its icon is looked up only now; it is the warning sign all the same.
+    EXPECT_EQ(mark->icon().pixmap(16).toImage(), app::UnprintableMarkIcon().pixmap(16).toImage());
+    EXPECT_FALSE(mark->icon().pixmap(16).isNull());
     EXPECT_EQ(mark->toolTip(), UnprintableHint("Names {2026}"));
     EXPECT_EQ(edit.accessibleDescription(), mark->toolTip());
     EXPECT_EQ(edit.toolTip(), QStringLiteral("8-bit text, 12 bytes"));
