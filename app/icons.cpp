@@ -1,8 +1,15 @@
 // Icons come from the compiled-in resources of app/quorvane.qrc.
 #include "app/icons.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <optional>
 
 // Resources of a static library are not registered by themselves.
 static void InitQuorvaneResources() {
@@ -16,24 +23,98 @@ void EnsureResources() {
     static const bool done = (InitQuorvaneResources(), true);
     (void)done;
 }
+
+// An image file read as PNG and nothing else: an image reader that may guess shows the file to
+// every image plug-in, which loads them all (and libjpeg).
+QImage ReadPng(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// A glyph as Qt's SVG icon engine draws it (the SVG's size fitted into the size asked for,
+// then the style's look for the mode), taken from the PNG drawn ahead of time where there is
+// one of that size. Drawing the SVG needs Qt's SVG library and its icon plug-in, which cost
+// more at start-up than all the buttons; they are loaded only for another size, such as a
+// screen at one and a half device pixels per pixel.
+class GlyphEngine : public QIconEngine {
+  public:
+    explicit GlyphEngine(const GlyphFile& glyph) : glyph_(glyph) {}
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return glyph_.size.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize fitted = glyph_.size.scaled(size, Qt::KeepAspectRatio);
+        if (fitted.isEmpty()) {
+            return {};
+        }
+        QImage drawn;
+        for (int scale : {1, 2}) {
+            if (fitted == glyph_.size * scale) {
+                drawn = ReadPng(QStringLiteral(":/icons/") + GlyphPngName(glyph_, scale));
+            }
+        }
+        if (drawn.isNull()) {
+            return svg().pixmap(size, 1.0, mode, state);
+        }
+        QPixmap shown =
+            QPixmap::fromImage(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, shown, &option);
+            if (!styled.isNull()) {
+                shown = styled;
+            }
+        }
+        return shown;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        QSize size = rect.size();
+        if (painter->device()) {
+            size *= painter->device()->devicePixelRatio();
+        }
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+
+    QIconEngine* clone() const override { return new GlyphEngine(*this); }
+    QString key() const override { return QStringLiteral("QuorvaneGlyph"); }
+
+  private:
+    const QIcon& svg() {
+        if (!svg_) {
+            svg_ = QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(glyph_.name)));
+        }
+        return *svg_;
+    }
+
+    GlyphFile glyph_;
+    std::optional<QIcon> svg_;
+};
+
 }  // namespace
 
 QIcon AppIcon() {
     EnsureResources();
-    // The two sizes drawn for the pixel grid; quorvane.svg is their source. Read as PNG and
-    // nothing else: an image reader that may guess shows the file to every image plug-in,
-    // which loads them all (and libjpeg) at start-up.
+    // The two sizes drawn for the pixel grid; quorvane.svg is their source.
     QIcon icon;
     for (const char* file : {":/icons/quorvane-16.png", ":/icons/quorvane-32.png"}) {
-        QImageReader reader(QString::fromLatin1(file), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        icon.addPixmap(QPixmap::fromImage(ReadPng(QString::fromLatin1(file))));
     }
     return icon;
 }
 
 QIcon Glyph(const QString& name) {
     EnsureResources();
+    for (const GlyphFile& glyph : kGlyphFiles) {
+        if (name == QLatin1String(glyph.name)) {
+            return QIcon(new GlyphEngine(glyph));
+        }
+    }
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 

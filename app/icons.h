@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 namespace app {
@@ -10,5 +11,23 @@ namespace app {
 QIcon AppIcon();
 // A glyph from app/icons/, by file name without ".svg" (e.g. "nfo-save").
 QIcon Glyph(const QString& name);
+
+// The glyphs also drawn ahead of time, each at its SVG's own size (the size the window shows it
+// at) and twice that, into PNG files beside the SVG (render_glyphs makes them).
+struct GlyphFile {
+    const char* name;
+    QSize size;
+};
+inline constexpr GlyphFile kGlyphFiles[] = {
+    {"nfo-select", QSize(16, 16)}, {"nfo-save", QSize(16, 16)}, {"about", QSize(16, 16)},
+    {"clear", QSize(16, 16)},      {"make-grf", QSize(16, 16)}, {"folder-open", QSize(17, 12)}};
+// "nfo-save-16x16.png", "nfo-save-32x32.png", ...
+inline QString GlyphPngName(const GlyphFile& glyph, int scale) {
+    const QSize size = glyph.size * scale;
+    return QStringLiteral("%1-%2x%3.png")
+        .arg(QString::fromLatin1(glyph.name))
+        .arg(size.width())
+        .arg(size.height());
+}
 
 }  // namespace app

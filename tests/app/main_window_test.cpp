@@ -20,6 +20,7 @@
 #include "typing.h"
 
 #include <deque>
+#include <tuple>
 
 #include "app/fMain.h"
 #include "message_log.h"
@@ -514,17 +515,34 @@ TEST_F(MainWindow, GlyphsAndTheIconAreDrawnSharpAtOneAndTwoTimes) {
         }
         return std::pair(image.size(), opaque);
     };
-    const std::pair<QAbstractButton*, QSize> glyphs[] = {
-        {window.btnNfoSelect, QSize(16, 16)}, {window.btnNfoSave, QSize(16, 16)},
-        {window.btnAbout, QSize(16, 16)},     {window.btnClear, QSize(16, 16)},
-        {window.btnMakeGRF, QSize(16, 16)},   {window.btnCodecPath, QSize(17, 12)}};
-    for (const auto& [button, size] : glyphs) {
+    const std::tuple<QAbstractButton*, QSize, const char*> glyphs[] = {
+        {window.btnNfoSelect, QSize(16, 16), "nfo-select"},
+        {window.btnNfoSave, QSize(16, 16), "nfo-save"},
+        {window.btnAbout, QSize(16, 16), "about"},
+        {window.btnClear, QSize(16, 16), "clear"},
+        {window.btnMakeGRF, QSize(16, 16), "make-grf"},
+        {window.btnCodecPath, QSize(17, 12), "folder-open"}};
+    for (const auto& [button, size, file] : glyphs) {
         SCOPED_TRACE(button->objectName().toStdString());
         for (qreal dpr : {1.0, 2.0}) {
             const auto [pixels, opaque] = painted(button->icon(), size, dpr);
             EXPECT_EQ(pixels, size * dpr);
             EXPECT_GT(opaque, pixels.width() * pixels.height() / 5);
         }
+        // Drawn ahead of time at one and two times, otherwise from the SVG: the same pixels as
+        // the SVG gives at every scale, in every mode (a stale PNG shows here).
+        const QIcon svg(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file)));
+        for (qreal dpr : {1.0, 1.5, 2.0}) {
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                SCOPED_TRACE(testing::Message() << dpr << " " << mode);
+                const QPixmap shown = button->icon().pixmap(size, dpr, mode);
+                const QPixmap expected = svg.pixmap(size, dpr, mode);
+                EXPECT_EQ(shown.devicePixelRatio(), expected.devicePixelRatio());
+                EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                          expected.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            }
+        }
+        EXPECT_EQ(button->icon().actualSize(size), svg.actualSize(size));
     }
     const QIcon icon = QApplication::windowIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
