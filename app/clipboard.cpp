@@ -142,6 +142,11 @@ std::span<const QStringView> ClipboardRows::row(qsizetype i) const {
 
 ClipboardRows ParseClipboardText(QStringView text) {
     ClipboardRows rows;
+    // Room for rows of about 16 characters, so that a spreadsheet's hundreds of names do
+    // not grow the lists again and again; a bounded guess, never a cost for a long name.
+    const auto guess = static_cast<std::size_t>(std::min<qsizetype>(text.size() / 16 + 1, 1024));
+    rows.cells_.reserve(guess);
+    rows.rowEnds_.reserve(guess);
     bool rowOpen = false;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -176,6 +181,7 @@ PastePlan PlanPaste(const ClipboardRows& rows, int first, const std::vector<int>
                     int rowCount) {
     PastePlan plan;
     std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const std::span<const QStringView> row = rows.row(i);
         int index = 0;

@@ -72,13 +72,39 @@ void ClearSelectedNames(QTableView* grid, EditHistory& history, const QString& s
 
 namespace {
 
-void SelectPasted(QTableView* grid, int top, int bottom) {
+// Selects the name cells from top to bottom, the first of them current, unless they are
+// already just that: a paste over the rows pasted before has nothing to select.
+void SelectPasted(QTableView* grid, const QItemSelection& before, int top, int bottom) {
+    QItemSelectionModel* selection = grid->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    constexpr int kName = NameTableModel::NameColumn;
+    if (current.row() == top && current.column() == kName && before.size() == 1 &&
+        before.front().top() == top && before.front().bottom() == bottom &&
+        before.front().left() == kName && before.front().right() == kName) {
+        return;
+    }
     const QAbstractItemModel* model = grid->model();
-    const QModelIndex first = model->index(top, NameTableModel::NameColumn);
-    grid->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    grid->selectionModel()->select(
-        QItemSelection(first, model->index(bottom, NameTableModel::NameColumn)),
-        QItemSelectionModel::ClearAndSelect);
+    const QModelIndex first = model->index(top, kName);
+    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selection->select(QItemSelection(first, model->index(bottom, kName)),
+                      QItemSelectionModel::ClearAndSelect);
+}
+
+// The top row of a selection, and whether it holds more than one row.
+struct SelectedSpan {
+    int top = -1;
+    bool several = false;
+};
+
+SelectedSpan SpanOf(const QItemSelection& selection) {
+    SelectedSpan span;
+    int bottom = -1;
+    for (const QItemSelectionRange& range : selection) {
+        span.top = span.top < 0 ? range.top() : std::min(span.top, range.top());
+        bottom = std::max(bottom, range.bottom());
+    }
+    span.several = bottom > span.top;
+    return span;
 }
 
 // The text without the one line end that ends it, if it has one.
@@ -96,22 +122,25 @@ QStringView WithoutLastLineEnd(QStringView text) {
 
 QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& text) {
     NameTableModel* model = ModelOf(grid);
-    const std::vector<int> selected = SelectedRows(grid);
+    const nfo::VehicleClass cls = model->vehicleClass();
+    const QItemSelection selection = grid->selectionModel()->selection();
+    const SelectedSpan span = SpanOf(selection);
     const QModelIndex current = grid->currentIndex();
     int first = current.isValid() ? current.row() : 0;
-    if (grid->selectionModel()->isSelected(current) && !selected.empty()) {
-        first = selected.front();
+    if (span.top >= 0 && grid->selectionModel()->isSelected(current)) {
+        first = span.top;
     }
 
     // One name into one row, as megabytes come: it is found to be a single line of no
     // quotes, tabs or line breaks in the pass that converts it.
     if (const QStringView line = WithoutLastLineEnd(text);
-        selected.size() <= 1 && !line.isEmpty() && !line.startsWith(u'"')) {
-        const std::string& old = history.names().name(model->vehicleClass(), first);
-        if (std::optional<std::string> bytes = StoredPlainLine(old, line)) {
-            history.changeNames({{model->vehicleClass(), first, std::move(*bytes)}},
-                                Translate("Paste"));
-            SelectPasted(grid, first, first);
+        !span.several && !line.isEmpty() && !line.startsWith(u'"')) {
+        if (std::optional<std::string> bytes =
+                StoredPlainLine(history.names().name(cls, first), line)) {
+            std::vector<NameChange> change;
+            change.push_back({cls, first, std::move(*bytes)});
+            history.changeNames(std::move(change), Translate("Paste"));
+            SelectPasted(grid, selection, first, first);
             return {};
         }
     }
@@ -120,6 +149,9 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
     if (rows.isEmpty()) {
         return {};
     }
+    // Every selected row only where one line fills them all.
+    const std::vector<int> selected =
+        span.several && rows.size() == 1 ? SelectedRows(grid) : std::vector<int>();
     const PastePlan plan = PlanPaste(rows, first, selected, model->rowCount());
     if (plan.linesPastEnd > 0) {
         const QString count = plan.linesPastEnd == 1 ? Translate("%1 of %2 lines does not fit")
@@ -132,23 +164,23 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
 
     std::vector<NameChange> changes;
     changes.reserve(plan.names.size());
+    int low = model->rowCount();
+    int high = -1;
     for (const PastePlan::Name& name : plan.names) {
+        NameChange& change = changes.emplace_back(
+            NameChange{cls, name.row, history.spareName(static_cast<std::size_t>(name.text.size()))});
         NameTableModel::Refused refused{};
-        std::optional<std::string> bytes = model->bytesFor(name.row, name.text, &refused);
-        if (!bytes) {
+        if (!model->bytesInto(name.row, name.text, change.text, &refused)) {
             return Translate("Nothing was pasted: line %1, character %2: %3")
                 .arg(name.line)
                 .arg(refused.position + 1)
                 .arg(RefusedCharacterHint(refused.character, game::CharacterRange::AnyButNul));
         }
-        changes.push_back({model->vehicleClass(), name.row, std::move(*bytes)});
+        low = std::min(low, name.row);
+        high = std::max(high, name.row);
     }
     history.changeNames(std::move(changes), Translate("Paste"));
-
-    const auto [low, high] = std::minmax_element(
-        plan.names.begin(), plan.names.end(),
-        [](const PastePlan::Name& a, const PastePlan::Name& b) { return a.row < b.row; });
-    SelectPasted(grid, low->row, high->row);
+    SelectPasted(grid, selection, low, high);
     return {};
 }
 

@@ -216,9 +216,18 @@ bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 std::optional<std::string> NameTableModel::bytesFor(int row, QStringView text,
                                                     Refused* refused) const {
+    std::optional<std::string> bytes(std::in_place);
+    if (!bytesInto(row, text, *bytes, refused)) {
+        bytes.reset();
+    }
+    return bytes;
+}
+
+bool NameTableModel::bytesInto(int row, QStringView text, std::string& out,
+                               Refused* refused) const {
     constexpr game::CharacterRange kRange = game::CharacterRange::AnyButNul;
-    if (std::optional<std::string> bytes = StoredTextIfStorable(names_.name(class_, row), text)) {
-        return bytes;
+    if (StoreTextInto(names_.name(class_, row), text, out)) {
+        return true;
     }
     // Found again one character at a time, to tell where it is.
     qsizetype position = 0;
@@ -232,7 +241,7 @@ std::optional<std::string> NameTableModel::bytesFor(int row, QStringView text,
         }
         i += length - 1;
     }
-    return std::nullopt;
+    return false;
 }
 
 void NameTableModel::namesChanged(int first, int last) {

@@ -70,6 +70,8 @@ class NameTableModel : public QAbstractTableModel {
     // and pasting.
     std::optional<std::string> bytesFor(int row, QStringView text,
                                         Refused* refused = nullptr) const;
+    // The same into `out`, whose storage is used again; false where bytesFor gives nullopt.
+    bool bytesInto(int row, QStringView text, std::string& out, Refused* refused = nullptr) const;
 
     // The beginning of the name as the grid shows it: at most `characters` characters, and
     // whether more follow. Only that much of the name is read, once its whole has been looked

@@ -59,8 +59,8 @@ std::optional<std::string> StoredPlainLine(std::string_view old, QStringView typ
     return game::StoreTypedIfPlainEightBit(old, Utf16(typed));
 }
 
-std::optional<std::string> StoredTextIfStorable(std::string_view old, QStringView typed) {
-    return game::StoreTypedIfStorable(old, Utf16(typed));
+bool StoreTextInto(std::string_view old, QStringView typed, std::string& out) {
+    return game::StoreTypedInto(old, Utf16(typed), out);
 }
 
 QString FileIdText(std::string_view bytes) {

@@ -27,9 +27,10 @@ QString ShownTextStart(std::string_view bytes, game::TextForm form, qsizetype ch
 // The bytes that store `typed` where `old` was. Only for text that FirstRefusedCharacter
 // passes with CharacterRange::AnyButNul.
 std::string StoredText(std::string_view old, QStringView typed);
-// The same for any text: nullopt when FirstRefusedCharacter refuses one of its characters
-// for names. The text is looked at and converted in one pass.
-std::optional<std::string> StoredTextIfStorable(std::string_view old, QStringView typed);
+// The same for any text, into `out`, whose storage is used again (`old` must not lie in it):
+// false when FirstRefusedCharacter refuses one of its characters for names, and `out` then
+// holds anything. The text is looked at and converted in one pass.
+bool StoreTextInto(std::string_view old, QStringView typed, std::string& out);
 // The bytes of a text of one line, every character from U+0020 to U+00FF, where StoredText
 // keeps it in 8-bit form; nullopt for any other text. Checked while it is converted, so that a
 // caller need not look through megabytes for line breaks first.

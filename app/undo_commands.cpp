@@ -42,6 +42,7 @@ class HistoryCommand : public QUndoCommand {
   protected:
     nfo::NameSet& names() const { return history_.names_; }
     EditHistory& history() const { return history_; }
+    void keepSpares(std::vector<NameChange>& changes) const { history_.keepSpares(changes); }
 
   private:
     EditHistory& history_;
@@ -61,6 +62,8 @@ class NamesCommand : public HistoryCommand {
             last = std::max(last, change.index);
         }
     }
+
+    ~NamesCommand() override { keepSpares(changes_); }
 
     void redo() override { exchange(); }
     void undo() override { exchange(); }
@@ -169,8 +172,9 @@ EditHistory::~EditHistory() {
 
 bool EditHistory::changeNames(std::vector<NameChange> changes, const QString& text) {
     std::erase_if(changes, [this](const NameChange& change) {
-        return change.index < 0 || change.index >= nfo::NameSet::tableSize(change.cls) ||
-               names_.name(change.cls, change.index) == change.text;
+        const nfo::VehicleTable& table = names_.table(change.cls);
+        return change.index < 0 || static_cast<std::size_t>(change.index) >= table.size() ||
+               table[static_cast<std::size_t>(change.index)] == change.text;
     });
     if (changes.empty()) {
         return false;
@@ -195,6 +199,38 @@ void EditHistory::typeHeader(HeaderField field, std::string text) {
     const TypingTarget target{kHeader, static_cast<int>(field)};
     push(new TypingCommand(*this, target, std::move(text), mayMergeInto(target), tr("Typing")),
          target);
+}
+
+namespace {
+
+// Names this short live inside the string itself; those longer than the limit are rare
+// enough to be allocated each, and keeping them would hold their memory for nothing.
+const std::size_t kInPlace = std::string().capacity();
+constexpr std::size_t kLongestSpare = 256;
+// As many as one step can change: every vehicle's name.
+constexpr std::size_t kSpares = 256;
+
+}  // namespace
+
+std::string EditHistory::spareName(std::size_t size) {
+    if (size <= kInPlace || size > kLongestSpare || spares_.empty()) {
+        return {};
+    }
+    std::string spare = std::move(spares_.back());
+    spares_.pop_back();
+    spare.clear();
+    return spare;
+}
+
+void EditHistory::keepSpares(std::vector<NameChange>& changes) {
+    for (NameChange& change : changes) {
+        if (spares_.size() >= kSpares) {
+            return;
+        }
+        if (const std::size_t room = change.text.capacity(); room > kInPlace && room <= kLongestSpare) {
+            spares_.push_back(std::move(change.text));
+        }
+    }
 }
 
 void EditHistory::endTyping() {

@@ -65,6 +65,11 @@ class EditHistory : public QObject {
     static constexpr int kHeader = -1;
     bool mayMergeInto(const TypingTarget& target) const { return typing_ == target; }
 
+    // An empty string for a name of about `size` bytes, with the storage of a name that has
+    // left the history where one is kept: a paste of hundreds of names into a history at its
+    // limit then neither allocates nor frees each of them.
+    std::string spareName(std::size_t size);
+
   signals:
     void namesChanged(nfo::VehicleClass cls, int first, int last);
     void headerChanged(HeaderField field);
@@ -75,8 +80,11 @@ class EditHistory : public QObject {
     friend class HistoryCommand;
     void push(QUndoCommand* command, std::optional<TypingTarget> typing);
     void emitModified();
+    // Keeps the storage of names whose step is dropped, as many as spareName hands out.
+    void keepSpares(std::vector<NameChange>& changes);
 
     nfo::NameSet& names_;
+    std::vector<std::string> spares_;  // before stack_, whose steps give theirs back
     QUndoStack stack_;
     std::optional<TypingTarget> typing_;
     bool incomplete_ = false;

@@ -2,11 +2,16 @@
 #include "game/game_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
 #include "game/vehicle_info.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace game {
 
@@ -252,39 +257,93 @@ bool IsSurrogate(char16_t unit) {
     return (unit & 0xF800) == 0xD800;
 }
 
-// 8-bit bytes for UTF-16 whose characters all lie in `least` to U+00FF, nullopt for any other.
-// In blocks of 64 units without a branch, so that text beyond U+00FF gives up soon.
-std::optional<std::string> NarrowToLatin1(std::u16string_view text, char16_t least) {
-    const unsigned span = 0xFFu - least;  // below `least`, a unit wraps round above it
-    // Most text beyond U+00FF shows so at its start: no buffer for it.
-    for (std::size_t i = 0; i < std::min<std::size_t>(text.size(), 64); ++i) {
-        if (text[i] - unsigned{least} > span) {
-            return std::nullopt;
-        }
-    }
-    std::string out(text.size(), '\0');
-    auto* const o = reinterpret_cast<Byte*>(out.data());
+// Units of `text` from `least` to U+00FF become bytes in `out`, from `at` on; false where
+// one lies outside, and then any number of the bytes may be written. `out` has room for
+// text.size() bytes from `at`. Sixteen units at a time where the processor has SSE2, the
+// last of them overlapping those before where the length is no multiple of sixteen, so
+// that short names take no loop of single units; a block of 64 is checked before the next.
+bool NarrowInto(std::u16string_view text, char16_t least, Byte* out) {
     const char16_t* const in = text.data();
     const std::size_t size = text.size();
-    // The largest distance above `least`, in 16-bit lanes.
-    char16_t worst = 0;
-    for (std::size_t i = 0; i < size && worst <= span;) {
-        const std::size_t block = std::min(size, i + 64);
-        for (; i < block; ++i) {
-            const char16_t unit = in[i];
-            worst = std::max(worst, static_cast<char16_t>(unit - least));
-            o[i] = static_cast<Byte>(unit);
+    const unsigned span = 0xFFu - least;  // below `least`, a unit wraps round above it
+#if defined(__SSE2__) || defined(_M_X64)
+    if (size >= 8) {
+        const __m128i low = _mm_set1_epi16(static_cast<short>(least));
+        const __m128i high = _mm_set1_epi16(static_cast<short>(span));
+        // Non-zero lanes where a unit lies outside.
+        const auto outside = [&](__m128i units) {
+            return _mm_subs_epu16(_mm_sub_epi16(units, low), high);
+        };
+        const auto load = [in](std::size_t i) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        };
+        __m128i bad = _mm_setzero_si128();
+        if (size < 16) {
+            const __m128i first = load(0);
+            const __m128i last = load(size - 8);
+            bad = _mm_or_si128(outside(first), outside(last));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, first));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + size - 8),
+                             _mm_packus_epi16(last, last));
+            return _mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) == 0xFFFF;
+        }
+        const auto sixteen = [&](std::size_t i) {
+            const __m128i a = load(i);
+            const __m128i b = load(i + 8);
+            bad = _mm_or_si128(bad, _mm_or_si128(outside(a), outside(b)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+        };
+        const auto within = [&] {
+            return _mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) == 0xFFFF;
+        };
+        std::size_t i = 0;
+        for (; i + 64 <= size; i += 64) {
+            sixteen(i);
+            sixteen(i + 16);
+            sixteen(i + 32);
+            sixteen(i + 48);
+            if (!within()) {
+                return false;
+            }
+        }
+        for (; i + 16 <= size; i += 16) {
+            sixteen(i);
+        }
+        if (i < size) {
+            sixteen(size - 16);
+        }
+        return within();
+    }
+#endif
+    unsigned bad = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned unit = in[i];
+        bad |= static_cast<unsigned>(unit - least > span);
+        out[i] = static_cast<Byte>(unit);
+        if ((i & 63) == 63 && bad != 0) {
+            return false;
         }
     }
-    if (worst > span) {
-        return std::nullopt;
+    return bad == 0;
+}
+
+// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF. Most text
+// beyond U+00FF shows so at its start, so a long one is looked at there before `out` is made
+// the size of it.
+bool NarrowToLatin1(std::u16string_view text, char16_t least, std::string& out) {
+    if (text.size() > 64) {
+        std::array<Byte, 64> start;
+        if (!NarrowInto(text.substr(0, 64), least, start.data())) {
+            return false;
+        }
     }
-    return out;
+    out.resize(text.size());
+    return NarrowInto(text, least, reinterpret_cast<Byte*>(out.data()));
 }
 
 // The marker, then the UTF-8 of `text`, measured first so that the bytes are written once
-// into a buffer of their size; nullopt for a NUL or a lone surrogate.
-std::optional<std::string> UnicodeFormOf(std::u16string_view text) {
+// into `out` made their size; false for a NUL or a lone surrogate.
+bool UnicodeFormInto(std::u16string_view text, std::string& out) {
     const char16_t* const in = text.data();
     const std::size_t units = text.size();
     std::size_t size = kUnicodeMarker.size();
@@ -302,9 +361,9 @@ std::optional<std::string> UnicodeFormOf(std::u16string_view text) {
         size += blockSize;
     }
     if (nul != 0) {
-        return std::nullopt;
+        return false;
     }
-    std::string out(size, '\0');
+    out.resize(size);
     auto* o = reinterpret_cast<Byte*>(out.data());
     std::memcpy(o, kUnicodeMarker.data(), kUnicodeMarker.size());
     o += kUnicodeMarker.size();
@@ -360,39 +419,25 @@ std::optional<std::string> UnicodeFormOf(std::u16string_view text) {
             o[3] = static_cast<Byte>(0x80 | (c & 0x3F));
             o += 4;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    return out;
+    return true;
 }
 
 // The storing rule's 8-bit case, whatever the encoding of the typed text: its 8-bit bytes
-// (nullopt where a character does not fit) are kept where neither they nor the old text read
-// as Unicode. 8-bit bytes that read as Unicode ("Ã" and U+009E in front of valid UTF-8) would
-// show other characters than those typed. The old text's form is checked last: for a text in
-// Unicode form that means reading the whole of it.
-std::optional<std::string> KeptInEightBit(std::string_view old, std::optional<std::string> latin1) {
-    if (latin1 && FormOf(*latin1) == TextForm::EightBit && FormOf(old) == TextForm::EightBit) {
-        return latin1;
-    }
-    return std::nullopt;
+// are kept where neither they nor the old text read as Unicode. 8-bit bytes that read as
+// Unicode ("Ã" and U+009E in front of valid UTF-8) would show other characters than those
+// typed. The old text's form is checked last: for a text in Unicode form that means reading
+// the whole of it.
+bool KeptInEightBit(std::string_view old, std::string_view latin1) {
+    return FormOf(latin1) == TextForm::EightBit && FormOf(old) == TextForm::EightBit;
 }
 
-// The whole storing rule: `eightBit` gives the typed text's 8-bit bytes, or nullopt unless
-// every character lies in U+0001 to U+00FF; `unicodeForm` gives the marker and its UTF-8, or
-// refuses what cannot be stored (a nullopt or an exception, passed on).
-template <class EightBit, class UnicodeForm>
-auto StoreByRule(std::string_view old, bool empty, EightBit eightBit, UnicodeForm unicodeForm)
-    -> decltype(unicodeForm()) {
-    if (empty) {
-        // The marker alone is the one other text that shows empty: an editor opened and
-        // closed on it must not change it.
-        return old == kUnicodeMarker ? std::string(old) : std::string();
-    }
-    if (std::optional<std::string> latin1 = KeptInEightBit(old, eightBit())) {
-        return std::move(*latin1);
-    }
-    return unicodeForm();
+// The marker alone is the one other text that shows empty: an editor opened and closed on it
+// must not change it.
+std::string_view StoredEmpty(std::string_view old) {
+    return old == kUnicodeMarker ? old : std::string_view();
 }
 
 }  // namespace
@@ -531,29 +576,49 @@ std::string StoreTyped(std::string_view old, std::string_view typed) {
         }
         return WithMarker(typed);
     };
-    return StoreByRule(old, typed.empty(), eightBit, unicodeForm);
+    if (typed.empty()) {
+        return std::string(StoredEmpty(old));
+    }
+    if (std::optional<std::string> latin1 = eightBit(); latin1 && KeptInEightBit(old, *latin1)) {
+        return std::move(*latin1);
+    }
+    return unicodeForm();
+}
+
+bool StoreTypedInto(std::string_view old, std::u16string_view typed, std::string& out) {
+    if (typed.empty()) {
+        out.assign(StoredEmpty(old));
+        return true;
+    }
+    if (NarrowToLatin1(typed, 1, out) && KeptInEightBit(old, out)) {
+        return true;
+    }
+    return UnicodeFormInto(typed, out);
 }
 
 std::optional<std::string> StoreTypedIfStorable(std::string_view old, std::u16string_view typed) {
-    return StoreByRule(
-        old, typed.empty(), [typed] { return NarrowToLatin1(typed, 1); },
-        [typed] { return UnicodeFormOf(typed); });
+    std::optional<std::string> stored(std::in_place);
+    if (!StoreTypedInto(old, typed, *stored)) {
+        stored.reset();
+    }
+    return stored;
 }
 
 std::string StoreTyped(std::string_view old, std::u16string_view typed) {
-    std::optional<std::string> stored = StoreTypedIfStorable(old, typed);
-    if (!stored) {
+    std::string stored;
+    if (!StoreTypedInto(old, typed, stored)) {
         throw std::invalid_argument("typed text holds NUL or a lone surrogate");
     }
-    return std::move(*stored);
+    return stored;
 }
 
 std::optional<std::string> StoreTypedIfPlainEightBit(std::string_view old,
                                                      std::u16string_view typed) {
-    if (typed.empty()) {
-        return std::nullopt;
+    std::optional<std::string> stored(std::in_place);
+    if (typed.empty() || !NarrowToLatin1(typed, u' ', *stored) || !KeptInEightBit(old, *stored)) {
+        stored.reset();
     }
-    return KeptInEightBit(old, NarrowToLatin1(typed, u' '));
+    return stored;
 }
 
 std::optional<std::string> ToUnicodeForm(std::string_view bytes) {

@@ -67,6 +67,9 @@ std::string StoreTyped(std::string_view old, std::string_view typed);
 std::string StoreTyped(std::string_view old, std::u16string_view typed);
 // The same, nullopt instead of throwing.
 std::optional<std::string> StoreTypedIfStorable(std::string_view old, std::u16string_view typed);
+// The same into `out`, whose storage is used again where it has room (`old` must not lie in
+// it); false where StoreTypedIfStorable gives nullopt, and `out` then holds anything.
+bool StoreTypedInto(std::string_view old, std::u16string_view typed, std::string& out);
 // The bytes StoreTyped gives where they are in 8-bit form and every character lies in U+0020
 // to U+00FF (no control character, no line break); nullopt for any other text, the empty one
 // included. Found out in the pass that converts the text.

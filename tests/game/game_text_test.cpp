@@ -287,6 +287,56 @@ TEST(StoreTyped, PlainEightBitOnlyForOneLineThatTheRuleKeepsInEightBits) {
     }
 }
 
+// Texts are narrowed many units at a time, the last of them overlapping: one unit that does
+// not fit is found wherever it stands, in texts of every length around those steps, and the
+// bytes written into a string used before are exactly those of a fresh one.
+TEST(StoreTyped, FindsAUnitThatDoesNotFitAtEveryPlaceOfEveryLength) {
+    struct Unfit {
+        char16_t unit;
+        bool storable;  // as a name, in Unicode form
+        bool eightBit;  // as a name, in 8-bit form
+    };
+    const Unfit unfits[] = {
+        {u'\0', false, false},
+        {u'\x1F', true, true},
+        {u'\u0100', true, false},
+        {u'\uFFFF', true, false},
+        {u'\u8000', true, false},
+    };
+    std::string reused(300, '#');
+    for (std::size_t size = 1; size <= 150; ++size) {
+        // Every unit from U+0020 to U+00FF in turn, none of them below the other 8-bit ones.
+        std::u16string fitting(size, u' ');
+        std::string latin1(size, ' ');
+        for (std::size_t i = 0; i < size; ++i) {
+            fitting[i] = static_cast<char16_t>(0x20 + i * 7 % 0xE0);
+            latin1[i] = static_cast<char>(fitting[i]);
+        }
+        SCOPED_TRACE(size);
+        ASSERT_EQ(StoreTypedIfStorable("", fitting), latin1);
+        ASSERT_EQ(StoreTypedIfPlainEightBit("", fitting), latin1);
+        ASSERT_TRUE(StoreTypedInto("", fitting, reused));
+        ASSERT_EQ(reused, latin1);
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const Unfit& unfit : unfits) {
+                std::u16string typed = fitting;
+                typed[at] = unfit.unit;
+                SCOPED_TRACE(testing::Message() << "at " << at << ", U+" << std::hex
+                                                << static_cast<unsigned>(unfit.unit));
+                const std::optional<std::string> stored = StoreTypedIfStorable("", typed);
+                ASSERT_EQ(stored.has_value(), unfit.storable);
+                ASSERT_EQ(StoreTypedInto("", typed, reused), unfit.storable);
+                ASSERT_FALSE(StoreTypedIfPlainEightBit("", typed));
+                if (stored) {
+                    ASSERT_EQ(reused, *stored);
+                    ASSERT_EQ(FormOf(*stored) == TextForm::EightBit, unfit.eightBit);
+                    ASSERT_EQ(ShownUtf16(*stored), typed);
+                }
+            }
+        }
+    }
+}
+
 TEST(ShowUtf16, WritesPairsBeyondUFFFFAndOnlyThePrefixAskedFor) {
     struct Case {
         const char* what;
