@@ -167,8 +167,8 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
     int low = model->rowCount();
     int high = -1;
     for (const PastePlan::Name& name : plan.names) {
-        NameChange& change = changes.emplace_back(
-            NameChange{cls, name.row, history.spareName(static_cast<std::size_t>(name.text.size()))});
+        NameChange& change = changes.emplace_back(NameChange{
+            cls, name.row, history.spareName(static_cast<std::size_t>(name.text.size()))});
         NameTableModel::Refused refused{};
         if (!model->bytesInto(name.row, name.text, change.text, &refused)) {
             return Translate("Nothing was pasted: line %1, character %2: %3")

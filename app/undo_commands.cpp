@@ -227,7 +227,8 @@ void EditHistory::keepSpares(std::vector<NameChange>& changes) {
         if (spares_.size() >= kSpares) {
             return;
         }
-        if (const std::size_t room = change.text.capacity(); room > kInPlace && room <= kLongestSpare) {
+        if (const std::size_t room = change.text.capacity();
+            room > kInPlace && room <= kLongestSpare) {
             spares_.push_back(std::move(change.text));
         }
     }

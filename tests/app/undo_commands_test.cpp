@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 
+#include <string>
+#include <vector>
+
 #include "app/undo_commands.h"
 
 namespace {
@@ -67,6 +70,45 @@ TEST(EditHistory, ANameChangeIsOneStepThatTellsEachClassItsRangeAndSkipsWhatIsAl
     EXPECT_EQ(names, before);
     history.redo();
     EXPECT_EQ(names, pasted);
+}
+
+// Steps dropped at the history's limit lend their names' storage to new names: what is
+// handed out is empty, and the steps kept still undo to the names they had.
+TEST(EditHistory, StorageOfDroppedStepsServesNewNamesAndTheKeptStepsStillUndo) {
+    nfo::NameSet names;
+    EditHistory history(names);
+    history.stack().setUndoLimit(2);
+    const auto longName = [](int step, int row) {
+        return "Step " + std::to_string(step) + " row " + std::to_string(row) + " of many words";
+    };
+    std::vector<nfo::NameSet> after;
+    for (int step = 0; step < 6; ++step) {
+        std::vector<app::NameChange> changes;
+        for (int row = 0; row < 20; ++row) {
+            std::string text = history.spareName(40);
+            ASSERT_TRUE(text.empty());
+            text = longName(step, row);
+            changes.push_back({VehicleClass::Trains, row, std::move(text)});
+        }
+        // A short one too, and one longer than any kept.
+        changes.push_back({VehicleClass::Trains, 20, std::to_string(step)});
+        changes.push_back(
+            {VehicleClass::Trains, 21, std::string(1000, static_cast<char>('a' + step))});
+        ASSERT_TRUE(history.changeNames(std::move(changes), "Paste"));
+        after.push_back(names);
+    }
+    EXPECT_EQ(history.stack().count(), 2);
+    history.undo();
+    EXPECT_EQ(names, after[4]);
+    history.undo();
+    EXPECT_EQ(names, after[3]);
+    EXPECT_FALSE(history.stack().canUndo());
+    history.redo();
+    history.redo();
+    EXPECT_EQ(names, after[5]);
+    // The dropped steps' storage is handed out, not only strings of their own.
+    EXPECT_GT(history.spareName(20).capacity(), std::string().capacity());
+    EXPECT_TRUE(history.spareName(20).empty());
 }
 
 TEST(EditHistory, ModifiedFollowsTheSavedStepAndAnIncompleteLoadUntilSaved) {

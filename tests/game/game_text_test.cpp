@@ -297,11 +297,8 @@ TEST(StoreTyped, FindsAUnitThatDoesNotFitAtEveryPlaceOfEveryLength) {
         bool eightBit;  // as a name, in 8-bit form
     };
     const Unfit unfits[] = {
-        {u'\0', false, false},
-        {u'\x1F', true, true},
-        {u'\u0100', true, false},
-        {u'\uFFFF', true, false},
-        {u'\u8000', true, false},
+        {u'\0', false, false},    {u'\x1F', true, true},    {u'\u0100', true, false},
+        {u'\uFFFF', true, false}, {u'\u8000', true, false},
     };
     std::string reused(300, '#');
     for (std::size_t size = 1; size <= 150; ++size) {
