@@ -162,13 +162,14 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
             .arg(model->rowCount() - 1);
     }
 
-    std::vector<NameChange> changes;
-    changes.reserve(plan.names.size());
+    std::vector<NameChange> changes = history.spareChanges(plan.names.size());
     int low = model->rowCount();
     int high = -1;
-    for (const PastePlan::Name& name : plan.names) {
-        NameChange& change = changes.emplace_back(NameChange{
-            cls, name.row, history.spareName(static_cast<std::size_t>(name.text.size()))});
+    for (std::size_t i = 0; i < plan.names.size(); ++i) {
+        const PastePlan::Name& name = plan.names[i];
+        NameChange& change = changes[i];
+        change.cls = cls;
+        change.index = name.row;
         NameTableModel::Refused refused{};
         if (!model->bytesInto(name.row, name.text, change.text, &refused)) {
             return Translate("Nothing was pasted: line %1, character %2: %3")

@@ -203,23 +203,23 @@ void EditHistory::typeHeader(HeaderField field, std::string text) {
 
 namespace {
 
-// Names this short live inside the string itself; those longer than the limit are rare
-// enough to be allocated each, and keeping them would hold their memory for nothing.
+// Names that live inside the string itself have no storage to lend. Longer names than the
+// limit are rare enough to be allocated each; keeping them would hold memory for nothing.
 const std::size_t kInPlace = std::string().capacity();
 constexpr std::size_t kLongestSpare = 256;
-// As many as one step can change: every vehicle's name.
+// As many as one step can change: a name for every vehicle.
 constexpr std::size_t kSpares = 256;
 
 }  // namespace
 
-std::string EditHistory::spareName(std::size_t size) {
-    if (size <= kInPlace || size > kLongestSpare || spares_.empty()) {
-        return {};
+std::vector<NameChange> EditHistory::spareChanges(std::size_t count) {
+    std::vector<NameChange> changes(count);
+    for (std::size_t i = 0; i < count && !spares_.empty(); ++i) {
+        changes[i].text.swap(spares_.back());
+        changes[i].text.clear();
+        spares_.pop_back();
     }
-    std::string spare = std::move(spares_.back());
-    spares_.pop_back();
-    spare.clear();
-    return spare;
+    return changes;
 }
 
 void EditHistory::keepSpares(std::vector<NameChange>& changes) {

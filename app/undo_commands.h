@@ -65,10 +65,11 @@ class EditHistory : public QObject {
     static constexpr int kHeader = -1;
     bool mayMergeInto(const TypingTarget& target) const { return typing_ == target; }
 
-    // An empty string for a name of about `size` bytes, with the storage of a name that has
-    // left the history where one is kept: a paste of hundreds of names into a history at its
-    // limit then neither allocates nor frees each of them.
-    std::string spareName(std::size_t size);
+    // `count` changes to be filled in for a new step, their strings empty but with the
+    // storage of names of steps that have left the history where there is any, so that a
+    // paste of hundreds of names into a history at its limit neither allocates nor frees
+    // each of them.
+    std::vector<NameChange> spareChanges(std::size_t count);
 
   signals:
     void namesChanged(nfo::VehicleClass cls, int first, int last);
@@ -80,7 +81,7 @@ class EditHistory : public QObject {
     friend class HistoryCommand;
     void push(QUndoCommand* command, std::optional<TypingTarget> typing);
     void emitModified();
-    // Keeps the storage of names whose step is dropped, as many as spareName hands out.
+    // Keeps the storage of the names of a step that is dropped, for spareChanges.
     void keepSpares(std::vector<NameChange>& changes);
 
     nfo::NameSet& names_;

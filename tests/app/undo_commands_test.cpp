@@ -72,43 +72,41 @@ TEST(EditHistory, ANameChangeIsOneStepThatTellsEachClassItsRangeAndSkipsWhatIsAl
     EXPECT_EQ(names, pasted);
 }
 
-// Steps dropped at the history's limit lend their names' storage to new names: what is
-// handed out is empty, and the steps kept still undo to the names they had.
-TEST(EditHistory, StorageOfDroppedStepsServesNewNamesAndTheKeptStepsStillUndo) {
+// Steps dropped at the history's limit lend their changes to new steps, which overwrite them;
+// the steps kept still undo to the names they had, however many changes each lent or took.
+TEST(EditHistory, ChangesOfDroppedStepsServeNewStepsAndTheKeptStepsStillUndo) {
     nfo::NameSet names;
     EditHistory history(names);
     history.stack().setUndoLimit(2);
-    const auto longName = [](int step, int row) {
-        return "Step " + std::to_string(step) + " row " + std::to_string(row) + " of many words";
-    };
     std::vector<nfo::NameSet> after;
-    for (int step = 0; step < 6; ++step) {
-        std::vector<app::NameChange> changes;
-        for (int row = 0; row < 20; ++row) {
-            std::string text = history.spareName(40);
-            ASSERT_TRUE(text.empty());
-            text = longName(step, row);
-            changes.push_back({VehicleClass::Trains, row, std::move(text)});
+    bool lent = false;
+    for (int step = 0; step < 8; ++step) {
+        // Fewer and more changes in turn; a short name, and one longer than any kept.
+        const std::size_t count = step % 2 == 0 ? 24 : 30;
+        std::vector<app::NameChange> changes = history.spareChanges(count);
+        ASSERT_EQ(changes.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            lent = lent || changes[i].text.capacity() > std::string().capacity();
+            const int row = static_cast<int>(i) + step;
+            std::string text = i == 0   ? std::to_string(step)
+                               : i == 1 ? std::string(1000, static_cast<char>('a' + step))
+                                        : "Step " + std::to_string(step) + " row " +
+                                              std::to_string(row) + " of many words";
+            changes[i] = {VehicleClass::Trains, row, std::move(text)};
         }
-        // A short one too, and one longer than any kept.
-        changes.push_back({VehicleClass::Trains, 20, std::to_string(step)});
-        changes.push_back(
-            {VehicleClass::Trains, 21, std::string(1000, static_cast<char>('a' + step))});
         ASSERT_TRUE(history.changeNames(std::move(changes), "Paste"));
         after.push_back(names);
     }
+    EXPECT_TRUE(lent);
     EXPECT_EQ(history.stack().count(), 2);
     history.undo();
-    EXPECT_EQ(names, after[4]);
+    EXPECT_EQ(names, after[6]);
     history.undo();
-    EXPECT_EQ(names, after[3]);
+    EXPECT_EQ(names, after[5]);
     EXPECT_FALSE(history.stack().canUndo());
     history.redo();
     history.redo();
-    EXPECT_EQ(names, after[5]);
-    // The dropped steps' storage is handed out, not only strings of their own.
-    EXPECT_GT(history.spareName(20).capacity(), std::string().capacity());
-    EXPECT_TRUE(history.spareName(20).empty());
+    EXPECT_EQ(names, after[7]);
 }
 
 TEST(EditHistory, ModifiedFollowsTheSavedStepAndAnIncompleteLoadUntilSaved) {
