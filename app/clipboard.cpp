@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -25,32 +26,69 @@ bool EndsCellAt(QStringView text, qsizetype i) {
     return i == text.size() || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r';
 }
 
-// Where the unquoted cell that starts at `from` ends: its tab, line end or the end. Eight
-// characters at a time where the processor can compare them at once, for names of megabytes
-// and for the many short ones of a spreadsheet alike.
-qsizetype CellEnd(QStringView text, qsizetype from) {
-    const char16_t* data = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype i = from;
-#if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi16(u'\t');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    for (; i + 8 <= size; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chunk, tab), _mm_cmpeq_epi16(chunk, lf)),
-                         _mm_cmpeq_epi16(chunk, cr));
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit))) {
-            return i + std::countr_zero(mask) / 2;
+// Where the tabs and line ends of a text are, found 64 characters at a time as a bit for
+// each, so that the many short cells of a spreadsheet cost no loop of their own and the
+// cells of megabytes no more than one pass.
+class Delimiters {
+  public:
+    explicit Delimiters(QStringView text) : text_(text) {}
+
+    // The first tab, LF or CR at or after `from`, or the end of the text.
+    qsizetype next(qsizetype from) {
+        const qsizetype block = from & ~qsizetype{63};
+        if (block != block_) {
+            block_ = block;
+            bits_ = bitsOf(block);
         }
+        std::uint64_t bits = bits_ & (~std::uint64_t{0} << (from - block));
+        while (bits == 0) {
+            block_ += 64;
+            if (block_ >= text_.size()) {
+                return text_.size();
+            }
+            bits_ = bitsOf(block_);
+            bits = bits_;
+        }
+        return block_ + std::countr_zero(bits);
     }
+
+  private:
+    std::uint64_t bitsOf(qsizetype start) const {
+        const char16_t* data = text_.utf16() + start;
+        const qsizetype count = std::min<qsizetype>(64, text_.size() - start);
+        std::uint64_t bits = 0;
+#if defined(__SSE2__)
+        if (count == 64) {
+            const __m128i tab = _mm_set1_epi16(u'\t');
+            const __m128i lf = _mm_set1_epi16(u'\n');
+            const __m128i cr = _mm_set1_epi16(u'\r');
+            const auto hits = [&](int k) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + k));
+                return _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi16(chunk, tab), _mm_cmpeq_epi16(chunk, lf)),
+                    _mm_cmpeq_epi16(chunk, cr));
+            };
+            for (int k = 0; k < 64; k += 16) {
+                const auto sixteen =
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hits(k), hits(k + 8))));
+                bits |= std::uint64_t{sixteen} << k;
+            }
+            return bits;
+        }
 #endif
-    while (!EndsCellAt(text, i)) {
-        ++i;
+        for (qsizetype k = 0; k < count; ++k) {
+            const char16_t c = data[k];
+            if (c == u'\t' || c == u'\n' || c == u'\r') {
+                bits |= std::uint64_t{1} << k;
+            }
+        }
+        return bits;
     }
-    return i;
-}
+
+    QStringView text_;
+    qsizetype block_ = -1;
+    std::uint64_t bits_ = 0;
+};
 
 // Past the end of the line end at i, if there is one.
 qsizetype SkipLineEnd(QStringView text, qsizetype i) {
@@ -147,6 +185,7 @@ ClipboardRows ParseClipboardText(QStringView text) {
     const auto guess = static_cast<std::size_t>(std::min<qsizetype>(text.size() / 16 + 1, 1024));
     rows.cells_.reserve(guess);
     rows.rowEnds_.reserve(guess);
+    Delimiters delimiters(text);
     bool rowOpen = false;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -156,7 +195,7 @@ ClipboardRows ParseClipboardText(QStringView text) {
             rows.unquoted_.push_back(std::move(unquoted));
             rows.cells_.push_back(rows.unquoted_.back());
         } else {
-            end = CellEnd(text, i);
+            end = delimiters.next(i);
             rows.cells_.push_back(text.sliced(i, end - i));
         }
         rowOpen = true;

@@ -72,7 +72,7 @@ class NamesCommand : public HistoryCommand {
     void exchange() {
         nfo::NameSet& set = names();
         for (NameChange& change : changes_) {
-            change.text = set.exchangeName(change.cls, change.index, std::move(change.text));
+            set.swapName(change.cls, change.index, change.text);
         }
         for (nfo::VehicleClass cls : nfo::kAllClasses) {
             const auto [first, last] = ranges_[static_cast<std::size_t>(cls)];
@@ -216,7 +216,6 @@ std::vector<NameChange> EditHistory::spareChanges(std::size_t count) {
     std::vector<NameChange> changes(count);
     for (std::size_t i = 0; i < count && !spares_.empty(); ++i) {
         changes[i].text.swap(spares_.back());
-        changes[i].text.clear();
         spares_.pop_back();
     }
     return changes;

@@ -65,10 +65,9 @@ class EditHistory : public QObject {
     static constexpr int kHeader = -1;
     bool mayMergeInto(const TypingTarget& target) const { return typing_ == target; }
 
-    // `count` changes to be filled in for a new step, their strings empty but with the
-    // storage of names of steps that have left the history where there is any, so that a
-    // paste of hundreds of names into a history at its limit neither allocates nor frees
-    // each of them.
+    // `count` changes to be filled in for a new step, each of them whole: their strings hold
+    // names of steps that have left the history where there are any, so that a paste of
+    // hundreds of names into a history at its limit neither allocates nor frees each.
     std::vector<NameChange> spareChanges(std::size_t count);
 
   signals:

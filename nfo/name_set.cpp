@@ -71,6 +71,13 @@ std::string NameSet::exchangeName(VehicleClass cls, int index, std::string text)
     return old;
 }
 
+void NameSet::swapName(VehicleClass cls, int index, std::string& text) {
+    if (index < 0 || index >= tableSize(cls)) {
+        return;
+    }
+    tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)].swap(text);
+}
+
 void NameSet::clearNames() {
     for (VehicleTable& table : tables_) {
         for (std::string& name : table) {

@@ -49,6 +49,8 @@ class NameSet {
     void setName(VehicleClass cls, int index, std::string text);
     // Stores text and gives the name it replaces, without copying either.
     std::string exchangeName(VehicleClass cls, int index, std::string text);
+    // The same in place: text and the stored name change places.
+    void swapName(VehicleClass cls, int index, std::string& text);
 
     // Header fields stay.
     void clearNames();

@@ -83,6 +83,37 @@ TEST(ClipboardText, ReadsEveryLineEndQuotedCellsAndTakesOtherQuotesAsTheyStand) 
     }
 }
 
+// Tabs and line ends are looked for many characters at a time: each is found wherever it
+// stands, after a quoted cell of any length too, in texts longer than one such step.
+TEST(ClipboardText, FindsEachTabAndLineEndWhereverItStands) {
+    for (const qsizetype quoted : {-1, 0, 5, 62, 63, 64, 65, 130}) {
+        // A quoted cell first, holding a tab and a line break, where `quoted` is not -1.
+        const QString lead =
+            quoted < 0 ? QString() : u'"' + QString(quoted, u'q') + QStringLiteral("\t\n\"\t");
+        const std::string leadShown =
+            quoted < 0 ? "" : std::string(static_cast<std::size_t>(quoted), 'q') + "\t\n|";
+        for (const qsizetype size : {1, 7, 8, 15, 16, 17, 63, 64, 65, 127, 128, 129, 200}) {
+            for (qsizetype at = 0; at < size; ++at) {
+                for (const char16_t delimiter : {u'\t', u'\n', u'\r'}) {
+                    const QString text =
+                        lead + QString(at, u'x') + QChar(delimiter) + QString(size - at - 1, u'y');
+                    const std::string before = leadShown + std::string(at, 'x');
+                    const std::string after(static_cast<std::size_t>(size - at - 1), 'y');
+                    std::string rows;
+                    if (delimiter == u'\t') {
+                        rows = "[" + before + "|" + after + "]";
+                    } else {
+                        rows = "[" + before + "]" + (after.empty() ? "" : "[" + after + "]");
+                    }
+                    ASSERT_EQ(Shown(ParseClipboardText(text)), rows)
+                        << "quoted " << quoted << ", size " << size << ", at " << at << ", "
+                        << static_cast<int>(delimiter);
+                }
+            }
+        }
+    }
+}
+
 std::string Planned(const app::PastePlan& plan) {
     std::string out = plan.linesPastEnd ? std::to_string(plan.linesPastEnd) + " past end" : "";
     for (const app::PastePlan::Name& name : plan.names) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "nfo/name_set.h"
 #include "tests/support/test_support.h"
@@ -68,7 +69,7 @@ TEST(NameSet, SetNameStoresOnlyIndicesInsideTheTable) {
     EXPECT_EQ(total, 256);
 }
 
-TEST(NameSet, ExchangeNameGivesBackWhatItReplacesAndStoresNothingOutsideTheTable) {
+TEST(NameSet, ExchangeAndSwapGiveBackWhatTheyReplaceAndStoreNothingOutsideTheTable) {
     NameSet names;
     EXPECT_EQ(names.exchangeName(VehicleClass::Ships, 10, "First"), "");
     EXPECT_EQ(names.exchangeName(VehicleClass::Ships, 10, "Second"), "First");
@@ -76,8 +77,20 @@ TEST(NameSet, ExchangeNameGivesBackWhatItReplacesAndStoresNothingOutsideTheTable
     NameSet untouched;
     for (int outside : {11, -1, INT_MAX}) {
         EXPECT_EQ(untouched.exchangeName(VehicleClass::Ships, outside, "Outside"), "");
+        std::string kept = "Kept";
+        untouched.swapName(VehicleClass::Ships, outside, kept);
+        EXPECT_EQ(kept, "Kept");
     }
     EXPECT_EQ(Difference(NameSet(), untouched), "");
+
+    // In place, a long name and a short one alike.
+    const std::string longName(100, 'L');
+    std::string text = longName;
+    names.swapName(VehicleClass::Ships, 10, text);
+    EXPECT_EQ(text, "Second");
+    names.swapName(VehicleClass::Ships, 10, text);
+    EXPECT_EQ(text, longName);
+    EXPECT_EQ(names.name(VehicleClass::Ships, 10), "Second");
 }
 
 }  // namespace
