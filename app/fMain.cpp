@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -343,17 +344,16 @@ void TbtnSaveTemp::createControls() {
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     QWidget** sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4};
-    QTableView** grids[] = {&GridTrains, &GridRoadVehs, &GridShips, &GridPlanes};
     const char* sheetNames[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
-    const char* gridNames[] = {"GridTrains", "GridRoadVehs", "GridShips", "GridPlanes"};
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         const auto i = static_cast<std::size_t>(cls);
         QWidget* sheet = *sheets[i] = Named(new QWidget(PageControl1), sheetNames[i]);
-        *grids[i] = Named(new NameGridView(sheet), gridNames[i]);
         auto* fill = new QVBoxLayout(sheet);
         fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(*grids[i]);
         PageControl1->addTab(sheet, tr(nfo::TabCaption(cls)));
+        // Its grid is made by FormCreate for the first tab, for the others when first shown
+        // (before the tab takes the focus to it) or first read (LazyGrid).
+        sheet->installEventFilter(this);
     }
     PageControl1->setCurrentIndex(0);
     layout->addWidget(PageControl1, QRect(8, 128, 713, 331), kAllEdges);
@@ -532,6 +532,13 @@ bool IsHistoryKey(const QKeyEvent* key) {
 }  // namespace
 
 bool TbtnSaveTemp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        // A tab's sheet, shown for the first time: its grid is made now.
+        if (const int tab = PageControl1->indexOf(qobject_cast<QWidget*>(watched)); tab >= 0) {
+            Grids[static_cast<std::size_t>(tab)];
+            return false;
+        }
+    }
     if (watched != edtID && watched != edtDescr && watched != edtCopyright) {
         return QWidget::eventFilter(watched, event);
     }
@@ -579,20 +586,54 @@ void TbtnSaveTemp::reloadGrids() {
     }
 }
 
+QTableView* LazyGrid::get() const {
+    return window_->Grids[static_cast<std::size_t>(class_)];
+}
+
+QTableView* LazyGrids::operator[](std::size_t cls) const {
+    if (!made_[cls]) {
+        window_->makeGrid(static_cast<nfo::VehicleClass>(cls));
+    }
+    return made_[cls];
+}
+
+const LazyGrids::Array& LazyGrids::all() const {
+    for (std::size_t cls = 0; cls < made_.size(); ++cls) {
+        (*this)[cls];
+    }
+    return made_;
+}
+
+QTableView* TbtnSaveTemp::makeGrid(nfo::VehicleClass cls) {
+    const auto i = static_cast<std::size_t>(cls);
+    const char* names[] = {"GridTrains", "GridRoadVehs", "GridShips", "GridPlanes"};
+    QWidget* sheet = PageControl1->widget(static_cast<int>(i));
+    sheet->removeEventFilter(this);
+    auto* grid = Named(new NameGridView(sheet), names[i]);
+    Grids.made_[i] = grid;
+    sheet->layout()->addWidget(grid);
+    SetUpNameGrid(grid, models_[i]);
+    // What was typed into a cell is one step once its editor closes.
+    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { history_.endTyping(); });
+    addGridCommands(grid);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TbtnSaveTemp::updateFindStatus);
+    // Where a grid made with the window would be: right after the tab row when tabbing.
+    setTabOrder(PageControl1->tabBar(), grid);
+    // In place before it is first painted, also in a tab that is already shown.
+    sheet->layout()->activate();
+    grid->show();
+    return grid;
+}
+
 void TbtnSaveTemp::FormCreate() {
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         const auto i = static_cast<std::size_t>(cls);
-        Grids[i] = std::array{GridTrains, GridRoadVehs, GridShips, GridPlanes}[i];
         models_[i] = new NameTableModel(names_, cls, this);
         models_[i]->setHistory(&history_);
-        SetUpNameGrid(Grids[i], models_[i]);
-        // What was typed into a cell is one step once its editor closes.
-        connect(Grids[i]->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-                [this] { history_.endTyping(); });
-        addGridCommands(Grids[i]);
-        connect(Grids[i]->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                &TbtnSaveTemp::updateFindStatus);
     }
+    Grids[static_cast<std::size_t>(PageControl1->currentIndex())];
 
     const settings::SettingsFile settings(settingsPath_);
     stored_.width = StoredWindowSetting(settings, "Width");
@@ -914,8 +955,9 @@ QLineEdit* TbtnSaveTemp::focusedCellEditor() const {
     if (!edit) {
         return nullptr;
     }
-    for (const QTableView* grid : Grids) {
-        if (grid && grid->isAncestorOf(edit)) {
+    // A grid not made yet has no editor.
+    for (std::size_t cls = 0; cls < nfo::kClassCount; ++cls) {
+        if (const QTableView* grid = Grids.ifMade(cls); grid && grid->isAncestorOf(edit)) {
             return edit;
         }
     }

@@ -31,8 +31,47 @@ class QToolButton;
 namespace app {
 
 class FindBar;
+class TbtnSaveTemp;
 
 inline constexpr QSize kDesignedClientSize(729, 516);
+
+// One of the window's grids, used as the QTableView* it stands for. Only the grid of the tab
+// shown at start-up is made with the window (setting up a grid costs more than all the other
+// controls); another is made when its tab is first shown or when anything first reads it here.
+class LazyGrid {
+  public:
+    LazyGrid(TbtnSaveTemp& window, nfo::VehicleClass cls) : window_(&window), class_(cls) {}
+
+    QTableView* get() const;
+    operator QTableView*() const { return get(); }
+    QTableView* operator->() const { return get(); }
+
+  private:
+    TbtnSaveTemp* window_;
+    nfo::VehicleClass class_;
+};
+
+// The four grids by VehicleClass, as an array of QTableView*: each made when first read,
+// every one when iterated.
+class LazyGrids {
+  public:
+    using Array = std::array<QTableView*, nfo::kClassCount>;
+
+    explicit LazyGrids(TbtnSaveTemp& window) : window_(&window) {}
+
+    QTableView* operator[](std::size_t cls) const;
+    const Array& all() const;
+    operator Array() const { return all(); }
+    Array::const_iterator begin() const { return all().begin(); }
+    Array::const_iterator end() const { return all().end(); }
+    // The grid if it has been made; nullptr otherwise.
+    QTableView* ifMade(std::size_t cls) const { return made_[cls]; }
+
+  private:
+    friend class TbtnSaveTemp;
+    TbtnSaveTemp* window_;
+    Array made_{};
+};
 
 class TbtnSaveTemp : public QWidget {
     Q_OBJECT
@@ -90,10 +129,10 @@ class TbtnSaveTemp : public QWidget {
     QWidget* TabSheet2;
     QWidget* TabSheet3;
     QWidget* TabSheet4;
-    QTableView* GridTrains;
-    QTableView* GridRoadVehs;
-    QTableView* GridShips;
-    QTableView* GridPlanes;
+    LazyGrid GridTrains{*this, nfo::VehicleClass::Trains};
+    LazyGrid GridRoadVehs{*this, nfo::VehicleClass::RoadVehicles};
+    LazyGrid GridShips{*this, nfo::VehicleClass::Ships};
+    LazyGrid GridPlanes{*this, nfo::VehicleClass::Planes};
     QGroupBox* GroupBox1;
     QLabel* Label1;
     QLineEdit* edtCodecPath;
@@ -132,7 +171,7 @@ class TbtnSaveTemp : public QWidget {
     QAction* actCheckInGameAll;
 
     // The grids by VehicleClass.
-    std::array<QTableView*, nfo::kClassCount> Grids{};
+    LazyGrids Grids{*this};
 
   signals:
     void modifiedChanged(bool modified);
@@ -179,6 +218,11 @@ class TbtnSaveTemp : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    friend class LazyGrid;
+    friend class LazyGrids;
+    // Makes the grid of the class: in its tab, set up on its model, with the commands.
+    QTableView* makeGrid(nfo::VehicleClass cls);
+
     // The dialog opens on this file next time; kept here until the dialog is made.
     void selectNfoFile(const QString& file);
     QFileDialog* nfoSelect_ = nullptr;

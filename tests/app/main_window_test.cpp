@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -244,6 +245,70 @@ TEST_F(MainWindow, TabWalksTheControlsInTheDesignedOrder) {
     }
     EXPECT_EQ(visited, order);
     EXPECT_EQ(window.btnCodecPath->focusPolicy(), Qt::NoFocus);
+}
+
+// What a grid made when its tab is first shown looks like and does, after a load, a climate
+// change and with the focus in another grid: the same as a grid made with the window.
+struct LateTabSeen {
+    QImage grid;
+    bool focused = false;  // the focus went from the trains' grid to this one
+    bool filled = false;   // it fills its tab
+    std::vector<QString> tabbing;
+};
+
+LateTabSeen ShowShipsTab(const QString& file, bool everyGridFirst) {
+    TbtnSaveTemp window;
+    window.askForFile = [&](QFileDialog&) -> std::optional<QString> { return file; };
+    if (everyGridFirst) {
+        for (QTableView* grid : window.Grids) {
+            EXPECT_NE(grid, nullptr);
+        }
+    }
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
+    window.cmbClimate->setFocus();
+    QTest::keyClick(window.cmbClimate, Qt::Key_Down);
+    EXPECT_EQ(window.names().climate(), nfo::Climate::Arctic);
+    EXPECT_EQ(window.Grids.ifMade(2) != nullptr, everyGridFirst);
+    window.GridTrains->setFocus();
+    QTabBar* tabs = window.PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    LateTabSeen seen;
+    QTableView* ships = window.Grids.ifMade(2);
+    EXPECT_NE(ships, nullptr);
+    if (!ships) {
+        return seen;
+    }
+    QCoreApplication::processEvents();
+    seen.grid = ships->grab().toImage();
+    seen.focused = QApplication::focusWidget() == ships;
+    seen.filled = ships->isVisible() && ships->geometry() == window.TabSheet3->rect();
+    // The tab order around it, from the tab row on.
+    tabs->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.tabbing.push_back(QApplication::focusWidget()->objectName());
+    }
+    return seen;
+}
+
+TEST_F(MainWindow, AGridMadeWhenItsTabIsFirstShownIsTheGridMadeWithTheWindow) {
+    nfo::NameSet names;
+    names.setName(VehicleClass::Ships, 0, "MV Quorvane");
+    names.setName(VehicleClass::Ships, 3, "Hovercraft {1}");
+    const QString file = path("ships.nfo");
+    nfo::SaveNfoFile(file.toStdString(), names);
+    const LateTabSeen late = ShowShipsTab(file, false);
+    const LateTabSeen early = ShowShipsTab(file, true);
+    EXPECT_FALSE(late.grid.isNull());
+    EXPECT_EQ(late.grid, early.grid);
+    EXPECT_TRUE(late.focused);
+    EXPECT_EQ(late.focused, early.focused);
+    EXPECT_TRUE(late.filled);
+    EXPECT_EQ(late.tabbing, early.tabbing);
+    EXPECT_EQ(late.tabbing.front(), QStringLiteral("GridShips"));
 }
 
 struct SaveCase {
