@@ -228,8 +228,9 @@ bool NameTableModel::bytesInto(int row, QStringView text, std::string& out,
     constexpr game::CharacterRange kRange = game::CharacterRange::AnyButNul;
     // Straight from the table: asked for every name of a paste.
     const nfo::VehicleTable& table = names_.table(class_);
-    const std::string_view old =
-        static_cast<std::size_t>(row) < table.size() ? table[static_cast<std::size_t>(row)] : "";
+    const std::string_view old = static_cast<std::size_t>(row) < table.size()
+                                     ? std::string_view(table[static_cast<std::size_t>(row)])
+                                     : std::string_view();
     if (StoreTextInto(old, text, out)) {
         return true;
     }
