@@ -215,7 +215,7 @@ constexpr std::size_t kSpares = 256;
 std::vector<NameChange> EditHistory::spareChanges(std::size_t count) {
     std::vector<NameChange> changes(count);
     for (std::size_t i = 0; i < count && !spares_.empty(); ++i) {
-        changes[i].text.swap(spares_.back());
+        changes[i].text = std::move(spares_.back());
         spares_.pop_back();
     }
     return changes;
