@@ -220,13 +220,15 @@ PastePlan PlanPaste(const ClipboardRows& rows, int first, const std::vector<int>
                     int rowCount) {
     PastePlan plan;
     std::vector<int> indices;
-    indices.reserve(static_cast<std::size_t>(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const std::span<const QStringView> row = rows.row(i);
         int index = 0;
         if (row.size() < 2 || !ParseIndex(row[0], rowCount, index)) {
             indices.clear();
             break;
+        }
+        if (i == 0) {
+            indices.reserve(static_cast<std::size_t>(rows.size()));
         }
         indices.push_back(index);
     }

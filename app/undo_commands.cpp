@@ -213,11 +213,14 @@ constexpr std::size_t kSpares = 256;
 }  // namespace
 
 std::vector<NameChange> EditHistory::spareChanges(std::size_t count) {
-    std::vector<NameChange> changes(count);
-    for (std::size_t i = 0; i < count && !spares_.empty(); ++i) {
-        changes[i].text = std::move(spares_.back());
-        spares_.pop_back();
+    std::vector<NameChange> changes;
+    changes.reserve(count);
+    const std::size_t lent = std::min(count, spares_.size());
+    for (std::size_t i = spares_.size() - lent; i < spares_.size(); ++i) {
+        changes.emplace_back(nfo::VehicleClass::Trains, 0, std::move(spares_[i]));
     }
+    spares_.resize(spares_.size() - lent);
+    changes.resize(count);
     return changes;
 }
 

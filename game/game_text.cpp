@@ -327,18 +327,30 @@ bool NarrowInto(std::u16string_view text, char16_t least, Byte* out) {
     return bad == 0;
 }
 
-// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF. Most text
-// beyond U+00FF shows so at its start, so a long one is looked at there before `out` is made
-// the size of it.
+// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF. A long text
+// is narrowed a block at a time into a buffer that stays in the cache and appended from
+// there: made its size at once, `out` would first be filled with zeros, which for megabytes
+// costs as much as a third of the narrowing. Most text beyond U+00FF shows so at its start,
+// so the first block is looked at before `out` takes room for the whole.
 bool NarrowToLatin1(std::u16string_view text, char16_t least, std::string& out) {
-    if (text.size() > 64) {
-        std::array<Byte, 64> start;
-        if (!NarrowInto(text.substr(0, 64), least, start.data())) {
+    constexpr std::size_t kBlock = 8192;
+    if (text.size() <= kBlock) {
+        out.resize(text.size());
+        return NarrowInto(text, least, reinterpret_cast<Byte*>(out.data()));
+    }
+    std::array<Byte, kBlock> block;
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); i += kBlock) {
+        const std::u16string_view part = text.substr(i, kBlock);
+        if (!NarrowInto(part, least, block.data())) {
             return false;
         }
+        if (i == 0) {
+            out.reserve(text.size());
+        }
+        out.append(reinterpret_cast<const char*>(block.data()), part.size());
     }
-    out.resize(text.size());
-    return NarrowInto(text, least, reinterpret_cast<Byte*>(out.data()));
+    return true;
 }
 
 // The marker, then the UTF-8 of `text`, measured first so that the bytes are written once

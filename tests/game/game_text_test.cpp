@@ -301,7 +301,16 @@ TEST(StoreTyped, FindsAUnitThatDoesNotFitAtEveryPlaceOfEveryLength) {
         {u'\uFFFF', true, false}, {u'\u8000', true, false},
     };
     std::string reused(300, '#');
+    // Every length up to a few steps, and long texts that are narrowed a block at a time,
+    // with the unit that does not fit at each place that begins or ends a step or a block.
+    std::vector<std::size_t> sizes;
     for (std::size_t size = 1; size <= 150; ++size) {
+        sizes.push_back(size);
+    }
+    for (const std::size_t size : {8191, 8192, 8193, 3 * 8192 + 5}) {
+        sizes.push_back(size);
+    }
+    for (const std::size_t size : sizes) {
         // Every unit from U+0020 to U+00FF in turn, none of them below the other 8-bit ones.
         std::u16string fitting(size, u' ');
         std::string latin1(size, ' ');
@@ -314,7 +323,13 @@ TEST(StoreTyped, FindsAUnitThatDoesNotFitAtEveryPlaceOfEveryLength) {
         ASSERT_EQ(StoreTypedIfPlainEightBit("", fitting), latin1);
         ASSERT_TRUE(StoreTypedInto("", fitting, reused));
         ASSERT_EQ(reused, latin1);
+        std::vector<std::size_t> places;
         for (std::size_t at = 0; at < size; ++at) {
+            if (size <= 150 || at % 8192 < 65 || at % 8192 > 8190 || at + 1 == size) {
+                places.push_back(at);
+            }
+        }
+        for (const std::size_t at : places) {
             for (const Unfit& unfit : unfits) {
                 std::u16string typed = fitting;
                 typed[at] = unfit.unit;
