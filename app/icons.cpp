@@ -2,11 +2,10 @@
 #include "app/icons.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <optional>
@@ -24,17 +23,24 @@ void EnsureResources() {
     (void)done;
 }
 
-// An image file read as PNG and nothing else: an image reader that may guess shows the file to
-// every image plug-in, which loads them all (and libjpeg).
-QImage ReadPng(const QString& file) {
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+// A picture's pixels at that scale, from its file of them (PixelsFileName); a null image
+// where there is none.
+QImage StoredPixels(const GlyphFile& picture, int scale) {
+    const QResource file(QStringLiteral(":/icons/") + PixelsFileName(picture, scale));
+    const QSize size = picture.size * scale;
+    const qint64 bytes = static_cast<qint64>(size.width()) * size.height() * 4;
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression ||
+        file.size() != bytes) {
+        return {};
+    }
+    return QImage(file.data(), size.width(), size.height(), size.width() * 4,
+                  QImage::Format_RGBA8888_Premultiplied)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A glyph as Qt's SVG icon engine draws it (the SVG's size fitted into the size asked for,
-// then the style's look for the mode), taken from the PNG drawn ahead of time where there is
-// one of that size. Drawing the SVG needs Qt's SVG library and its icon plug-in, which cost
+// then the style's look for the mode), taken from the pixels drawn ahead of time where there
+// are some of that size. Drawing the SVG needs Qt's SVG library and its icon plug-in, which cost
 // more at start-up than all the buttons; they are loaded only for another size, such as a
 // screen at one and a half device pixels per pixel.
 class GlyphEngine : public QIconEngine {
@@ -53,14 +59,13 @@ class GlyphEngine : public QIconEngine {
         QImage drawn;
         for (int scale : {1, 2}) {
             if (fitted == glyph_.size * scale) {
-                drawn = ReadPng(QStringLiteral(":/icons/") + GlyphPngName(glyph_, scale));
+                drawn = StoredPixels(glyph_, scale);
             }
         }
         if (drawn.isNull()) {
             return svg().pixmap(size, 1.0, mode, state);
         }
-        QPixmap shown =
-            QPixmap::fromImage(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QPixmap shown = QPixmap::fromImage(std::move(drawn));
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
             QStyleOption option(0);
             option.palette = QGuiApplication::palette();
@@ -100,10 +105,11 @@ class GlyphEngine : public QIconEngine {
 
 QIcon AppIcon() {
     EnsureResources();
-    // The two sizes drawn for the pixel grid; quorvane.svg is their source.
+    // The two sizes drawn for the pixel grid (quorvane-16.png, quorvane-32.png); quorvane.svg
+    // is their source. Their pixels need no image reader, which would load libpng at start-up.
     QIcon icon;
-    for (const char* file : {":/icons/quorvane-16.png", ":/icons/quorvane-32.png"}) {
-        icon.addPixmap(QPixmap::fromImage(ReadPng(QString::fromLatin1(file))));
+    for (const GlyphFile& size : kAppIconFiles) {
+        icon.addPixmap(QPixmap::fromImage(StoredPixels(size, 1)));
     }
     return icon;
 }

@@ -595,7 +595,7 @@ TEST_F(MainWindow, GlyphsAndTheIconAreDrawnSharpAtOneAndTwoTimes) {
             EXPECT_GT(opaque, pixels.width() * pixels.height() / 5);
         }
         // Drawn ahead of time at one and two times, otherwise from the SVG: the same pixels as
-        // the SVG gives at every scale, in every mode (a stale PNG shows here).
+        // the SVG gives at every scale, in every mode (stale pixel files show here).
         const QIcon svg(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file)));
         for (qreal dpr : {1.0, 1.5, 2.0}) {
             for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
@@ -613,6 +613,17 @@ TEST_F(MainWindow, GlyphsAndTheIconAreDrawnSharpAtOneAndTwoTimes) {
     EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
     EXPECT_GT(painted(icon, QSize(32, 32), 1.0).second, 200);
+    // The pixels of its two PNG files, which the window reads from a copy of them it need not
+    // decode (a stale copy shows here).
+    for (int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        const QImage drawn(QStringLiteral(QUORVANE_ICONS "/quorvane-%1.png").arg(size));
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 }  // namespace
