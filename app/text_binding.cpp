@@ -59,10 +59,6 @@ std::optional<std::string> StoredPlainLine(std::string_view old, QStringView typ
     return game::StoreTypedIfPlainEightBit(old, Utf16(typed));
 }
 
-bool StoreTextInto(std::string_view old, QStringView typed, std::string& out) {
-    return game::StoreTypedInto(old, Utf16(typed), out);
-}
-
 QString FileIdText(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

@@ -30,7 +30,10 @@ std::string StoredText(std::string_view old, QStringView typed);
 // The same for any text, into `out`, whose storage is used again (`old` must not lie in it):
 // false when FirstRefusedCharacter refuses one of its characters for names, and `out` then
 // holds anything. The text is looked at and converted in one pass.
-bool StoreTextInto(std::string_view old, QStringView typed, std::string& out);
+inline bool StoreTextInto(std::string_view old, QStringView typed, std::string& out) {
+    return game::StoreTypedInto(
+        old, std::u16string_view(typed.utf16(), static_cast<std::size_t>(typed.size())), out);
+}
 // The bytes of a text of one line, every character from U+0020 to U+00FF, where StoredText
 // keeps it in 8-bit form; nullopt for any other text. Checked while it is converted, so that a
 // caller need not look through megabytes for line breaks first.

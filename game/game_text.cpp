@@ -327,21 +327,19 @@ bool NarrowInto(std::u16string_view text, char16_t least, Byte* out) {
     return bad == 0;
 }
 
-// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF. A long text
-// is narrowed a block at a time into a buffer that stays in the cache and appended from
-// there: made its size at once, `out` would first be filled with zeros, which for megabytes
-// costs as much as a third of the narrowing. Most text beyond U+00FF shows so at its start,
-// so the first block is looked at before `out` takes room for the whole.
-bool NarrowToLatin1(std::u16string_view text, char16_t least, std::string& out) {
-    constexpr std::size_t kBlock = 8192;
-    if (text.size() <= kBlock) {
-        out.resize(text.size());
-        return NarrowInto(text, least, reinterpret_cast<Byte*>(out.data()));
-    }
-    std::array<Byte, kBlock> block;
+// NarrowToLatin1 for a long text: narrowed a block at a time into a buffer that stays in the
+// cache and appended from there. Made its size at once, `out` would first be filled with
+// zeros, which for megabytes costs as much as a third of the narrowing. Most text beyond
+// U+00FF shows so at its start, so the first block is looked at before `out` takes room for
+// the whole. Out of line, so that the short names of a paste take no part of it.
+constexpr std::size_t kNarrowBlock = 8192;
+
+[[gnu::noinline]] bool NarrowLongToLatin1(std::u16string_view text, char16_t least,
+                                          std::string& out) {
+    std::array<Byte, kNarrowBlock> block;
     out.clear();
-    for (std::size_t i = 0; i < text.size(); i += kBlock) {
-        const std::u16string_view part = text.substr(i, kBlock);
+    for (std::size_t i = 0; i < text.size(); i += kNarrowBlock) {
+        const std::u16string_view part = text.substr(i, kNarrowBlock);
         if (!NarrowInto(part, least, block.data())) {
             return false;
         }
@@ -351,6 +349,15 @@ bool NarrowToLatin1(std::u16string_view text, char16_t least, std::string& out) 
         out.append(reinterpret_cast<const char*>(block.data()), part.size());
     }
     return true;
+}
+
+// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF.
+bool NarrowToLatin1(std::u16string_view text, char16_t least, std::string& out) {
+    if (text.size() > kNarrowBlock) {
+        return NarrowLongToLatin1(text, least, out);
+    }
+    out.resize(text.size());
+    return NarrowInto(text, least, reinterpret_cast<Byte*>(out.data()));
 }
 
 // The marker, then the UTF-8 of `text`, measured first so that the bytes are written once
