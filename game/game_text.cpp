@@ -351,10 +351,17 @@ constexpr std::size_t kNarrowBlock = 8192;
     return true;
 }
 
-// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF.
+// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF. Where `out`
+// would have to grow, the start is looked at first, as for a long text.
 bool NarrowToLatin1(std::u16string_view text, char16_t least, std::string& out) {
     if (text.size() > kNarrowBlock) {
         return NarrowLongToLatin1(text, least, out);
+    }
+    if (out.capacity() < text.size()) {
+        std::array<Byte, 64> start;
+        if (!NarrowInto(text.substr(0, start.size()), least, start.data())) {
+            return false;
+        }
     }
     out.resize(text.size());
     return NarrowInto(text, least, reinterpret_cast<Byte*>(out.data()));
