@@ -172,12 +172,6 @@ QString ClipboardText(const QList<QStringList>& rows) {
     return text;
 }
 
-std::span<const QStringView> ClipboardRows::row(qsizetype i) const {
-    const std::size_t end = rowEnds_[static_cast<std::size_t>(i)];
-    const std::size_t begin = i == 0 ? 0 : rowEnds_[static_cast<std::size_t>(i - 1)];
-    return std::span<const QStringView>(cells_).subspan(begin, end - begin);
-}
-
 ClipboardRows ParseClipboardText(QStringView text) {
     ClipboardRows rows;
     // Room for rows of about 16 characters, so that a spreadsheet's hundreds of names do

@@ -20,7 +20,11 @@ class ClipboardRows {
   public:
     qsizetype size() const { return static_cast<qsizetype>(rowEnds_.size()); }
     bool isEmpty() const { return rowEnds_.empty(); }
-    std::span<const QStringView> row(qsizetype i) const;
+    std::span<const QStringView> row(qsizetype i) const {
+        const std::size_t end = rowEnds_[static_cast<std::size_t>(i)];
+        const std::size_t begin = i == 0 ? 0 : rowEnds_[static_cast<std::size_t>(i - 1)];
+        return std::span<const QStringView>(cells_).subspan(begin, end - begin);
+    }
 
   private:
     friend ClipboardRows ParseClipboardText(QStringView text);
