@@ -218,7 +218,6 @@ class TbtnSaveTemp : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    friend class LazyGrid;
     friend class LazyGrids;
     // Makes the grid of the class: in its tab, set up on its model, with the commands.
     QTableView* makeGrid(nfo::VehicleClass cls);
