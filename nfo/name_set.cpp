@@ -61,16 +61,6 @@ void NameSet::setName(VehicleClass cls, int index, std::string text) {
     tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)] = std::move(text);
 }
 
-std::string NameSet::exchangeName(VehicleClass cls, int index, std::string text) {
-    if (index < 0 || index >= tableSize(cls)) {
-        return {};
-    }
-    std::string& stored = tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)];
-    std::string old = std::move(stored);
-    stored = std::move(text);
-    return old;
-}
-
 void NameSet::swapName(VehicleClass cls, int index, std::string& text) {
     if (index < 0 || index >= tableSize(cls)) {
         return;

@@ -47,9 +47,8 @@ class NameSet {
     // Out-of-range indices read as empty and are never stored.
     const std::string& name(VehicleClass cls, int index) const;
     void setName(VehicleClass cls, int index, std::string text);
-    // Stores text and gives the name it replaces, without copying either.
-    std::string exchangeName(VehicleClass cls, int index, std::string text);
-    // The same in place: text and the stored name change places.
+    // Stores text and gives back in it the name it replaces, without copying either: the two
+    // change places.
     void swapName(VehicleClass cls, int index, std::string& text);
 
     // Header fields stay.

@@ -69,14 +69,17 @@ TEST(NameSet, SetNameStoresOnlyIndicesInsideTheTable) {
     EXPECT_EQ(total, 256);
 }
 
-TEST(NameSet, ExchangeAndSwapGiveBackWhatTheyReplaceAndStoreNothingOutsideTheTable) {
+TEST(NameSet, SwapGivesBackWhatItReplacesAndStoresNothingOutsideTheTable) {
     NameSet names;
-    EXPECT_EQ(names.exchangeName(VehicleClass::Ships, 10, "First"), "");
-    EXPECT_EQ(names.exchangeName(VehicleClass::Ships, 10, "Second"), "First");
+    std::string first = "First";
+    names.swapName(VehicleClass::Ships, 10, first);
+    EXPECT_EQ(first, "");
+    std::string second = "Second";
+    names.swapName(VehicleClass::Ships, 10, second);
+    EXPECT_EQ(second, "First");
     EXPECT_EQ(names.name(VehicleClass::Ships, 10), "Second");
     NameSet untouched;
     for (int outside : {11, -1, INT_MAX}) {
-        EXPECT_EQ(untouched.exchangeName(VehicleClass::Ships, outside, "Outside"), "");
         std::string kept = "Kept";
         untouched.swapName(VehicleClass::Ships, outside, kept);
         EXPECT_EQ(kept, "Kept");
