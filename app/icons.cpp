@@ -8,6 +8,7 @@
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
+#include <array>
 #include <optional>
 
 // Resources of a static library are not registered by themselves.
@@ -56,16 +57,15 @@ class GlyphEngine : public QIconEngine {
         if (fitted.isEmpty()) {
             return {};
         }
-        QImage drawn;
+        QPixmap shown;
         for (int scale : {1, 2}) {
             if (fitted == glyph_.size * scale) {
-                drawn = StoredPixels(glyph_, scale);
+                shown = stored(scale);
             }
         }
-        if (drawn.isNull()) {
+        if (shown.isNull()) {
             return svg().pixmap(size, 1.0, mode, state);
         }
-        QPixmap shown = QPixmap::fromImage(std::move(drawn));
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
             QStyleOption option(0);
             option.palette = QGuiApplication::palette();
@@ -90,6 +90,15 @@ class GlyphEngine : public QIconEngine {
     QString key() const override { return QStringLiteral("QuorvaneGlyph"); }
 
   private:
+    // Read once: a button asks again at every paint.
+    const QPixmap& stored(int scale) {
+        std::optional<QPixmap>& pixels = stored_[static_cast<std::size_t>(scale - 1)];
+        if (!pixels) {
+            pixels = QPixmap::fromImage(StoredPixels(glyph_, scale));
+        }
+        return *pixels;
+    }
+
     const QIcon& svg() {
         if (!svg_) {
             svg_ = QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(glyph_.name)));
@@ -98,6 +107,7 @@ class GlyphEngine : public QIconEngine {
     }
 
     GlyphFile glyph_;
+    std::array<std::optional<QPixmap>, 2> stored_;  // at one and two times
     std::optional<QIcon> svg_;
 };
 
