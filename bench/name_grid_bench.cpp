@@ -159,12 +159,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    const int rounds = bench::TakeRounds(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    const bool passed = bench::RunPairs(kPairs, rounds);
-    benchmark::Shutdown();
-    return passed ? 0 : 1;
+    return bench::RunPairsMain(argc, argv, kPairs);
 }

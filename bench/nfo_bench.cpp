@@ -459,13 +459,7 @@ void PrintPeakMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = bench::TakeRounds(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    const bool passed = bench::RunPairs(kPairs, rounds);
-    benchmark::Shutdown();
+    const int status = bench::RunPairsMain(argc, argv, kPairs);
     PrintPeakMemory();
-    return passed ? 0 : 1;
+    return status;
 }

@@ -90,4 +90,17 @@ inline bool RunPairs(std::span<const Pair> pairs, int rounds) {
     return !reporter.failed;
 }
 
+// A paired benchmark program's main, once what it needs first is made: --rounds=N and Google
+// Benchmark's own options, then the pairs. The exit status: 0 when every check passed.
+inline int RunPairsMain(int argc, char** argv, std::span<const Pair> pairs) {
+    const int rounds = TakeRounds(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    const bool passed = RunPairs(pairs, rounds);
+    benchmark::Shutdown();
+    return passed ? 0 : 1;
+}
+
 }  // namespace bench
