@@ -80,16 +80,5 @@ grep -q "04 00 1F 01 00 52 6F 63 6B 65 74 00" "$work/names.nfo" ||
   { echo "FAIL: the name read from the file was lost"; cat "$work/names.nfo"; exit 1; }
 echo "saved: $(grep -c ' 04 00 1F 01 ' "$work/names.nfo") names, the pasted one among them"
 
-"$closer" "$title" || { echo "FAIL: could not ask the window to close"; exit 1; }
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-  echo "FAIL: quorvane still runs after its window was closed (an unsaved change?)"; exit 1
-fi
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" = 0 ] || { echo "FAIL: quorvane ended with exit code $status"; exit 1; }
+close_and_wait "$title" "an unsaved change?" || exit 1
 echo "ok: opened the file named on the command line, pasted from the X clipboard, saved"

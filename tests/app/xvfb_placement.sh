@@ -94,16 +94,7 @@ start() {
 }
 
 stop() {
-  "$closer" Quorvane || fail "could not ask the window to close"
-  for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "quorvane still runs after its window was closed"
-  wait "$app_pid"
-  local status=$?
-  app_pid=
-  [ "$status" = 0 ] || fail "quorvane ended with exit code $status"
+  close_and_wait Quorvane || fail "the window did not close cleanly"
   [ -f "$ini" ] || fail "no settings file was written"
 }
 

@@ -45,18 +45,5 @@ if [ "$width" != 729 ] || [ "$height" != 516 ] || [ "$state" != IsViewable ]; th
   echo "FAIL: expected a viewable 729x516 window"; exit 1
 fi
 
-"$closer" Quorvane || { echo "FAIL: could not ask the window to close"; exit 1; }
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-  echo "FAIL: quorvane still runs after its window was closed"; exit 1
-fi
-wait "$app_pid"
-status=$?
-app_pid=
-if [ "$status" != 0 ]; then
-  echo "FAIL: quorvane ended with exit code $status"; cat "$work/app.log"; exit 1
-fi
+close_and_wait Quorvane || { cat "$work/app.log"; exit 1; }
 echo "ok: started, showed its window, ended cleanly when closed"

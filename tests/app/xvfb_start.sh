@@ -1,4 +1,5 @@
-# Sourced by the X tests: starts a private Xvfb server and points Qt at it.
+# Sourced by the X tests: starts a private Xvfb server and points Qt at it, and closes the
+# program's window as a user would.
 # Needs $work (a scratch folder); sets xvfb_pid and DISPLAY. Returns 1 when Xvfb did not start.
 start_private_xvfb() {
   # A display number that no other server holds; Xvfb reports the one it took.
@@ -26,4 +27,22 @@ start_private_xvfb() {
   fi
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Asks the window titled $1 to close (with $closer), waits up to ten seconds for $app_pid to end
+# and clears app_pid. Returns 1, having said why, unless it ended with exit code 0. $2, when
+# given, is a likely cause, said when the program still runs.
+close_and_wait() {
+  "$closer" "$1" || { echo "FAIL: could not ask the window to close"; return 1; }
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    echo "FAIL: quorvane still runs after its window was closed${2:+ ($2)}"; return 1
+  fi
+  wait "$app_pid"
+  local status=$?
+  app_pid=
+  [ "$status" = 0 ] || { echo "FAIL: quorvane ended with exit code $status"; return 1; }
 }
