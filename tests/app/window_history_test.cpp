@@ -316,13 +316,15 @@ struct AnswerCase {
     bool savedFirst;
 };
 
+// Each answer, on closing and on choosing another file alike.
+const AnswerCase kAnswerCases[] = {
+    {"Cancel", {QMessageBox::Cancel}, false, false},
+    {"Discard", {QMessageBox::Discard}, true, false},
+    {"Save", {QMessageBox::Save}, true, true},
+};
+
 TEST_F(WindowHistory, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) {
-    const AnswerCase cases[] = {
-        {"Cancel", {QMessageBox::Cancel}, false, false},
-        {"Discard", {QMessageBox::Discard}, true, false},
-        {"Save", {QMessageBox::Save}, true, true},
-    };
-    for (const AnswerCase& c : cases) {
+    for (const AnswerCase& c : kAnswerCases) {
         SCOPED_TRACE(c.name);
         TbtnSaveTemp other(app::LocalPath(path("other.ini")));
         other.askForFile = window.askForFile;
@@ -418,12 +420,7 @@ TEST_F(WindowHistory, ChoosingAnotherFileWithUnsavedChangesAsksAndEachAnswerDoes
     nfo::NameSet secondNames;
     secondNames.setName(VehicleClass::Trains, 0, "Second");
     nfo::SaveNfoFile(app::LocalPath(second), secondNames);
-    const AnswerCase cases[] = {
-        {"Cancel", {QMessageBox::Cancel}, false, false},
-        {"Discard", {QMessageBox::Discard}, true, false},
-        {"Save", {QMessageBox::Save}, true, true},
-    };
-    for (const AnswerCase& c : cases) {
+    for (const AnswerCase& c : kAnswerCases) {
         SCOPED_TRACE(c.name);
         nfo::SaveNfoFile(app::LocalPath(first), nfo::NameSet());
         files.push_back(first);
