@@ -28,11 +28,7 @@ namespace {
 
 using nfo::VehicleClass;
 
-// QUORVANE_BENCH_SMALL=1 shrinks the long name so that a smoke run takes a moment.
-bool Small() {
-    const char* value = std::getenv("QUORVANE_BENCH_SMALL");
-    return value != nullptr && *value != '\0' && std::string(value) != "0";
-}
+using bench::Small;  // shrinks the long name for a smoke run
 
 std::size_t LongNameChars() {
     static const std::size_t chars = Small() ? 64 * 1024 : 10'000'000;
