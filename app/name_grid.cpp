@@ -226,12 +226,7 @@ std::optional<std::string> NameTableModel::bytesFor(int row, QStringView text,
 bool NameTableModel::bytesInto(int row, QStringView text, std::string& out,
                                Refused* refused) const {
     constexpr game::CharacterRange kRange = game::CharacterRange::AnyButNul;
-    // Straight from the table: asked for every name of a paste.
-    const nfo::VehicleTable& table = names_.table(class_);
-    const std::string_view old = static_cast<std::size_t>(row) < table.size()
-                                     ? std::string_view(table[static_cast<std::size_t>(row)])
-                                     : std::string_view();
-    if (StoreTextInto(old, text, out)) {
+    if (StoreTextInto(names_.name(class_, row), text, out)) {
         return true;
     }
     // Found again one character at a time, to tell where it is.

@@ -172,9 +172,8 @@ EditHistory::~EditHistory() {
 
 bool EditHistory::changeNames(std::vector<NameChange> changes, const QString& text) {
     std::erase_if(changes, [this](const NameChange& change) {
-        const nfo::VehicleTable& table = names_.table(change.cls);
-        return change.index < 0 || static_cast<std::size_t>(change.index) >= table.size() ||
-               table[static_cast<std::size_t>(change.index)] == change.text;
+        return change.index < 0 || change.index >= nfo::NameSet::tableSize(change.cls) ||
+               names_.name(change.cls, change.index) == change.text;
     });
     if (changes.empty()) {
         return false;

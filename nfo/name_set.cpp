@@ -3,10 +3,6 @@
 
 namespace nfo {
 
-namespace {
-constexpr std::array<int, kClassCount> kTableSizes = {116, 88, 11, 41};
-}
-
 const char* ClimateText(Climate climate) {
     switch (climate) {
         case Climate::Temperate:
@@ -39,19 +35,6 @@ NameSet::NameSet() {
     for (VehicleClass cls : kAllClasses) {
         tables_[static_cast<int>(cls)].resize(static_cast<std::size_t>(tableSize(cls)));
     }
-}
-
-int NameSet::tableSize(VehicleClass cls) {
-    int i = static_cast<int>(cls);
-    return i >= 0 && i < kClassCount ? kTableSizes[static_cast<std::size_t>(i)] : 0;
-}
-
-const std::string& NameSet::name(VehicleClass cls, int index) const {
-    static const std::string empty;
-    if (index < 0 || index >= tableSize(cls)) {
-        return empty;
-    }
-    return tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)];
 }
 
 void NameSet::setName(VehicleClass cls, int index, std::string text) {

@@ -41,11 +41,20 @@ class NameSet {
     const std::string& copyright() const { return copyright_; }
     void setCopyright(std::string text) { copyright_ = std::move(text); }
 
-    static int tableSize(VehicleClass cls);
+    static constexpr int tableSize(VehicleClass cls) {
+        const auto i = static_cast<int>(cls);
+        return i >= 0 && i < kClassCount ? kTableSizes[static_cast<std::size_t>(i)] : 0;
+    }
     const VehicleTable& table(VehicleClass cls) const { return tables_[static_cast<int>(cls)]; }
 
-    // Out-of-range indices read as empty and are never stored.
-    const std::string& name(VehicleClass cls, int index) const;
+    // Out-of-range indices read as empty and are never stored. Here, not out of line: a paste
+    // asks for every name it replaces.
+    const std::string& name(VehicleClass cls, int index) const {
+        if (index < 0 || index >= tableSize(cls)) {
+            return kNoName;
+        }
+        return tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)];
+    }
     void setName(VehicleClass cls, int index, std::string text);
     // Stores text and gives back in it the name it replaces, without copying either: the two
     // change places.
@@ -57,6 +66,9 @@ class NameSet {
     bool operator==(const NameSet&) const = default;
 
   private:
+    static constexpr std::array<int, kClassCount> kTableSizes = {116, 88, 11, 41};
+    inline static const std::string kNoName;
+
     Climate climate_ = Climate::Temperate;
     GrfId fileId_;
     std::string description_;
