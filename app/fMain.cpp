@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -109,6 +110,40 @@ class DialogLeavesNoPopup : public QObject {
     QDialog* dialog_;
 };
 
+// A group frame whose line runs through the middle of its title, as the designed positions
+// assume; drawn below the title (as Fusion does) it would cut through the controls' tops.
+// Painted here rather than through a style sheet, which would bring the style sheet engine
+// and a restyled copy of every control in the group into each start.
+class TitledFrame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        constexpr int kFrameTop = 6;
+        constexpr int kTitleLeft = 7;
+        constexpr int kTitlePadding = 4;
+        const int titleWidth = metrics.horizontalAdvance(title()) + 2 * kTitlePadding;
+
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRegion(
+            QRegion(rect()).subtracted(QRect(kTitleLeft, 0, titleWidth, kFrameTop + 1)));
+        painter.setPen(palette().color(QPalette::Mid));
+        // A one-pixel line round by two pixels at its outer edge: its middle, which the
+        // painter follows, by one and a half.
+        painter.drawRoundedRect(QRectF(rect().adjusted(0, kFrameTop, -1, -1)).translated(0.5, 0.5),
+                                1.5, 1.5);
+        painter.restore();
+
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(kTitleLeft + kTitlePadding, 0, titleWidth, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+    }
+};
+
 // The real dialog, shown modally.
 std::optional<QString> ExecFileDialog(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted) {
@@ -184,13 +219,6 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
 
     createControls();
     fitFont();
-    // The frame runs through the middle of the title, as the designed positions assume;
-    // drawn below the title (as Fusion does) it would cut through the controls' tops. Set
-    // after the font, which a style sheet would otherwise keep from reaching the children.
-    GroupBox1->setStyleSheet(QStringLiteral(
-        "QGroupBox#GroupBox1 { border: 1px solid palette(mid); border-radius: 2px;"
-        " margin-top: 6px; }"
-        "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
     bindHeaderInputs();
     // Dropped files are opened once the drop is over: what opening asks is shown then.
     auto* drop = new NfoFileDrop(
@@ -367,7 +395,7 @@ void TbtnSaveTemp::createControls() {
     layout->addWidget(findBar, QRect(8, 459 - kFindRowHeight, 713, kFindRowHeight),
                       kLeftRightBottom);
 
-    GroupBox1 = Named(new QGroupBox(tr("GRF Encoding"), this), "GroupBox1");
+    GroupBox1 = Named(new TitledFrame(tr("GRF Encoding"), this), "GroupBox1");
     auto* group = new AnchorLayout(GroupBox1, QSize(713, 49));
     Label1 = Named(new QLabel(tr("GRFCodec file path:"), GroupBox1), "Label1");
     edtCodecPath = Named(new QLineEdit(GroupBox1), "edtCodecPath");

@@ -3,6 +3,8 @@
 
 namespace nfo {
 
+const std::string NameSet::kNoName;
+
 const char* ClimateText(Climate climate) {
     switch (climate) {
         case Climate::Temperate:

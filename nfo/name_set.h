@@ -67,7 +67,9 @@ class NameSet {
 
   private:
     static constexpr std::array<int, kClassCount> kTableSizes = {116, 88, 11, 41};
-    inline static const std::string kNoName;
+    // Defined once, out of line: an inline one would be initialised at start in every file
+    // that includes this header, spreading start-up work over the whole program.
+    static const std::string kNoName;
 
     Climate climate_ = Climate::Temperate;
     GrfId fileId_;
