@@ -221,16 +221,16 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     fitFont();
     bindHeaderInputs();
     // Dropped files are opened once the drop is over: what opening asks is shown then.
-    auto* drop = new NfoFileDrop(
+    fileDrop_ = new NfoFileDrop(
         [this](const QString& file) {
             QMetaObject::invokeMethod(
                 this, [this, file] { openFile(file); }, Qt::QueuedConnection);
         },
         this);
     setAcceptDrops(true);
-    installEventFilter(drop);
+    installEventFilter(fileDrop_);
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        edit->installEventFilter(drop);
+        edit->installEventFilter(fileDrop_);
     }
 
     connectCommand(btnNfoSelect, &QPushButton::clicked, &TbtnSaveTemp::btnNfoSelectClick);
@@ -256,14 +256,6 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     connectCommand(actReplace, &QAction::triggered, &TbtnSaveTemp::actReplaceClick);
     connectCommand(actFindNext, &QAction::triggered, &TbtnSaveTemp::actFindNextClick);
     connectCommand(actFindPrevious, &QAction::triggered, &TbtnSaveTemp::actFindPreviousClick);
-    connectCommand(findBar, &FindBar::findNext, &TbtnSaveTemp::actFindNextClick);
-    connectCommand(findBar, &FindBar::findPrevious, &TbtnSaveTemp::actFindPreviousClick);
-    connectCommand(findBar, &FindBar::replaceAll, &TbtnSaveTemp::replaceAll);
-    connect(findBar, &FindBar::searchChanged, this, [this] { findFrom(false, true); });
-    connect(findBar, &FindBar::closed, this, [this] {
-        placeFindBar();
-        currentGrid()->setFocus();
-    });
     connect(&history_, &EditHistory::namesChanged, this, &TbtnSaveTemp::updateFindStatus);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TbtnSaveTemp::updateFindStatus);
     connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::updateCaption);
@@ -391,10 +383,6 @@ void TbtnSaveTemp::createControls() {
     layout->addWidget(btnClear, QRect(584, 123, 137, 25), kTopRight);
     btnClear->raise();
 
-    findBar = new FindBar(this);
-    layout->addWidget(findBar, QRect(8, 459 - kFindRowHeight, 713, kFindRowHeight),
-                      kLeftRightBottom);
-
     GroupBox1 = Named(new TitledFrame(tr("GRF Encoding"), this), "GroupBox1");
     auto* group = new AnchorLayout(GroupBox1, QSize(713, 49));
     Label1 = Named(new QLabel(tr("GRFCodec file path:"), GroupBox1), "Label1");
@@ -430,8 +418,8 @@ void TbtnSaveTemp::createControls() {
     setTabOrder(edtDescr, edtCopyright);
     setTabOrder(edtCopyright, btnClear);
     setTabOrder(btnClear, PageControl1);
-    setTabOrder(PageControl1, findBar->edtFind);
-    setTabOrder(findBar->btnFindClose, edtCodecPath);
+    // The find bar, when made, comes in between.
+    setTabOrder(PageControl1, edtCodecPath);
     setTabOrder(edtCodecPath, btnMakeGRF);
 }
 
@@ -653,6 +641,44 @@ QTableView* TbtnSaveTemp::makeGrid(nfo::VehicleClass cls) {
     sheet->layout()->activate();
     grid->show();
     return grid;
+}
+
+FindBar* LazyFindBar::get() const {
+    if (!made_) {
+        window_->makeFindBar();
+    }
+    return made_;
+}
+
+bool LazyFindBar::shown() const {
+    return made_ && !made_->isHidden();
+}
+
+void TbtnSaveTemp::makeFindBar() {
+    auto* bar = new FindBar(this);
+    findBar.made_ = bar;
+    bar->hide();
+    static_cast<AnchorLayout*>(layout())->addWidget(bar, QRect(8, 459, 713, 0), kLeftRightBottom);
+    // Between the grids and the GRF row, in the bar's own order.
+    QWidget* previous = PageControl1;
+    QWidget* const order[] = {bar->edtFind,     bar->btnFindPrevious, bar->btnFindNext,
+                              bar->edtReplace,  bar->cmbReplaceScope, bar->btnReplaceAll,
+                              bar->btnFindClose};
+    for (QWidget* control : order) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    connectCommand(bar, &FindBar::findNext, &TbtnSaveTemp::actFindNextClick);
+    connectCommand(bar, &FindBar::findPrevious, &TbtnSaveTemp::actFindPreviousClick);
+    connectCommand(bar, &FindBar::replaceAll, &TbtnSaveTemp::replaceAll);
+    connect(bar, &FindBar::searchChanged, this, [this] { findFrom(false, true); });
+    connect(bar, &FindBar::closed, this, [this] {
+        placeFindBar();
+        currentGrid()->setFocus();
+    });
+    for (QLineEdit* edit : bar->findChildren<QLineEdit*>()) {
+        edit->installEventFilter(fileDrop_);
+    }
 }
 
 void TbtnSaveTemp::FormCreate() {
@@ -1021,21 +1047,21 @@ void TbtnSaveTemp::actReplaceClick() {
 }
 
 void TbtnSaveTemp::actFindNextClick() {
-    if (findBar->isHidden()) {
+    if (!findBar.shown()) {
         actFindClick();
     }
     findFrom(false, false);
 }
 
 void TbtnSaveTemp::actFindPreviousClick() {
-    if (findBar->isHidden()) {
+    if (!findBar.shown()) {
         actFindClick();
     }
     findFrom(true, false);
 }
 
 void TbtnSaveTemp::placeFindBar() {
-    const int height = findBar->isHidden() ? 0 : findBar->barHeight();
+    const int height = findBar.shown() ? findBar->barHeight() : 0;
     auto* anchors = static_cast<AnchorLayout*>(layout());
     anchors->setDesigned(PageControl1, QRect(8, 128, 713, 331 - (height ? height + 3 : 0)));
     anchors->setDesigned(findBar, QRect(8, 459 - height, 713, height));
@@ -1066,7 +1092,7 @@ void TbtnSaveTemp::findFrom(bool backward, bool fromCurrent) {
 }
 
 void TbtnSaveTemp::updateFindStatus() {
-    if (findBar->isHidden()) {
+    if (!findBar.shown()) {
         return;
     }
     const QString text = findBar->edtFind->text();

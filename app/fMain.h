@@ -73,6 +73,24 @@ class LazyGrids {
     Array made_{};
 };
 
+// The find bar, used as the FindBar* it stands for: made when first read, since most sessions
+// never search and it is hidden until asked for.
+class LazyFindBar {
+  public:
+    explicit LazyFindBar(TbtnSaveTemp& window) : window_(&window) {}
+
+    FindBar* get() const;
+    operator FindBar*() const { return get(); }
+    FindBar* operator->() const { return get(); }
+    // Whether it is shown, without making it.
+    bool shown() const;
+
+  private:
+    friend class TbtnSaveTemp;
+    TbtnSaveTemp* window_;
+    FindBar* made_ = nullptr;
+};
+
 class TbtnSaveTemp : public QWidget {
     Q_OBJECT
   public:
@@ -157,7 +175,7 @@ class TbtnSaveTemp : public QWidget {
     QAction* actPaste;
     QAction* actDelete;
     // Find and replace: the bar below the grids, and its keys.
-    FindBar* findBar;
+    LazyFindBar findBar{*this};
     QAction* actFind;
     QAction* actReplace;
     QAction* actFindNext;
@@ -219,11 +237,16 @@ class TbtnSaveTemp : public QWidget {
 
   private:
     friend class LazyGrids;
+    friend class LazyFindBar;
+    // Makes the find bar, hidden, in its place in the tab order, with its commands.
+    void makeFindBar();
     // Makes the grid of the class: in its tab, set up on its model, with the commands.
     QTableView* makeGrid(nfo::VehicleClass cls);
 
     // The dialog opens on this file next time; kept here until the dialog is made.
     void selectNfoFile(const QString& file);
+    // Opens an NFO file dropped on the window or on any of its text boxes.
+    QObject* fileDrop_ = nullptr;
     QFileDialog* nfoSelect_ = nullptr;
     QFileDialog* codecPath_ = nullptr;
     QString nfoFileToSelect_;

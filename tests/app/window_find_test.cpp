@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/fMain.h"
 #include "app/find_bar.h"
@@ -152,6 +153,30 @@ TEST_F(WindowFind, TheBarFindsAcrossTabsGoesRoundAndClosesWithEscape) {
     EXPECT_EQ(window.PageControl1->geometry(), pages);
     EXPECT_EQ(QApplication::focusWidget(), window.GridShips);
     EXPECT_TRUE(log.shown.empty());
+}
+
+// Tab from the grid runs through the bar's controls in reading order, then on to the GRF row;
+// with the bar closed it goes straight there. Also after the bar was opened once and closed.
+TEST_F(WindowFind, TabRunsFromTheGridThroughTheBarToTheGrfRow) {
+    const auto tabbing = [this](int steps) {
+        window.GridTrains->setFocus();
+        QStringList seen;
+        for (int i = 0; i < steps; ++i) {
+            press(Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        return seen;
+    };
+    const QStringList closed = {QStringLiteral("edtCodecPath"), QStringLiteral("btnMakeGRF")};
+    EXPECT_EQ(tabbing(2), closed);
+    press(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(window.findBar->replaceRow->isVisible());
+    EXPECT_EQ(tabbing(9), QStringList({"edtFind", "btnFindPrevious", "btnFindNext", "edtReplace",
+                                       "cmbReplaceScope", "btnReplaceAll", "btnFindClose",
+                                       "edtCodecPath", "btnMakeGRF"}));
+    QTest::mouseClick(window.findBar->btnFindClose, Qt::LeftButton);
+    ASSERT_FALSE(window.findBar->isVisible());
+    EXPECT_EQ(tabbing(2), closed);
 }
 
 TEST_F(WindowFind, ReplaceChangesAllNamesOrOneTabsAsOneUndoStepAndSaysHowMany) {

@@ -18,6 +18,7 @@
 
 #include "app/fMain.h"
 #include "app/file_drop.h"
+#include "app/find_bar.h"
 #include "app/split_button.h"
 #include "message_log.h"
 #include "nfo/nfo_file.h"
@@ -161,6 +162,13 @@ TEST_F(WindowOpen, AFileDroppedAnywhereOnTheWindowOpensAfterTheQuestionAboutChan
     drop(window->GridShips->viewport(), nfoFile(QStringLiteral("third.nfo")));
     EXPECT_EQ(trainName(), "second.nfo");
     EXPECT_EQ(window->names().copyright(), "kept");
+
+    // On the find box too, which is made only when first asked for.
+    window->actFind->trigger();
+    log.answers = {QMessageBox::Discard};
+    drop(window->findBar->edtFind, nfoFile(QStringLiteral("fourth.nfo")));
+    EXPECT_EQ(trainName(), "fourth.nfo");
+    EXPECT_EQ(window->findBar->edtFind->text(), QString());
 
     // Anything else is not taken.
     QMimeData grf;
