@@ -201,6 +201,10 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+namespace {
+constexpr QRect kClimateBox(56, 68, 177, 21);
+}  // namespace
+
 TbtnSaveTemp::TbtnSaveTemp(QWidget* parent) : TbtnSaveTemp(DefaultSettingsPath(), parent) {}
 
 TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
@@ -219,6 +223,7 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
 
     createControls();
     fitFont();
+    createClimateBox();
     bindHeaderInputs();
     // Dropped files are opened once the drop is over: what opening asks is shown then.
     fileDrop_ = new NfoFileDrop(
@@ -339,13 +344,7 @@ void TbtnSaveTemp::createControls() {
     layout->addWidget(edtNfoFile, QRect(80, 40, 641, 21), kLeftTopRight);
 
     lblClimate = Named(new QLabel(tr("Climate:"), this), "lblClimate");
-    cmbClimate = Named(new QComboBox(this), "cmbClimate");
-    for (nfo::Climate climate : nfo::kAllClimates) {
-        cmbClimate->addItem(tr(nfo::ClimateText(climate)));
-    }
-    cmbClimate->setCurrentIndex(static_cast<int>(names_.climate()));
     layout->addWidget(lblClimate, QPoint(8, 72), kLeftTop);
-    layout->addWidget(cmbClimate, QRect(56, 68, 177, 21), kLeftTop);
 
     lblId = Named(new QLabel(tr("File ID:"), this), "lblId");
     edtID = Named(new QLineEdit(this), "edtID");
@@ -412,8 +411,7 @@ void TbtnSaveTemp::createControls() {
     setTabOrder(btnNfoSelect, btnNfoSave);
     setTabOrder(btnNfoSave, btnAbout);
     setTabOrder(btnAbout, edtNfoFile);
-    setTabOrder(edtNfoFile, cmbClimate);
-    setTabOrder(cmbClimate, edtID);
+    setTabOrder(edtNfoFile, edtID);
     setTabOrder(edtID, edtDescr);
     setTabOrder(edtDescr, edtCopyright);
     setTabOrder(edtCopyright, btnClear);
@@ -462,11 +460,14 @@ void TbtnSaveTemp::selectNfoFile(const QString& file) {
 bool TbtnSaveTemp::captionsFit() {
     layout()->setGeometry(QRect(QPoint(), kDesignedClientSize));
     GroupBox1->layout()->setGeometry(GroupBox1->rect());
-    const std::pair<const QLabel*, const QWidget*> labels[] = {
-        {lblNfoFile, edtNfoFile}, {lblClimate, cmbClimate},     {lblId, edtID},
-        {lblDescr, edtDescr},     {lblCopyright, edtCopyright}, {Label1, edtCodecPath}};
+    const std::pair<const QLabel*, int> labels[] = {{lblNfoFile, edtNfoFile->x()},
+                                                    {lblClimate, kClimateBox.x()},
+                                                    {lblId, edtID->x()},
+                                                    {lblDescr, edtDescr->x()},
+                                                    {lblCopyright, edtCopyright->x()},
+                                                    {Label1, edtCodecPath->x()}};
     for (const auto& [label, next] : labels) {
-        if (label->x() + label->sizeHint().width() > next->x()) {
+        if (label->x() + label->sizeHint().width() > next) {
             return false;
         }
     }
@@ -487,6 +488,18 @@ void TbtnSaveTemp::fitFont() {
     QFont narrower = font();
     narrower.setStretch(QFont::SemiCondensed);
     setFont(narrower);
+}
+
+void TbtnSaveTemp::createClimateBox() {
+    cmbClimate = Named(new QComboBox(this), "cmbClimate");
+    for (nfo::Climate climate : nfo::kAllClimates) {
+        cmbClimate->addItem(tr(nfo::ClimateText(climate)));
+    }
+    cmbClimate->setCurrentIndex(static_cast<int>(names_.climate()));
+    static_cast<AnchorLayout*>(layout())->addWidget(cmbClimate, kClimateBox, kLeftTop);
+    // Where it would be made with the others: for tabbing and for screen readers.
+    cmbClimate->stackUnder(lblId);
+    setTabOrder(edtNfoFile, cmbClimate);
 }
 
 void TbtnSaveTemp::bindHeaderInputs() {
@@ -658,6 +671,7 @@ void TbtnSaveTemp::makeFindBar() {
     auto* bar = new FindBar(this);
     findBar.made_ = bar;
     bar->hide();
+    bar->stackUnder(GroupBox1);
     static_cast<AnchorLayout*>(layout())->addWidget(bar, QRect(8, 459, 713, 0), kLeftRightBottom);
     // Between the grids and the GRF row, in the bar's own order.
     QWidget* previous = PageControl1;

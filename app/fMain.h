@@ -255,6 +255,8 @@ class TbtnSaveTemp : public QWidget {
     // Every label ends before the control it names and every button holds its caption.
     bool captionsFit();
     void fitFont();
+    // Made once the font is settled: a font change would make a combo box build its list.
+    void createClimateBox();
     void bindHeaderInputs();
     // Connects a trigger to a handler through the error-box guard.
     template <class Signal, class Sender>
