@@ -284,17 +284,23 @@ void TbtnSaveTemp::createControls() {
         GlyphButton<SplitButton>(this, "btnNfoSelect", tr("Create/Select NFO..."), "nfo-select");
     btnNfoSelect = selectButton;
     btnNfoSelect->setToolTip(tr("Create or select the NFO file (Ctrl+O)"));
-    mnuRecentFiles = Named(new QMenu(btnNfoSelect), "mnuRecentFiles");
-    selectButton->setDropDown(mnuRecentFiles);
+    // The menus are made when first opened: most starts open none of them.
+    selectButton->setDropDown([this] {
+        mnuRecentFiles = Named(new QMenu(btnNfoSelect), "mnuRecentFiles");
+        showRecentFiles();
+        return mnuRecentFiles;
+    });
     auto* saveButton = GlyphButton<SplitButton>(this, "btnNfoSave", tr("Save NFO"), "nfo-save");
     btnNfoSave = saveButton;
     btnNfoSave->setToolTip(tr("Save the names to the NFO file (Ctrl+S)"));
     actNfoSaveAs = Named(new QAction(tr("Save NFO As..."), this), "actNfoSaveAs");
     actNfoSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addAction(actNfoSaveAs);
-    auto* saveMenu = Named(new QMenu(btnNfoSave), "mnuNfoSave");
-    saveMenu->addAction(actNfoSaveAs);
-    saveButton->setDropDown(saveMenu);
+    saveButton->setDropDown([this] {
+        auto* menu = Named(new QMenu(btnNfoSave), "mnuNfoSave");
+        menu->addAction(actNfoSaveAs);
+        return menu;
+    });
     btnAbout = GlyphButton(this, "btnAbout", tr("About..."), "about");
 
     // Window-wide, but a cell editor or a header box takes the keys first (eventFilter).
@@ -398,10 +404,11 @@ void TbtnSaveTemp::createControls() {
     actCheckInGame = Named(new QAction(tr("Check in game"), this), "actCheckInGame");
     actCheckInGameAll =
         Named(new QAction(tr("Check in game in every climate"), this), "actCheckInGameAll");
-    auto* makeMenu = Named(new QMenu(btnMakeGRF), "mnuMakeGrf");
-    makeMenu->addAction(actCheckInGame);
-    makeMenu->addAction(actCheckInGameAll);
-    makeButton->setDropDown(makeMenu);
+    makeButton->setDropDown([this] {
+        auto* menu = Named(new QMenu(btnMakeGRF), "mnuMakeGrf");
+        menu->addActions({actCheckInGame, actCheckInGameAll});
+        return menu;
+    });
     group->addWidget(Label1, QPoint(12, 22), kLeftTop);
     group->addWidget(edtCodecPath, QRect(116, 18, 413, 21), kLeftTopRight);
     group->addWidget(btnCodecPath, QRect(530, 17, 23, 22), kTopRight);
@@ -868,6 +875,9 @@ void TbtnSaveTemp::rememberFile(const QString& path) {
 }
 
 void TbtnSaveTemp::showRecentFiles() {
+    if (!mnuRecentFiles) {
+        return;  // filled when it is made
+    }
     mnuRecentFiles->clear();
     const QStringList& files = recent_.files();
     for (qsizetype i = 0; i < files.size(); ++i) {

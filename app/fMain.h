@@ -182,8 +182,8 @@ class TbtnSaveTemp : public QWidget {
     QAction* actFindPrevious;
     // In the drop-down part of btnNfoSave.
     QAction* actNfoSaveAs;
-    // The drop-down part of btnNfoSelect: one entry per recent file.
-    QMenu* mnuRecentFiles;
+    // The drop-down part of btnNfoSelect: one entry per recent file. Made when first opened.
+    QMenu* mnuRecentFiles = nullptr;
     // In the drop-down part of btnMakeGRF: in the climate chosen, and in every climate.
     QAction* actCheckInGame;
     QAction* actCheckInGameAll;

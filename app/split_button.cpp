@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <utility>
 
 namespace app {
 
@@ -13,12 +14,19 @@ QRect SplitButton::arrowRect() const {
     return QRect(width() - kDropDownWidth - 2, 0, kDropDownWidth, height());
 }
 
+QMenu* SplitButton::dropDown() const {
+    if (!dropDown_ && makeDropDown_) {
+        dropDown_ = std::exchange(makeDropDown_, nullptr)();
+    }
+    return dropDown_;
+}
+
 void SplitButton::showDropDown() {
-    if (!dropDown_) {
+    if (!hasDropDown()) {
         return;
     }
     setDown(false);
-    dropDown_->popup(mapToGlobal(rect().bottomLeft()));
+    dropDown()->popup(mapToGlobal(rect().bottomLeft()));
 }
 
 // The arrow part takes the place of the label's right margin, and its own width more.
@@ -52,7 +60,7 @@ void SplitButton::paintEvent(QPaintEvent*) {
     painter.drawLine(arrow.left(), arrow.top() + 5, arrow.left(), arrow.bottom() - 5);
     QStyleOption indicator = option;
     indicator.rect = QRect(arrow.left() + 3, arrow.center().y() - 3, kDropDownWidth - 5, 7);
-    if (!dropDown_) {
+    if (!hasDropDown()) {
         indicator.state &= ~QStyle::State_Enabled;
     }
     painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, indicator);
@@ -66,7 +74,7 @@ void SplitButton::paintEvent(QPaintEvent*) {
 }
 
 void SplitButton::mousePressEvent(QMouseEvent* event) {
-    if (dropDown_ && event->button() == Qt::LeftButton &&
+    if (hasDropDown() && event->button() == Qt::LeftButton &&
         arrowRect().contains(event->position().toPoint())) {
         event->accept();
         showDropDown();
@@ -78,7 +86,7 @@ void SplitButton::mousePressEvent(QMouseEvent* event) {
 void SplitButton::keyPressEvent(QKeyEvent* event) {
     const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
     const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
-    if (dropDown_ && (altDown || f4)) {
+    if (hasDropDown() && (altDown || f4)) {
         event->accept();
         showDropDown();
         return;
@@ -87,7 +95,7 @@ void SplitButton::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SplitButton::hitButton(const QPoint& pos) const {
-    return QPushButton::hitButton(pos) && !(dropDown_ && arrowRect().contains(pos));
+    return QPushButton::hitButton(pos) && !(hasDropDown() && arrowRect().contains(pos));
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <functional>
 
 class QMenu;
 
@@ -15,7 +16,10 @@ class SplitButton : public QPushButton {
     using QPushButton::QPushButton;
 
     void setDropDown(QMenu* menu) { dropDown_ = menu; }
-    QMenu* dropDown() const { return dropDown_; }
+    // The menu is made by `make` when it is first needed.
+    void setDropDown(std::function<QMenu*()> make) { makeDropDown_ = std::move(make); }
+    QMenu* dropDown() const;
+    bool hasDropDown() const { return dropDown_ || makeDropDown_; }
     // Shows the menu below the button without waiting for a choice.
     void showDropDown();
 
@@ -32,7 +36,8 @@ class SplitButton : public QPushButton {
     QRect arrowRect() const;
     int extraWidth() const;
 
-    QMenu* dropDown_ = nullptr;
+    mutable QMenu* dropDown_ = nullptr;
+    mutable std::function<QMenu*()> makeDropDown_;
 };
 
 inline constexpr int kDropDownWidth = 12;

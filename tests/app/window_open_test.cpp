@@ -102,9 +102,15 @@ class WindowOpen : public ::testing::Test {
         QCoreApplication::processEvents();
     }
 
+    // The recent files' menu as the button opens it: made when first asked for.
+    QList<QAction*> recentActions() const {
+        auto* button = qobject_cast<app::SplitButton*>(window->btnNfoSelect);
+        return button && button->dropDown() ? button->dropDown()->actions() : QList<QAction*>();
+    }
+
     QStringList recentMenu() const {
         QStringList entries;
-        for (const QAction* action : window->mnuRecentFiles->actions()) {
+        for (const QAction* action : recentActions()) {
             entries << action->text();
         }
         return entries;
@@ -181,7 +187,9 @@ TEST_F(WindowOpen, AFileDroppedAnywhereOnTheWindowOpensAfterTheQuestionAboutChan
 TEST_F(WindowOpen, TheFiveFilesUsedLastAreOfferedKeptInTheSettingsAndChosenFromTheMenu) {
     auto* button = qobject_cast<app::SplitButton*>(window->btnNfoSelect);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->dropDown(), window->mnuRecentFiles);
+    QMenu* menu = button->dropDown();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, window->mnuRecentFiles);
     EXPECT_EQ(recentMenu(), QStringList{"No recent files"});
 
     QStringList opened;
@@ -214,10 +222,10 @@ TEST_F(WindowOpen, TheFiveFilesUsedLastAreOfferedKeptInTheSettingsAndChosenFromT
     // Chosen from the menu, through the question about changes.
     TypeText(window->edtDescr, QStringLiteral("typed"));
     log.answers = {QMessageBox::Cancel};
-    window->mnuRecentFiles->actions()[2]->trigger();
+    recentActions()[2]->trigger();
     EXPECT_EQ(window->edtNfoFile->text(), QString());
     log.answers = {QMessageBox::Discard};
-    window->mnuRecentFiles->actions()[2]->trigger();
+    recentActions()[2]->trigger();
     EXPECT_EQ(window->edtNfoFile->text(), expected[1]);
     EXPECT_EQ(window->recentFiles().front(), expected[1]);
 }
@@ -229,7 +237,7 @@ TEST_F(WindowOpen, ARecentFileThatHasGoneIsTakenOffTheListWithAMessage) {
     choose(gone);
     QFile::remove(gone);
     log.shown.clear();
-    window->mnuRecentFiles->actions()[0]->trigger();
+    recentActions()[0]->trigger();
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_EQ(log.shown[0].text,
               QDir::toNativeSeparators(gone) +
