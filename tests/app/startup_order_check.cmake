@@ -1,0 +1,73 @@
+# Checks that the program was linked with its start-up code together: the functions of
+# app/startup_order.txt that the program has lie side by side, with no other code between them.
+# Run with -DPROGRAM=... -DORDER=<app/startup_order.txt> -DNM=<nm> -P this file.
+cmake_policy(VERSION 3.25)
+file(STRINGS ${ORDER} sections REGEX "^\\.text\\.")
+set(wanted "")
+foreach(section IN LISTS sections)
+  # The section a function is in, named as gold reads it; its symbol, as nm prints it.
+  if(section MATCHES "^\\.text\\.unlikely\\.(.+)$")
+    list(APPEND wanted "${CMAKE_MATCH_1}.cold")
+  elseif(section MATCHES "^\\.text\\.(startup|hot)\\.(.+)$")
+    list(APPEND wanted "${CMAKE_MATCH_2}")
+  elseif(section MATCHES "^\\.text\\.(.+)$")
+    list(APPEND wanted "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(LENGTH wanted listed)
+if(listed LESS 20)
+  message(FATAL_ERROR "${ORDER} lists ${listed} functions: run scripts/startup-order")
+endif()
+
+execute_process(COMMAND ${NM} --defined-only -S ${PROGRAM}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE symbols ERROR_VARIABLE error)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} ${PROGRAM} failed: ${error}")
+endif()
+string(REPLACE "\n" ";" symbols "${symbols}")
+
+# Each function once, though constructors and destructors have two names at one address.
+set(found 0)
+set(bytes 0)
+set(first "")
+set(last 0)
+set(addresses "")
+foreach(line IN LISTS symbols)
+  if(NOT line MATCHES "^([0-9a-f]+) ([0-9a-f]+) [tTwW] (.+)$")
+    continue()
+  endif()
+  set(name "${CMAKE_MATCH_3}")
+  if(NOT name IN_LIST wanted)
+    continue()
+  endif()
+  math(EXPR address "0x${CMAKE_MATCH_1}")
+  math(EXPR size "0x${CMAKE_MATCH_2}")
+  if(address IN_LIST addresses)
+    continue()
+  endif()
+  list(APPEND addresses ${address})
+  math(EXPR found "${found} + 1")
+  math(EXPR bytes "${bytes} + ${size}")
+  if(first STREQUAL "" OR address LESS first)
+    set(first ${address})
+  endif()
+  math(EXPR end "${address} + ${size}")
+  if(end GREATER last)
+    set(last ${end})
+  endif()
+endforeach()
+
+# A list that has fallen far behind the code no longer spares much; the build still works.
+math(EXPR half "${listed} / 2")
+if(found LESS half)
+  message(FATAL_ERROR "${PROGRAM} has only ${found} of the ${listed} functions that "
+                      "${ORDER} lists: run scripts/startup-order")
+endif()
+# Functions start on 16-byte boundaries; anything more between them is code placed among them.
+math(EXPR span "${last} - ${first}")
+math(EXPR allowed "${bytes} + 16 * ${found}")
+if(span GREATER allowed)
+  message(FATAL_ERROR "the ${found} start-up functions of ${PROGRAM} take ${span} bytes from the "
+                      "first to the last, but are ${bytes} bytes long: they were not placed together")
+endif()
+message(STATUS "${found} of ${listed} start-up functions together: ${bytes} bytes in ${span}")
