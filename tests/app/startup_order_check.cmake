@@ -1,6 +1,7 @@
 # Checks that the program was linked with its start-up code together: the functions of
 # app/startup_order.txt that the program has lie side by side, with no other code between them.
-# Run with -DPROGRAM=... -DORDER=<app/startup_order.txt> -DNM=<nm> -P this file.
+# Also that the other linker kept the read-only data out of the executable segment.
+# Run with -DPROGRAM=... -DORDER=<app/startup_order.txt> -DNM=<nm> -DREADELF=<readelf> -P this file.
 cmake_policy(VERSION 3.25)
 file(STRINGS ${ORDER} sections REGEX "^\\.text\\.")
 set(wanted "")
@@ -71,3 +72,33 @@ if(span GREATER allowed)
                       "first to the last, but are ${bytes} bytes long: they were not placed together")
 endif()
 message(STATUS "${found} of ${listed} start-up functions together: ${bytes} bytes in ${span}")
+
+# Each segment the system loads, with its flags, and which sections each holds.
+execute_process(COMMAND ${READELF} -lW ${PROGRAM}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE segments ERROR_VARIABLE error)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${READELF} ${PROGRAM} failed: ${error}")
+endif()
+string(REPLACE "\n" ";" segments "${segments}")
+set(loads "")
+set(index 0)
+foreach(line IN LISTS segments)
+  if(line MATCHES "^ +[A-Z_]+ +0x")
+    if(line MATCHES "^ +LOAD .* ([R ][W ][E ]) +0x[0-9a-f]+$")
+      list(APPEND loads "${index}:${CMAKE_MATCH_1}")
+    endif()
+    math(EXPR index "${index} + 1")
+  elseif(line MATCHES "^ +([0-9]+) +(.*)$")
+    set(number "${CMAKE_MATCH_1}")
+    set(held " ${CMAKE_MATCH_2} ")
+    string(REGEX REPLACE "^0+([0-9])" "\\1" number "${number}")
+    foreach(load IN LISTS loads)
+      if(load MATCHES "^${number}:.*E" AND held MATCHES " \\.rodata ")
+        message(FATAL_ERROR "${PROGRAM} maps .rodata executable: link it with --rosegment")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+if(loads STREQUAL "")
+  message(FATAL_ERROR "no loadable segments read from ${READELF} -lW ${PROGRAM}")
+endif()
