@@ -371,6 +371,16 @@ void DrawNotOfferedSign(QPainter* painter, const QRect& cell, const QColor& colo
                       QPointF(circle.left() + inset, circle.bottom() - inset));
 }
 
+// Slants what the painter draws next as an oblique face does, about the line across the
+// middle of `rect`, by about 11 degrees. Italic drawn so needs no second face of the font:
+// DejaVu Sans Oblique, which Linux would give, is these letters slanted the same way, and
+// loading it cost a start a third of a megabyte.
+void LeanText(QPainter* painter, const QRect& rect) {
+    constexpr qreal kLean = 0.2;
+    const qreal middle = rect.top() + rect.height() / 2.0;
+    painter->setTransform(QTransform(1, 0, -kLean, 1, kLean * middle, 0), true);
+}
+
 }  // namespace
 
 void NameCellDelegate::initStyleOption(QStyleOptionViewItem* option,
@@ -408,14 +418,26 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
     if (cell.text.isEmpty()) {
-        // Italic as well as dimmed, so that it is not told from a name by colour alone.
-        cell.text = index.data(NameTableModel::PlaceholderRole).toString();
-        cell.font.setItalic(true);
-        cell.palette.setColor(QPalette::Text, cell.palette.color(QPalette::PlaceholderText));
-        QColor selected = cell.palette.color(QPalette::HighlightedText);
-        selected.setAlphaF(0.8f);
-        cell.palette.setColor(QPalette::HighlightedText, selected);
+        // The vehicle's own name, dimmed and italic, so that it is not told from a name by
+        // colour alone: the cell drawn without text, then the text alone, slanted.
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        QStyleOptionViewItem hint = cell;
+        hint.text = index.data(NameTableModel::PlaceholderRole).toString();
+        QColor color = cell.palette.color(QPalette::PlaceholderText);
+        if (cell.state & QStyle::State_Selected) {
+            color = cell.palette.color(QPalette::HighlightedText);
+            color.setAlphaF(0.8f);
+        }
+        hint.palette.setColor(QPalette::Text, color);
+        hint.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        painter->save();
+        LeanText(painter, cell.rect);
+        style->drawControl(QStyle::CE_ItemViewItem, &hint, painter, widget);
+        painter->restore();
+        return;
     }
     // Only drawn here, so the editor still covers the whole cell and marks its own text. A
     // name no GRF can hold carries that mark, whatever else its tooltip tells.
@@ -426,15 +448,13 @@ void NameCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         cell.decorationSize = kMarkSize;
         cell.decorationPosition = QStyleOptionViewItem::Right;
     }
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 }
 
 namespace {
 
-// The ID column: each row's index as its header section, dimmed, italic and crossed by a small
-// sign where the climate lacks the vehicle.
+// The ID column: each row's index as its header section; where the climate lacks the vehicle,
+// dimmed, italic and crossed by a small sign.
 class IdHeader : public QHeaderView {
   public:
     // A click or drag over the IDs selects the names of the rows, as in the grid's own header.
@@ -450,14 +470,21 @@ class IdHeader : public QHeaderView {
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int section) const override {
         const bool offered = offeredIn(section);
-        if (!offered) {
-            painter->setFont(Italic(painter->font()));
-        }
         // The header drawing may leave a clip behind that would hide the sign.
         painter->save();
+        withoutText_ = !offered;
         QHeaderView::paintSection(painter, rect, section);
+        withoutText_ = false;
         painter->restore();
         if (!offered) {
+            // The index alone, slanted over the section drawn without it (LeanText).
+            QStyleOptionHeader label;
+            initStyleOptionForIndex(&label, section);
+            label.rect = rect;
+            painter->save();
+            LeanText(painter, rect);
+            style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+            painter->restore();
             DrawNotOfferedSign(painter, rect, dimmed());
         }
     }
@@ -466,15 +493,14 @@ class IdHeader : public QHeaderView {
         QHeaderView::initStyleOptionForIndex(option, section);
         if (!offeredIn(section)) {
             option->palette.setColor(QPalette::ButtonText, dimmed());
-            option->fontMetrics = QFontMetrics(Italic(font()));
+        }
+        if (withoutText_) {
+            option->text.clear();
         }
     }
 
   private:
-    static QFont Italic(QFont font) {
-        font.setItalic(true);
-        return font;
-    }
+    mutable bool withoutText_ = false;
     bool offeredIn(int section) const {
         return !model() ||
                model()->headerData(section, Qt::Vertical, NameTableModel::OfferedRole).toBool();
