@@ -680,12 +680,17 @@ void TbtnSaveTemp::makeFindBar() {
     bar->hide();
     bar->stackUnder(GroupBox1);
     static_cast<AnchorLayout*>(layout())->addWidget(bar, QRect(8, 459, 713, 0), kLeftRightBottom);
-    // Between the grids and the GRF row, in the bar's own order.
+    // Between the grids and the GRF row, in the order the bar gave its controls: made last,
+    // they follow the bar at the end of the window's chain. Only those Tab stops at: a box's
+    // own parts, as its clear button, go with it.
+    QList<QWidget*> controls;
+    for (QWidget* w = bar->nextInFocusChain(); bar->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            controls << w;
+        }
+    }
     QWidget* previous = PageControl1;
-    QWidget* const order[] = {bar->edtFind,     bar->btnFindPrevious, bar->btnFindNext,
-                              bar->edtReplace,  bar->cmbReplaceScope, bar->btnReplaceAll,
-                              bar->btnFindClose};
-    for (QWidget* control : order) {
+    for (QWidget* control : controls) {
         setTabOrder(previous, control);
         previous = control;
     }
