@@ -73,6 +73,8 @@ const FoundName* NextMatch(const std::vector<FoundName>& matches, FoundName from
 
 namespace {
 
+constexpr int kFindRowHeight = 26;
+
 QToolButton* BarButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));

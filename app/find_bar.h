@@ -78,6 +78,4 @@ class FindBar : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-inline constexpr int kFindRowHeight = 26;
-
 }  // namespace app

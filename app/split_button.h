@@ -15,7 +15,6 @@ class SplitButton : public QPushButton {
   public:
     using QPushButton::QPushButton;
 
-    void setDropDown(QMenu* menu) { dropDown_ = menu; }
     // The menu is made by `make` when it is first needed.
     void setDropDown(std::function<QMenu*()> make) { makeDropDown_ = std::move(make); }
     QMenu* dropDown() const;
