@@ -1,6 +1,8 @@
-// The game as a child process: its own folder, its settings and script, the time limit, and the
-// one process it started stopped by its id.
+// The game as a child process: its own folder, its settings and script, the time limit, a bound
+// on what it may write, and the game with every process it started stopped together.
 #include "grfbuild/game_run.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "grfbuild/process_group.h"
 #include "nfo/error.h"
 
 namespace grfbuild {
@@ -21,6 +24,10 @@ namespace {
 
 // Enough for the script to list every engine many times over.
 constexpr int kGameTicks = 100;
+
+// A check of 256 names logs a few hundred kilobytes; a game that writes far more is not running
+// the check, and is stopped before it fills the memory.
+constexpr qint64 kMaxGameOutput = qint64(16) << 20;
 
 QString FromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -104,6 +111,8 @@ struct GameCheckRunner::Impl {
     std::unique_ptr<QTemporaryDir> folder;
     // Deleted later: it may be the one whose signal is being handled.
     QProcess* process = nullptr;
+    qint64 processLeader = 0;  // the game's id, which leads its group, while it may have one
+    QByteArray output;
     QTimer timer;
     std::size_t next = 0;  // index into request.climates of the climate running now
 
@@ -129,11 +138,9 @@ struct GameCheckRunner::Impl {
             return;
         }
         QObject::disconnect(process, nullptr, nullptr, nullptr);
-        if (process->state() != QProcess::NotRunning) {
-            // QProcess signals exactly the process it started, by its id.
-            process->kill();
-            process->waitForFinished(5000);
-        }
+        // Only the group the game leads: a program of the same name elsewhere is left alone.
+        StopGroup(*process, processLeader);
+        processLeader = 0;
         process->deleteLater();
         process = nullptr;
     }
@@ -197,6 +204,11 @@ struct GameCheckRunner::Impl {
         process->setWorkingDirectory(folder->path());
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setStandardInputFile(QProcess::nullDevice());
+        StartInOwnGroup(*process);
+        output.clear();
+        QObject::connect(process, &QProcess::started,
+                         [this] { processLeader = process->processId(); });
+        QObject::connect(process, &QProcess::readyRead, [this, climate] { readOutput(climate); });
         QObject::connect(process, &QProcess::errorOccurred, [this](QProcess::ProcessError e) {
             if (e == QProcess::FailedToStart) {
                 fail(Tr("The game \"%1\" could not be started: %2")
@@ -217,9 +229,26 @@ struct GameCheckRunner::Impl {
                         QStringLiteral("-d"), QStringLiteral("script=4,grf=8")});
     }
 
+    // False once the game has written more than a check needs; it is then stopped.
+    bool readOutput(nfo::Climate climate) {
+        output += process->read(
+            std::min(process->bytesAvailable(), kMaxGameOutput + 1 - qint64(output.size())));
+        if (output.size() <= kMaxGameOutput) {
+            return true;
+        }
+        fail(Tr("The game wrote more than %1 MB while checking in %2, far more than a check "
+                "needs; it was stopped.")
+                 .arg(kMaxGameOutput >> 20)
+                 .arg(QString::fromUtf8(nfo::ClimateText(climate)))
+                 .toStdString());
+        return false;
+    }
+
     void ended(nfo::Climate climate, int exitCode, QProcess::ExitStatus status) {
         timer.stop();
-        const QByteArray output = process->readAll();
+        if (!readOutput(climate)) {
+            return;
+        }
         if (status == QProcess::CrashExit) {
             fail(Tr("The game stopped unexpectedly while checking in %1.")
                      .arg(QString::fromUtf8(nfo::ClimateText(climate)))

@@ -50,8 +50,10 @@ struct GameCheckOutcome {
 };
 
 // One check at a time; needs a running Qt event loop. The game is started as a separate
-// process and only that process is ever stopped (on cancel, on the time limit and when the
-// runner goes away), by its own id. The folder is removed when the check ends.
+// process leading a process group of its own; that group, and only it, is stopped (on cancel,
+// on the time limit, when the game writes far more than a check needs, at the end of each
+// climate and when the runner goes away), so nothing the game started outlives the check. The
+// folder is removed when the check ends.
 class GameCheckRunner {
   public:
     // Before each climate: how many are done, how many in all, the next one.

@@ -46,8 +46,15 @@ ClimateCheck CheckOne(const std::string& game, const nfo::NameSet* names, const 
     return CompareWithGame(names, outcome.runs[0].run, climate);
 }
 
+// Running, not merely waiting to be collected by a parent that may never do so.
 bool Alive(qint64 pid) {
-    return ::kill(static_cast<pid_t>(pid), 0) == 0;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) {
+        return false;
+    }
+    const std::string stat =
+        quorvane::test::ReadBytesIfAny("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t end = stat.rfind(')');
+    return end == std::string::npos || stat.compare(end, 3, ") Z") != 0;
 }
 
 TEST(GameRun, ArcticSetShowsItsNamesInArctic) {
@@ -263,6 +270,48 @@ TEST(GameRun, CancelStopsTheGameAndRemovesTheFolder) {
     EXPECT_EQ(runner.outcome().status, GameCheckOutcome::Status::Cancelled);
     EXPECT_FALSE(Alive(pid));
     EXPECT_FALSE(fs::exists(folder));
+}
+
+// Each way a check ends stops what the game started as well: a stand-in game that leaves a
+// process of its own behind, then hangs, floods its output or simply ends.
+TEST(GameRun, NothingTheGameStartedOutlivesTheCheck) {
+    struct Case {
+        const char* name;
+        const char* then;  // what the stand-in does after starting its own process
+        GameCheckOutcome::Status status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"hangs", "exec sleep 600\n", GameCheckOutcome::Status::Failed,
+         "The game did not finish within 2 seconds."},
+        {"floods", "exec yes 'a line the game writes again and again'\n",
+         GameCheckOutcome::Status::Failed,
+         "The game wrote more than 16 MB while checking in Arctic, far more than a check needs; "
+         "it was stopped."},
+        {"ends", "exit 0\n", GameCheckOutcome::Status::Failed, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quorvane::test::TempDir dir;
+        const std::string path = dir / "openttd";
+        const std::string childFile = dir / "child";
+        grftest::WriteScript(path, "#!/bin/sh\nsleep 600 >/dev/null 2>&1 &\necho $! > '" +
+                                       childFile + ".new' && mv '" + childFile + ".new' '" +
+                                       childFile + "'\n" + c.then);
+        const GameCheckOutcome outcome =
+            RunGameCheck({path, "GRF", {Climate::Arctic}, std::chrono::milliseconds(1500)});
+        EXPECT_EQ(outcome.status, c.status);
+        if (!c.message.empty()) {
+            EXPECT_EQ(outcome.message, c.message);
+        }
+        const qint64 child = ReadPid(childFile);
+        ASSERT_GT(child, 0);
+        // A killed process ends as soon as it is next scheduled.
+        for (int i = 0; i < 500 && Alive(child); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(Alive(child)) << "the game's own process still runs";
+    }
 }
 
 TEST(GameRun, AGameThatCannotStartGivesAMessage) {
