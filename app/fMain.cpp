@@ -212,7 +212,7 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       askForFile(&ExecFileDialog),
-      // Absolute now, so that "Make GRF...", which changes the current folder, cannot move it.
+      // Absolute now, so that a later change of the current folder cannot move it.
       settingsPath_(settings::SettingsFile(settingsPath).fullPath()) {
     setObjectName(QStringLiteral("btnSaveTemp"));
     setWindowTitle(tr("Quorvane"));

@@ -40,8 +40,9 @@ std::string RemoveTypedQuotes(std::string_view codecPath,
 GrfCommand BuildGrfCommand(std::string_view nfoPath, std::string_view codecPath,
                            const PathRules& rules = kNativePathRules);
 
-// Ensures the empty GRF file beside the NFO file, makes the NFO folder current and starts
-// GRFCodec with -e, the GRF file name and "." in a console that stays open; returns at once.
+// Ensures the empty GRF file beside the NFO file and starts GRFCodec with -e, the GRF file name
+// and "." in a console that stays open, working in the NFO folder (the program's own current
+// folder stays as it is); returns at once.
 // Throws nfo::Error when the GRF file cannot be made (then nothing is started) or when no
 // console program can be started.
 void LaunchGrfBuild(const std::string& nfoPath, const std::string& codecPath);

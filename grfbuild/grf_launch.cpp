@@ -1,8 +1,6 @@
-// Starting GRFCodec in a console: the empty GRF file, the current folder, and one platform
-// section that knows the system's console program.
-#include <filesystem>
+// Starting GRFCodec in a console: the empty GRF file, and one platform section that knows the
+// system's console program and starts it in the NFO's folder.
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "grfbuild/grf_build.h"
@@ -154,12 +152,14 @@ void StartConsole(const Console& terminals, const GrfCommand& command) {
                                       FromUtf8(kConsoleScript),      QStringLiteral("sh"),
                                       FromPath(command.codecPath),   QStringLiteral("-e"),
                                       FromPath(command.grfArgument), QStringLiteral(".")};
+    // Empty: the current folder, which the started terminal inherits.
+    const QString folder = FromPath(command.nfoFolder);
     std::vector<std::string_view> tried;
     // The first one that starts wins; a broken link or interpreter falls through to the next.
     for (const FoundTerminal& terminal : terminals) {
         tried.push_back(terminal.kind->program);
-        if (QProcess::startDetached(terminal.path,
-                                    TerminalArguments(*terminal.kind, codecCommand))) {
+        if (QProcess::startDetached(terminal.path, TerminalArguments(*terminal.kind, codecCommand),
+                                    folder)) {
             return;
         }
     }
@@ -175,12 +175,7 @@ void LaunchGrfBuild(const std::string& nfoPath, const std::string& codecPath) {
     const GrfCommand command = BuildGrfCommand(nfoPath, codecPath);
     // Looked up first, so that a system without one is left as it was.
     const Console console = FindConsole();
-    // Relative to the current folder, so before it changes.
     nfo::EnsureFileExists(command.nfoFolder + command.grfFileName);
-    if (!command.nfoFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::current_path(command.nfoFolder, ignored);
-    }
     StartConsole(console, command);
 }
 

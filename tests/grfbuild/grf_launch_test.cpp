@@ -188,6 +188,8 @@ TEST_P(TerminalConventions, HandGrfCodecExactlyItsThreeArguments) {
     LaunchGrfBuild((nfoFolder / (baseName + ".nfo")).string(), codec.string());
 
     ExpectCodecRan(baseName + ".grf", nfoFolder);
+    // GRFCodec works in the NFO folder; the program stays where it was.
+    EXPECT_EQ(fs::current_path(), saved_.folder());
     EXPECT_EQ(ReadBytesIfAny(record_ / "terminals"), std::string(c.name) + "\n");
     // The console shows GRFCodec's output and then stays until the user closes it.
     const std::string console = ReadBytesIfAny(record_ / "console");
@@ -302,7 +304,7 @@ TEST_F(LaunchTest, ExistingGrfFileKeepsItsContent) {
     EXPECT_EQ(ReadBytes(root_ / "names.grf"), "an earlier build");
 }
 
-// A relative NFO path counts from the folder current before the launch.
+// A relative NFO path counts from the current folder, which the launch leaves as it was.
 TEST_F(LaunchTest, MissingGrfFileIsMadeEmptyBesideTheNfoFile) {
     InstallTerminal("x-terminal-emulator", {{"-e"}}, /*waitForRelease=*/true);
     const fs::path codec = InstallCodec(root_ / "tools", "grfcodec");
@@ -314,7 +316,7 @@ TEST_F(LaunchTest, MissingGrfFileIsMadeEmptyBesideTheNfoFile) {
     ASSERT_TRUE(fs::is_regular_file(root_ / "work" / "names.grf"));
     EXPECT_EQ(fs::file_size(root_ / "work" / "names.grf"), 0u);
     EXPECT_FALSE(fs::exists(root_ / "names.grf"));
-    EXPECT_EQ(fs::current_path(), root_ / "work");
+    EXPECT_EQ(fs::current_path(), root_);
     WriteBytes(record_ / "release", "");
     ExpectCodecRan("names.grf", root_ / "work");
 }

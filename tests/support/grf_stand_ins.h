@@ -104,8 +104,8 @@ inline std::vector<std::string> DecodedSpriteLines(const fs::path& codec, const 
     return SpriteLines(quorvane::test::ReadBytes(decoded));
 }
 
-// What a launch changes in the test process: PATH (tests narrow it to their stand-ins) and the
-// current folder ("Make GRF..." makes the NFO folder current). Both come back when it goes.
+// What a launch test changes in the test process: PATH (narrowed to the stand-ins) and the
+// current folder (made the base of a relative NFO path). Both come back when it goes.
 class SavedLaunchState {
   public:
     SavedLaunchState() : folder_(std::filesystem::current_path()) {
