@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "game/game_text.h"
+#include "gamecheck_files.h"
 
 namespace grfbuild {
 
@@ -36,6 +37,11 @@ constexpr std::array<ClimateWords, std::size(nfo::kAllClimates)> kClimates = {{
 const ClimateWords* Words(nfo::Climate climate) {
     const auto i = static_cast<std::size_t>(climate);
     return i < kClimates.size() ? &kClimates[i] : nullptr;
+}
+
+// gamecheck/openttd.cfg.in names each value it leaves open once.
+void ReplaceOnce(std::string& text, std::string_view placeholder, std::string_view value) {
+    text.replace(text.find(placeholder), placeholder.size(), value);
 }
 
 // The number at the start of text, moving text past it and one following space.
@@ -162,59 +168,18 @@ std::optional<nfo::Climate> ClimateFromWord(std::string_view word) {
 
 std::string GameConfigText(nfo::Climate climate) {
     const ClimateWords* words = Words(climate);
-    std::string text;
-    text += "[misc]\nlanguage = english.lng\n\n";
-    text += "[game_creation]\nlandscape = ";
-    text += words ? words->landscape : "temperate";
-    // 2^6: the smallest map, which the game makes in a moment.
-    text += "\nmap_x = 6\nmap_y = 6\n\n";
-    text += "[difficulty]\nmax_no_competitors = 0\n\n";
-    text += "[network]\nserver_game_type = local\nuse_relay_service = never\n";
-    text += "no_http_content_downloads = true\n\n";
-    text += "[gui]\nautosave = off\n\n";
-    text += "[newgrf]\n";
-    text += kCheckGrfFileName;
-    text += " = \n\n";
-    text += "[game_scripts]\nQuorvaneCheck = \n";
+    std::string text(kGameCheckConfig);
+    ReplaceOnce(text, "@LANDSCAPE@", words ? words->landscape : "temperate");
+    ReplaceOnce(text, "@GRF_FILE@", kCheckGrfFileName);
     return text;
 }
 
 std::string GameScriptInfoText() {
-    return R"(class QuorvaneCheck extends GSInfo {
-    function GetAuthor() { return "Quorvane"; }
-    function GetName() { return "QuorvaneCheck"; }
-    function GetShortName() { return "QVCK"; }
-    function GetDescription() { return "Logs the name of every engine the game offers"; }
-    function GetVersion() { return 1; }
-    function GetDate() { return "2026-01-01"; }
-    function CreateInstance() { return "QuorvaneCheck"; }
-    function GetAPIVersion() { return "13"; }
-}
-RegisterGS(QuorvaneCheck());
-)";
+    return std::string(kGameCheckInfoNut);
 }
 
 std::string GameScriptMainText() {
-    // Returning from Start counts as the script dying, so it sleeps until the game ends.
-    return R"(class QuorvaneCheck extends GSController {
-    function Start() {
-        GSLog.Info("quorvane-check begin");
-        foreach (grf, _ in GSNewGRFList()) {
-            GSLog.Info("quorvane-check add-on " + GSNewGRF.GetName(grf));
-        }
-        for (local id = 0; id < 256; id++) {
-            if (GSEngine.IsValidEngine(id)) {
-                GSLog.Info("quorvane-check engine " + id + " " + GSEngine.GetVehicleType(id) +
-                           " " + GSEngine.GetName(id));
-            } else {
-                GSLog.Info("quorvane-check absent " + id);
-            }
-        }
-        GSLog.Info("quorvane-check end");
-        while (true) this.Sleep(1000);
-    }
-}
-)";
+    return std::string(kGameCheckMainNut);
 }
 
 GameRun ParseGameOutput(std::string_view output) {

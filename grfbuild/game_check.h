@@ -17,10 +17,11 @@ std::optional<nfo::Climate> ClimateFromWord(std::string_view word);
 // The add-on file's name in the game's folder, as its log names it.
 inline constexpr std::string_view kCheckGrfFileName = "quorvane-check.grf";
 
-// The settings file the game starts from: one climate, a tiny map, only our add-on and our
-// script, nothing that goes on the network or saves.
+// The settings file the game starts from (gamecheck/openttd.cfg.in): one climate, a tiny map,
+// only our add-on and our script, nothing that goes on the network or saves.
 std::string GameConfigText(nfo::Climate climate);
-// The game script (folder game/quorvane-check/) that logs every engine.
+// The game script (gamecheck/*.nut, written to the game's folder game/quorvane-check/) that
+// logs every engine.
 std::string GameScriptInfoText();
 std::string GameScriptMainText();
 

@@ -257,6 +257,25 @@ TEST(Climates, WordsOfTheCommandLineAndNames) {
     EXPECT_NE(GameConfigText(Climate::Tropical).find("landscape = tropic\n"), std::string::npos);
 }
 
+// The files the game gets are grfbuild/gamecheck/'s without their comment lines for readers.
+TEST(GameCheckFiles, TheGameGetsTheConfigFilledInAndTheScriptWithoutTheHeader) {
+    EXPECT_EQ(GameConfigText(Climate::Toyland),
+              "[misc]\nlanguage = english.lng\n\n"
+              "[game_creation]\nlandscape = toyland\nmap_x = 6\nmap_y = 6\n\n"
+              "[difficulty]\nmax_no_competitors = 0\n\n"
+              "[network]\nserver_game_type = local\nuse_relay_service = never\n"
+              "no_http_content_downloads = true\n\n"
+              "[gui]\nautosave = off\n\n"
+              "[newgrf]\nquorvane-check.grf = \n\n"
+              "[game_scripts]\nQuorvaneCheck = \n");
+    const std::string info = GameScriptInfoText();
+    EXPECT_TRUE(info.starts_with("class QuorvaneCheck extends GSInfo {\n")) << info;
+    EXPECT_TRUE(info.ends_with("}\nRegisterGS(QuorvaneCheck());\n")) << info;
+    const std::string main = GameScriptMainText();
+    EXPECT_TRUE(main.starts_with("class QuorvaneCheck extends GSController {\n")) << main;
+    EXPECT_TRUE(main.ends_with("        while (true) this.Sleep(1000);\n    }\n}\n")) << main;
+}
+
 std::string EncodedGrf(const nfo::NameSet& names) {
     std::string text;
     for (const std::string& line : nfo::BuildNfoLines(names)) {
