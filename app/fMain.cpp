@@ -43,6 +43,7 @@
 #include "app/grid_clipboard.h"
 #include "app/icons.h"
 #include "app/message_box.h"
+#include "app/name_grid_view.h"
 #include "app/split_button.h"
 #include "app/text_binding.h"
 #include "app/vehicle_hints.h"

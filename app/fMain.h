@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "app/name_grid.h"
+#include "app/name_table_model.h"
 #include "app/recent_files.h"
 #include "app/undo_commands.h"
 #include "nfo/name_set.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/clipboard.h"
-#include "app/name_grid.h"
+#include "app/name_table_model.h"
 #include "app/text_binding.h"
 #include "app/undo_commands.h"
 

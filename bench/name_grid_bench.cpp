@@ -10,7 +10,8 @@
 #include <random>
 #include <string>
 
-#include "app/name_grid.h"
+#include "app/name_grid_view.h"
+#include "app/name_table_model.h"
 #include "bench/bench_support.h"
 #include "bench/paired_runs.h"
 #include "nfo/name_set.h"

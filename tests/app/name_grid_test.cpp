@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -20,7 +22,8 @@
 #include "menu_choice.h"
 #include "typing.h"
 
-#include "app/name_grid.h"
+#include "app/name_grid_view.h"
+#include "app/name_table_model.h"
 #include "game/game_text.h"
 
 namespace {
@@ -520,6 +523,98 @@ TEST_F(NameGrid, SwitchingClimateDimsAndCrossesTheIdCellOfAVehicleMissingThere) 
     names.setClimate(nfo::Climate::Arctic);
     model.climateChanged();
     EXPECT_FALSE(Differ(offered, Drawn(&grid), id));
+}
+
+// A paint device that keeps each piece of text drawn on it with the font it was drawn in.
+class TextRecorder : public QPaintDevice {
+  public:
+    struct Piece {
+        QString text;
+        QFont font;
+    };
+    std::vector<Piece> pieces;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    // The font a text was drawn in; fails the test when it was not drawn.
+    QFont fontOf(const QString& text) const {
+        for (const Piece& piece : pieces) {
+            if (piece.text == text) {
+                return piece.font;
+            }
+        }
+        ADD_FAILURE() << "not drawn: " << text.toStdString();
+        return {};
+    }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight:
+                return 2000;
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return 530;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 96;  // the resolutions
+        }
+    }
+
+  private:
+    class Engine : public QPaintEngine {
+      public:
+        explicit Engine(TextRecorder* recorder) : QPaintEngine(AllFeatures), recorder_(recorder) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        // Everything but text is left undrawn.
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override {
+            recorder_->pieces.push_back({item.text(), item.font()});
+        }
+        Type type() const override { return User; }
+
+      private:
+        TextRecorder* recorder_;
+    };
+    mutable Engine engine_{this};
+};
+
+TEST_F(NameGrid, PlaceholdersAndTheIdsOfVehiclesMissingInTheClimateAreInTheFontsItalicFace) {
+    names.setName(VehicleClass::RoadVehicles, 2, "Typed");
+    names.setClimate(nfo::Climate::Tropical);  // Balogh Coal Truck (7) is missing there
+    model.climateChanged();
+    model.reload();
+    TextRecorder cells;
+    {
+        QPainter painter(&cells);
+        for (int row : {1, 2}) {
+            QStyleOptionViewItem option;
+            option.initFrom(grid.viewport());
+            option.rect = grid.visualRect(model.index(row, 1));
+            option.widget = grid.viewport();
+            grid.itemDelegate()->paint(&painter, option, model.index(row, 1));
+        }
+    }
+    const QFont placeholder = cells.fontOf(QStringLiteral("Hereford Leopard Bus"));
+    EXPECT_TRUE(placeholder.italic());
+    EXPECT_EQ(placeholder.family(), grid.font().family());
+    EXPECT_FALSE(cells.fontOf(QStringLiteral("Typed")).italic());
+
+    TextRecorder ids;
+    grid.verticalHeader()->render(&ids);
+    EXPECT_TRUE(ids.fontOf(QStringLiteral("7")).italic());
+    EXPECT_FALSE(ids.fontOf(QStringLiteral("0")).italic());
+    EXPECT_EQ(ids.fontOf(QStringLiteral("7")).pixelSize(),
+              ids.fontOf(QStringLiteral("0")).pixelSize());
 }
 
 // Column resizes and the scroll bar they bring are laid out from the event loop.

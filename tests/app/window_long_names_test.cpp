@@ -16,7 +16,8 @@
 #include <string>
 
 #include "app/fMain.h"
-#include "app/name_grid.h"
+#include "app/name_cell_delegate.h"
+#include "app/name_table_model.h"
 #include "message_log.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/test_support.h"

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "app/fMain.h"
-#include "app/name_grid.h"
+#include "app/name_table_model.h"
 #include "menu_choice.h"
 #include "message_log.h"
 #include "nfo/nfo_file.h"

@@ -1,19 +1,13 @@
-// The name grids: a table model over one class of the window's NameSet, the cell delegate
-// that stores every keystroke and draws the hints, and the grid view set up as the window
-// shows it.
+// NameTableModel: one class of the window's NameSet as an editable table, row i vehicle i.
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game_text.h"
 #include "nfo/name_set.h"
-
-class QHeaderView;
 
 namespace app {
 
@@ -112,60 +106,5 @@ class NameTableModel : public QAbstractTableModel {
     int entered_;  // as last announced
     mutable std::vector<Facts> facts_;
 };
-
-// Name cells are edited in a line edit whose every change is committed at once, so a
-// command run during editing sees the text as typed. An empty name cell shows the placeholder
-// dimmed; a name the game will not print as typed carries a warning mark at its right end, in
-// the cell and in its editor; a name no GRF can hold carries a mark of its own, and its editor
-// (opened only by typing over it) starts empty.
-class NameCellDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-    // Leaves an editor alone whose text already is the stored one, so that the commit of
-    // each keystroke does not move the cursor.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-
-  protected:
-    // A name cell's text is only the part of the name that the cell can show, with "…" when
-    // more follows: the style measures every character it is given.
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-};
-
-// A grid view whose keys start editing at once, also just after a click on the current cell:
-// the view holds that click's editing back for a possible double click, and a key typed
-// meanwhile would otherwise be lost (or start a search that moves to another row). A name no
-// GRF can hold is not opened in its cell: a box says why, and a typed key replaces it.
-// Its ID column is its vertical header, so it stays at the left edge when the names scroll
-// sideways, with the rows in step; a header of one section above it carries the caption and
-// the edge by which the column is resized.
-class NameGridView : public QTableView {
-    Q_OBJECT
-  public:
-    explicit NameGridView(QWidget* parent = nullptr);
-
-    void setModel(QAbstractItemModel* model) override;
-
-  protected:
-    void changeEvent(QEvent* event) override;
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    void updateGeometries() override;
-
-  private:
-    QHeaderView* caption_;
-};
-
-// Puts the model on the grid and gives it the window's look: header row and ID column fixed
-// (the ID column shown as the vertical header, the model's own column hidden), widths 64 and
-// 616, rows 24 high, lines between all cells, range selection, resizable
-// columns, editing in place.
-void SetUpNameGrid(QTableView* grid, NameTableModel* model);
 
 }  // namespace app
