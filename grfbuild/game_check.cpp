@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "game/game_text.h"
+#include "game/utf8.h"
 #include "gamecheck_files.h"
 
 namespace grfbuild {
@@ -117,31 +118,6 @@ void AppendMessage(std::string& to, std::string_view text) {
     to += text;
 }
 
-// Decodes one UTF-8 sequence at text[i]; nullopt for a broken one.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-        ++i;
-        return std::nullopt;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    i += static_cast<std::size_t>(length);
-    return cp;
-}
-
 std::string OneLine(std::string text) {
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
@@ -244,11 +220,12 @@ std::string GameRunProblem(const GameRun& run, int exitCode) {
 }
 
 bool NeedsGameFont(std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::optional<char32_t> cp = NextCodePoint(utf8, i);
-        if (cp && *cp > 0xFF) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const game::Utf8Char c = game::Utf8CharAt(utf8, at);
+        if (c.character > 0xFF) {
             return true;
         }
+        at += std::max<std::size_t>(c.length, 1);  // a broken sequence is no letter
     }
     return false;
 }

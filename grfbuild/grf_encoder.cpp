@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "game/utf8.h"
 #include "nfo/byte_text.h"
 #include "nfo/nfo_file.h"
 #include "nfo/safe_file.h"
@@ -27,25 +28,11 @@ namespace grfbuild {
 
 namespace {
 
-// The byte of two hex digits, indexed by the first character plus 256 times the second; -1
-// where either is no hex digit. One look-up per byte in the common case.
-// Filled when the program starts: too many steps for some compilers' constant evaluation.
-const std::array<std::int16_t, 65536> kPairValue = [] {
-    std::array<std::int16_t, 65536> table{};
-    for (int first = 0; first < 256; ++first) {
-        for (int second = 0; second < 256; ++second) {
-            const int high = nfo::kHexDigitValue[static_cast<std::size_t>(first)];
-            const int low = nfo::kHexDigitValue[static_cast<std::size_t>(second)];
-            table[static_cast<std::size_t>(first + 256 * second)] =
-                static_cast<std::int16_t>(high < 0 || low < 0 ? -1 : high * 16 + low);
-        }
-    }
-    return table;
-}();
-
+// The byte of two hex digits, -1 where either is no hex digit.
 int PairValue(const char* pair) {
-    return kPairValue[static_cast<unsigned char>(pair[0]) +
-                      256u * static_cast<unsigned char>(pair[1])];
+    const int high = nfo::HexDigitValue(pair[0]);
+    const int low = nfo::HexDigitValue(pair[1]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
 bool IsBlank(char c) {
@@ -76,40 +63,6 @@ bool IsCommentOrBlank(std::string_view line) {
     return at == line.size() || CommentStartsAt(line, at);
 }
 
-// Length of the UTF-8 sequence at text[at], 0 when it is not a valid one.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    unsigned int lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        lowest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    unsigned int code = lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(at + i) & 0x3Fu);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
 // The text in double quotes for a message: at most about 40 characters, control characters
 // and bytes that are not UTF-8 written as \xNN.
 std::string Shown(std::string_view text) {
@@ -122,14 +75,13 @@ std::string Shown(std::string_view text) {
         if (c >= 0x20 && c < 0x7F) {
             shown += static_cast<char>(c);
             ++at;
-        } else if (const std::size_t length = c >= 0x80 ? Utf8Length(text, at) : 0; length > 0) {
+        } else if (const std::size_t length = c >= 0x80 ? game::Utf8CharAt(text, at).length : 0;
+                   length > 0) {
             shown.append(text.substr(at, length));
             at += length;
         } else {
-            static constexpr char kDigits[] = "0123456789ABCDEF";
             shown += "\\x";
-            shown += kDigits[c >> 4];
-            shown += kDigits[c & 15];
+            shown += nfo::HexDigits(c, 2);
             ++at;
         }
         ++characters;

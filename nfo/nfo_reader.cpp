@@ -61,14 +61,6 @@ std::size_t NameLinePosition(std::string_view line) {
     return 0;
 }
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    const char lower = static_cast<char>(c | 0x20);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
 // The two characters from a 1-based position read as "$XY".
 std::int32_t HexByte(std::string_view line, long long start) {
     // Two digits, as nearly always, without the strings; anything else gets ParseInteger's

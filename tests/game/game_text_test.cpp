@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game_text.h"
+#include "game/utf8.h"
 
 namespace game {
 namespace {
@@ -135,6 +136,44 @@ TEST(TextForm, IsUnicodeOnlyForTheMarkerFollowedByValidUtf8) {
         EXPECT_EQ(IssueReason(c.issue) == nullptr, c.issue == TextIssue::None);
     }
     EXPECT_STREQ(IssueReason(TextIssue::MarkerAlone), "the game shows an empty name here");
+}
+
+// Each lead byte's range of second bytes at both of its edges, read from a place inside a text.
+TEST(Utf8CharAt, ReadsOnlyWellFormedSequencesAtTheirEdges) {
+    struct Case {
+        std::string bytes;  // read from position 1, behind an "x"
+        char32_t character;
+        std::size_t length;  // 0: no character
+    };
+    const Case cases[] = {
+        {"A", U'A', 1},
+        {std::string(1, '\0'), 0, 1},
+        {"\x7F", 0x7F, 1},
+        {"\x80", 0, 0},
+        {"\xC1\xBF", 0, 0},
+        {"\xC2\x80", 0x80, 2},
+        {"\xDF\xBF", 0x7FF, 2},
+        {"\xE0\x9F\xBF", 0, 0},
+        {"\xE0\xA0\x80", 0x800, 3},
+        {"\xED\x9F\xBF", 0xD7FF, 3},
+        {"\xED\xA0\x80", 0, 0},
+        {"\xEF\xBF\xBF", 0xFFFF, 3},
+        {"\xF0\x8F\xBF\xBF", 0, 0},
+        {"\xF0\x90\x80\x80", 0x10000, 4},
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+        {"\xF4\x90\x80\x80", 0, 0},
+        {"\xF5\x80\x80\x80", 0, 0},
+        {"\xE6\x97", 0, 0},
+        {"\xE6\x97x", 0, 0},
+        {"\xD0\xA0rest", 0x420, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Hex(c.bytes));
+        const Utf8Char read = Utf8CharAt("x" + c.bytes, 1);
+        EXPECT_EQ(read.length, c.length);
+        EXPECT_EQ(read.character, c.character);
+    }
+    EXPECT_EQ(Utf8CharAt("x", 1).length, 0u);
 }
 
 TEST(TextForm, EveryByteFrom1To255ShowsAsItsLatin1CharacterAndIsStoredBackUnchanged) {

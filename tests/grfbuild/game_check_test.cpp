@@ -150,6 +150,11 @@ TEST(NeedsGameFont, LettersBeyondLatin1) {
     EXPECT_TRUE(NeedsGameFont("\xD0\xA0"));
     EXPECT_TRUE(NeedsGameFont("ab\xE6\x97\xA5"));
     EXPECT_FALSE(NeedsGameFont("\xE6\x97"));  // cut short: not a letter at all
+    // Ill-formed sequences are no letters, whatever value they would decode to.
+    EXPECT_FALSE(NeedsGameFont("\xE0\x84\x80"));      // overlong U+0100
+    EXPECT_FALSE(NeedsGameFont("\xED\xA0\x80"));      // a surrogate
+    EXPECT_FALSE(NeedsGameFont("\xF5\x80\x80\x80"));  // beyond U+10FFFF
+    EXPECT_TRUE(NeedsGameFont("\xC3\xBF\xC4\x80"));   // U+00FF, then U+0100
 }
 
 TEST(CompareWithGame, ArcticShowsTheNamesAsTyped) {
