@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMoveEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -109,40 +108,6 @@ class DialogLeavesNoPopup : public QObject {
 
   private:
     QDialog* dialog_;
-};
-
-// A group frame whose line runs through the middle of its title, as the designed positions
-// assume; drawn below the title (as Fusion does) it would cut through the controls' tops.
-// Painted here rather than through a style sheet, which would bring the style sheet engine
-// and a restyled copy of every control in the group into each start.
-class TitledFrame : public QGroupBox {
-  public:
-    using QGroupBox::QGroupBox;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QFontMetrics metrics = fontMetrics();
-        constexpr int kFrameTop = 6;
-        constexpr int kTitleLeft = 7;
-        constexpr int kTitlePadding = 4;
-        const int titleWidth = metrics.horizontalAdvance(title()) + 2 * kTitlePadding;
-
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipRegion(
-            QRegion(rect()).subtracted(QRect(kTitleLeft, 0, titleWidth, kFrameTop + 1)));
-        painter.setPen(palette().color(QPalette::Mid));
-        // A one-pixel line round by two pixels at its outer edge: its middle, which the
-        // painter follows, by one and a half.
-        painter.drawRoundedRect(QRectF(rect().adjusted(0, kFrameTop, -1, -1)).translated(0.5, 0.5),
-                                1.5, 1.5);
-        painter.restore();
-
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(kTitleLeft + kTitlePadding, 0, titleWidth, metrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
-    }
 };
 
 // The real dialog, shown modally.
@@ -389,8 +354,13 @@ void TbtnSaveTemp::createControls() {
     layout->addWidget(btnClear, QRect(584, 123, 137, 25), kTopRight);
     btnClear->raise();
 
-    GroupBox1 = Named(new TitledFrame(tr("GRF Encoding"), this), "GroupBox1");
+    GroupBox1 = Named(new QGroupBox(tr("GRF Encoding"), this), "GroupBox1");
     auto* group = new AnchorLayout(GroupBox1, QSize(713, 49));
+    // The design's frame runs through the middle of the title, as Windows draws it, which puts
+    // the group's contents 15 pixels below its top; a style that draws it below the title
+    // (Fusion) gets the controls moved down as far, so that the frame does not cut them.
+    const int belowDesign = std::max(0, GroupBox1->contentsRect().top() - 15);
+    auto inGroup = [belowDesign](QRect designed) { return designed.translated(0, belowDesign); };
     Label1 = Named(new QLabel(tr("GRFCodec file path:"), GroupBox1), "Label1");
     edtCodecPath = Named(new QLineEdit(GroupBox1), "edtCodecPath");
     btnCodecPath = Named(new QToolButton(GroupBox1), "btnCodecPath");
@@ -410,10 +380,10 @@ void TbtnSaveTemp::createControls() {
         menu->addActions({actCheckInGame, actCheckInGameAll});
         return menu;
     });
-    group->addWidget(Label1, QPoint(12, 22), kLeftTop);
-    group->addWidget(edtCodecPath, QRect(116, 18, 413, 21), kLeftTopRight);
-    group->addWidget(btnCodecPath, QRect(530, 17, 23, 22), kTopRight);
-    group->addWidget(btnMakeGRF, QRect(568, 15, 137, 25), kTopRight);
+    group->addWidget(Label1, QPoint(12, 22 + belowDesign), kLeftTop);
+    group->addWidget(edtCodecPath, inGroup(QRect(116, 18, 413, 21)), kLeftTopRight);
+    group->addWidget(btnCodecPath, inGroup(QRect(530, 17, 23, 22)), kTopRight);
+    group->addWidget(btnMakeGRF, inGroup(QRect(568, 15, 137, 25)), kTopRight);
     layout->addWidget(GroupBox1, QRect(8, 462, 713, 49), kLeftRightBottom);
 
     setTabOrder(btnNfoSelect, btnNfoSave);

@@ -21,6 +21,7 @@
 #include "typing.h"
 
 #include <deque>
+#include <span>
 #include <tuple>
 
 #include "app/fMain.h"
@@ -105,17 +106,34 @@ TEST_F(MainWindow, ControlsSitWhereDesignedAndKeepTheirDistancesWhenResized) {
         {"edtDescr", QRect(168, 96, 290, 21)},     {"lblCopyright", QRect(473, 100, 0, 0)},
         {"edtCopyright", QRect(529, 96, 192, 21)}, {"btnClear", QRect(584, 123, 137, 25)},
         {"PageControl1", QRect(8, 128, 713, 331)}, {"GroupBox1", QRect(8, 462, 713, 49)},
-        {"Label1", QRect(12, 22, 0, 0)},           {"edtCodecPath", QRect(116, 18, 413, 21)},
-        {"btnCodecPath", QRect(530, 17, 23, 22)},  {"btnMakeGRF", QRect(568, 15, 137, 25)},
     };
-    for (const ControlCase& c : top) {
-        SCOPED_TRACE(c.name);
-        auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->pos(), c.rect.topLeft());
-        if (!c.rect.size().isEmpty()) {
-            EXPECT_EQ(control->size(), c.rect.size());
+    // The design puts the group's contents 15 pixels below its top (the frame through the
+    // middle of the title); where the style draws the frame lower, they move down as far.
+    const QRect contents = window.GroupBox1->contentsRect();
+    const int lower = contents.top() - 15;
+    EXPECT_GE(lower, 0);
+    const ControlCase inGroup[] = {
+        {"Label1", QRect(12, 22 + lower, 0, 0)},
+        {"edtCodecPath", QRect(116, 18 + lower, 413, 21)},
+        {"btnCodecPath", QRect(530, 17 + lower, 23, 22)},
+        {"btnMakeGRF", QRect(568, 15 + lower, 137, 25)},
+    };
+    for (const auto& cases :
+         {std::span<const ControlCase>(top), std::span<const ControlCase>(inGroup)}) {
+        for (const ControlCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.name));
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->pos(), c.rect.topLeft());
+            if (!c.rect.size().isEmpty()) {
+                EXPECT_EQ(control->size(), c.rect.size());
+            }
         }
+    }
+    // Inside the frame, clear of the title.
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             window.Label1, window.edtCodecPath, window.btnCodecPath, window.btnMakeGRF}) {
+        EXPECT_TRUE(contents.contains(control->geometry())) << control->objectName().toStdString();
     }
 
     window.resize(900, 650);
@@ -129,8 +147,8 @@ TEST_F(MainWindow, ControlsSitWhereDesignedAndKeepTheirDistancesWhenResized) {
     EXPECT_EQ(window.btnClear->geometry(), QRect(584 + dx, 123, 137, 25));
     EXPECT_EQ(window.PageControl1->geometry(), QRect(8, 128, 713 + dx, 331 + dy));
     EXPECT_EQ(window.GroupBox1->geometry(), QRect(8, 462 + dy, 713 + dx, 49));
-    EXPECT_EQ(window.edtCodecPath->geometry(), QRect(116, 18, 413 + dx, 21));
-    EXPECT_EQ(window.btnMakeGRF->geometry(), QRect(568 + dx, 15, 137, 25));
+    EXPECT_EQ(window.edtCodecPath->geometry(), QRect(116, 18 + lower, 413 + dx, 21));
+    EXPECT_EQ(window.btnMakeGRF->geometry(), QRect(568 + dx, 15 + lower, 137, 25));
 }
 
 TEST_F(MainWindow, EveryCaptionFitsInItsControlAndNoLabelRunsIntoItsInput) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -235,7 +236,10 @@ TEST_F(WindowSettings, AStoredSizeBelowTheDesignedOneIsKeptAndTheWindowShrinksFu
         }
         EXPECT_EQ(window.PageControl1->geometry(), designedTabs);
         EXPECT_EQ(window.edtNfoFile->geometry(), QRect(80, 40, 641, 21));
-        EXPECT_EQ(window.edtCodecPath->geometry(), QRect(116, 18, 413, 21));
+        // Lower by as much as the style draws the group's frame below the design's.
+        EXPECT_EQ(
+            window.edtCodecPath->geometry(),
+            QRect(116, 18, 413, 21).translated(0, window.GroupBox1->contentsRect().top() - 15));
         window.resize(300, 200);
     });
     const IniSection stored = ParseIni(iniText())[QStringLiteral("MainForm")];
