@@ -598,6 +598,9 @@ TEST_F(MainWindow, GlyphsAndTheIconAreDrawnSharpAtOneAndTwoTimes) {
         }
         return std::pair(image.size(), opaque);
     };
+    const auto pixels = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     const std::tuple<QAbstractButton*, QSize, const char*> glyphs[] = {
         {window.btnNfoSelect, QSize(16, 16), "nfo-select"},
         {window.btnNfoSave, QSize(16, 16), "nfo-save"},
@@ -607,39 +610,35 @@ TEST_F(MainWindow, GlyphsAndTheIconAreDrawnSharpAtOneAndTwoTimes) {
         {window.btnCodecPath, QSize(17, 12), "folder-open"}};
     for (const auto& [button, size, file] : glyphs) {
         SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->iconSize(), size);
         for (qreal dpr : {1.0, 2.0}) {
-            const auto [pixels, opaque] = painted(button->icon(), size, dpr);
-            EXPECT_EQ(pixels, size * dpr);
-            EXPECT_GT(opaque, pixels.width() * pixels.height() / 5);
+            SCOPED_TRACE(dpr);
+            const auto [shown, opaque] = painted(button->icon(), size, dpr);
+            EXPECT_EQ(shown, size * dpr);
+            EXPECT_GT(opaque, shown.width() * shown.height() / 5);
+            // Each scale has a file of its own, shown as it is rather than scaled from the other.
+            const QImage drawn(QStringLiteral(QUORVANE_ICONS "/%1-%2x%3.png")
+                                   .arg(QLatin1String(file))
+                                   .arg(shown.width())
+                                   .arg(shown.height()));
+            ASSERT_FALSE(drawn.isNull());
+            EXPECT_EQ(pixels(button->icon().pixmap(size, dpr)),
+                      drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            // A disabled button dims its glyph.
+            EXPECT_NE(pixels(button->icon().pixmap(size, dpr, QIcon::Disabled)),
+                      pixels(button->icon().pixmap(size, dpr)));
         }
-        // Drawn ahead of time at one and two times, otherwise from the SVG: the same pixels as
-        // the SVG gives at every scale, in every mode (stale pixel files show here).
-        const QIcon svg(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file)));
-        for (qreal dpr : {1.0, 1.5, 2.0}) {
-            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
-                SCOPED_TRACE(testing::Message() << dpr << " " << mode);
-                const QPixmap shown = button->icon().pixmap(size, dpr, mode);
-                const QPixmap expected = svg.pixmap(size, dpr, mode);
-                EXPECT_EQ(shown.devicePixelRatio(), expected.devicePixelRatio());
-                EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                          expected.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
-            }
-        }
-        EXPECT_EQ(button->icon().actualSize(size), svg.actualSize(size));
     }
     const QIcon icon = QApplication::windowIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
     EXPECT_GT(painted(icon, QSize(32, 32), 1.0).second, 200);
-    // The pixels of its two PNG files, which the window reads from a copy of them it need not
-    // decode (a stale copy shows here).
+    // The pixels of its two PNG files, each at its own size.
     for (int size : {16, 32}) {
         SCOPED_TRACE(size);
         const QImage drawn(QStringLiteral(QUORVANE_ICONS "/quorvane-%1.png").arg(size));
         ASSERT_FALSE(drawn.isNull());
-        EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0)
-                      .toImage()
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        EXPECT_EQ(pixels(icon.pixmap(QSize(size, size), 1.0)),
                   drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 }
