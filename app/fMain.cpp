@@ -33,8 +33,10 @@
 
 #include "app/anchor_layout.h"
 #include "app/check_in_game_command.h"
+#include "app/document_commands.h"
 #include "app/error_box.h"
 #include "app/fAbout.h"
+#include "app/file_dialogs.h"
 #include "app/file_drop.h"
 #include "app/find_bar.h"
 #include "app/game_check_dialog.h"
@@ -80,48 +82,6 @@ Button* GlyphButton(QWidget* parent, const char* name, const QString& text, cons
     return button;
 }
 
-// A file dialog's name box completes from folder listings that arrive while the user types,
-// and Qt leaves its completion list open when Enter accepts the dialog; a listing that arrives
-// later opens it again. Open over the main window, that list takes the next key or click. So
-// once the dialog is hidden its lists are closed and its completers have no box to complete
-// for; a name box takes its completer back when it gets the focus again.
-class DialogLeavesNoPopup : public QObject {
-  public:
-    explicit DialogLeavesNoPopup(QDialog* dialog) : QObject(dialog), dialog_(dialog) {
-        dialog->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == dialog_ && event->type() == QEvent::Hide) {
-            for (QCompleter* completer : dialog_->findChildren<QCompleter*>()) {
-                completer->setWidget(nullptr);  // hides its list too
-            }
-            while (QWidget* popup = QApplication::activePopupWidget()) {
-                if (!dialog_->isAncestorOf(popup)) {
-                    break;
-                }
-                popup->close();
-            }
-        }
-        return false;
-    }
-
-  private:
-    QDialog* dialog_;
-};
-
-// The real dialog, shown modally.
-std::optional<QString> ExecFileDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty()) {
-        return std::nullopt;
-    }
-    return files.first();
-}
-
 // The value the file holds, or nullopt: reading with two defaults tells one from none.
 std::optional<std::int32_t> StoredWindowSetting(const settings::SettingsFile& settings,
                                                 const char* key) {
@@ -155,18 +115,6 @@ void SetDefaultSettingsPath(std::optional<std::string> path) {
     DefaultSettingsPathOverride() = std::move(path);
 }
 
-QString GrfCodecProgramName() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("grfcodec.exe");
-#else
-    return QStringLiteral("grfcodec");
-#endif
-}
-
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 namespace {
 constexpr QRect kClimateBox(56, 68, 177, 21);
 }  // namespace
@@ -180,6 +128,7 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
       askForFile(&ExecFileDialog),
       // Absolute now, so that a later change of the current folder cannot move it.
       settingsPath_(settings::SettingsFile(settingsPath).fullPath()) {
+    documentCommands_ = new DocumentCommands(*this, document_, recent_);
     setObjectName(QStringLiteral("btnSaveTemp"));
     setWindowTitle(tr("Quorvane"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -229,7 +178,10 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     connectCommand(actFindPrevious, &QAction::triggered, &TbtnSaveTemp::actFindPreviousClick);
     connect(&history_, &EditHistory::namesChanged, this, &TbtnSaveTemp::updateFindStatus);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TbtnSaveTemp::updateFindStatus);
-    connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::updateCaption);
+    connect(&document_, &Document::captionChanged, this,
+            [this] { setWindowTitle(document_.caption()); });
+    connect(&document_, &Document::pathChanged, edtNfoFile, &QLineEdit::setText);
+    connect(&document_, &Document::opened, this, &TbtnSaveTemp::showNamesFromDocument);
     connect(&history_, &EditHistory::modifiedChanged, this, &TbtnSaveTemp::modifiedChanged);
 
     resize(kDesignedClientSize);
@@ -401,14 +353,7 @@ void TbtnSaveTemp::createControls() {
 
 QFileDialog* TbtnSaveTemp::dlgNfoSelect() {
     if (!nfoSelect_) {
-        // The platform's own open dialogs refuse a name that does not exist yet, and a new file
-        // is exactly what "Create/Select NFO..." must be able to name.
-        nfoSelect_ = Named(new QFileDialog(this), "dlgNfoSelect");
-        nfoSelect_->setOption(QFileDialog::DontUseNativeDialog);
-        nfoSelect_->setAcceptMode(QFileDialog::AcceptOpen);
-        nfoSelect_->setFileMode(QFileDialog::AnyFile);
-        nfoSelect_->setNameFilter(tr("TTD NFO (*.nfo)"));
-        new DialogLeavesNoPopup(nfoSelect_);
+        nfoSelect_ = MakeNfoSelectDialog(this);
         if (!nfoFileToSelect_.isEmpty()) {
             nfoSelect_->selectFile(std::exchange(nfoFileToSelect_, QString()));
         }
@@ -418,11 +363,7 @@ QFileDialog* TbtnSaveTemp::dlgNfoSelect() {
 
 QFileDialog* TbtnSaveTemp::dlgCodecPath() {
     if (!codecPath_) {
-        codecPath_ = Named(new QFileDialog(this), "dlgCodecPath");
-        codecPath_->setAcceptMode(QFileDialog::AcceptOpen);
-        codecPath_->setFileMode(QFileDialog::ExistingFile);
-        codecPath_->setNameFilter(tr("GRFCodec (%1)").arg(GrfCodecProgramName()));
-        new DialogLeavesNoPopup(codecPath_);
+        codecPath_ = MakeCodecPathDialog(this);
     }
     return codecPath_;
 }
@@ -753,254 +694,25 @@ void TbtnSaveTemp::placeWhenFramed() {
         this, [this] { placeWindow(FrameMargins(this)); }, Qt::QueuedConnection);
 }
 
-std::optional<QString> TbtnSaveTemp::askForNfoFile() {
-    for (;;) {
-        std::optional<QString> chosen = askForFile(*dlgNfoSelect());
-        if (!chosen || chosen->isEmpty()) {
-            return std::nullopt;
-        }
-        // Next time the dialog opens on this name, also when it is sent back to the user.
-        selectNfoFile(*chosen);
-        if (confirmNfoFile(*chosen)) {
-            return chosen;
-        }
-    }
-}
-
-bool TbtnSaveTemp::confirmNfoFile(const QString& chosen) {
-    const QFileInfo file(chosen);
-    if (file.exists()) {
-        return true;
-    }
-    if (!file.absoluteDir().exists()) {
-        ShowMessage(this, QMessageBox::Warning,
-                    tr("%1\nThe folder does not exist.").arg(QDir::toNativeSeparators(chosen)));
-        return false;
-    }
-    const QMessageBox::StandardButton answer =
-        ShowMessage(this, QMessageBox::Question,
-                    tr("%1\nThis file does not exist.\nDo you want to create it?")
-                        .arg(QDir::toNativeSeparators(chosen)),
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    return answer == QMessageBox::Yes;
-}
-
 void TbtnSaveTemp::openFile(const QString& path) {
-    RunGuarded(this, [&] {
-        const QString full = QFileInfo(path).absoluteFilePath();
-        // A file named to be opened is not made up: a slip in its name would otherwise
-        // leave an empty file behind.
-        if (!QFileInfo::exists(full)) {
-            throw nfo::Error(nfo::CannotOpenFileMessage(LocalPath(full), ENOENT));
-        }
-        selectNfoFile(full);
-        openNfoFile(full);
-    });
+    documentCommands_->openFile(path);
 }
 
 void TbtnSaveTemp::btnNfoSelectClick() {
-    if (const std::optional<QString> chosen = askForNfoFile()) {
-        openNfoFile(*chosen);
-    }
-}
-
-void TbtnSaveTemp::openNfoFile(const QString& chosen) {
-    if (!mayDiscardChanges()) {
-        return;
-    }
-    const std::string path = LocalPath(chosen);
-    if (!offerSafetyCopy(chosen, false)) {
-        return;
-    }
-    if (!QFileInfo::exists(chosen)) {
-        // A new name stays in the path box even when the file cannot be made.
-        edtNfoFile->setText(chosen);
-        updateCaption();
-        nfo::EnsureFileExists(path);
-    }
-    // Read into a copy: a file that cannot be read changes nothing, not even the path box,
-    // while whatever the reader got to before a failure in the text is kept and shown, as a
-    // save would write it, and is where the new history starts.
-    nfo::NameSet loaded = names_;
-    nfo::ReadReport report;
-    auto takeLoaded = [&] {
-        if (!report.linesReached) {
-            return;
-        }
-        edtNfoFile->setText(chosen);
-        rememberFile(chosen);
-        names_ = std::move(loaded);
-        linesNotKept_ = report.linesNotKept;
-        history_.startAfresh(linesNotKept_ > 0);
-        updateCaption();
-    };
-    try {
-        nfo::LoadNfoFile(path, loaded, &report);
-    } catch (...) {
-        takeLoaded();
-        showNamesFromDocument();
-        throw;
-    }
-    takeLoaded();
-    showNamesFromDocument();
-}
-
-void TbtnSaveTemp::rememberFile(const QString& path) {
-    recent_.add(path);
-    showRecentFiles();
-}
-
-void TbtnSaveTemp::showRecentFiles() {
-    if (!mnuRecentFiles) {
-        return;  // filled when it is made
-    }
-    mnuRecentFiles->clear();
-    const QStringList& files = recent_.files();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        QString shown = QDir::toNativeSeparators(files[i]);
-        shown.replace(u'&', QStringLiteral("&&"));
-        QAction* entry = mnuRecentFiles->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-        const QString file = files[i];
-        connect(entry, &QAction::triggered, this,
-                [this, file] { RunGuarded(this, [&] { openRecentFile(file); }); });
-    }
-    if (files.isEmpty()) {
-        mnuRecentFiles->addAction(tr("No recent files"))->setEnabled(false);
-    }
-}
-
-void TbtnSaveTemp::openRecentFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        recent_.remove(path);
-        showRecentFiles();
-        ShowMessage(this, QMessageBox::Warning,
-                    tr("%1\nThis file no longer exists; it has been taken off the recent files.")
-                        .arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    openNfoFile(path);
+    documentCommands_->select();
 }
 
 void TbtnSaveTemp::btnNfoSaveClick() {
-    saveTo(edtNfoFile->text());
+    documentCommands_->save();
 }
 
-bool TbtnSaveTemp::offerSafetyCopy(const QString& path, bool saving) {
-    if (!QFileInfo::exists(path)) {
-        return true;
-    }
-    const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(LocalPath(path));
-    if (!copy || declinedCopies_.contains(copy->copyPath)) {
-        return true;
-    }
-    const QString question =
-        (saving ? tr("A save of %1 did not finish. What the file held before it is kept in "
-                     "\"%2\".\nPut that back into the file instead of saving?")
-                : tr("A save of %1 did not finish. What the file held before it is kept in "
-                     "\"%2\".\nPut that back into the file before opening it?"))
-            .arg(QFileInfo(path).fileName(), MessageFromBytes(copy->copyPath));
-    switch (ShowMessage(this, QMessageBox::Warning, question,
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                        QMessageBox::Yes)) {
-        case QMessageBox::Yes:
-            nfo::RestoreFileFromCopy(*copy);
-            return !saving;
-        case QMessageBox::No:
-            declinedCopies_.insert(copy->copyPath);
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool TbtnSaveTemp::saveTo(const QString& file) {
-    if (!offerSafetyCopy(file, true)) {
-        return false;
-    }
-    if (linesNotKept_ > 0 && file == edtNfoFile->text()) {
-        const QMessageBox::StandardButton answer = ShowMessage(
-            this, QMessageBox::Warning,
-            tr("%1 was not read completely: saving replaces %2 lines that Quorvane does not "
-               "keep. Save anyway?")
-                .arg(QFileInfo(file).fileName())
-                .arg(linesNotKept_),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Save) {
-            return false;
-        }
-    }
-    nfo::SaveNfoFile(LocalPath(file), names_);
-    linesNotKept_ = 0;
-    history_.markSaved();
-    return true;
-}
 void TbtnSaveTemp::actNfoSaveAsClick() {
-    saveAs();
+    documentCommands_->saveAs();
 }
 
-bool TbtnSaveTemp::saveAs() {
-    if (!dlgNfoSaveAs) {
-        dlgNfoSaveAs = Named(new QFileDialog(this), "dlgNfoSaveAs");
-        dlgNfoSaveAs->setAcceptMode(QFileDialog::AcceptSave);
-        dlgNfoSaveAs->setFileMode(QFileDialog::AnyFile);
-        dlgNfoSaveAs->setNameFilter(tr("TTD NFO (*.nfo)"));
-        dlgNfoSaveAs->setDefaultSuffix(QStringLiteral("nfo"));
-        dlgNfoSaveAs->setWindowTitle(tr("Save NFO As"));
-        new DialogLeavesNoPopup(dlgNfoSaveAs);
-    }
-    std::optional<QString> chosen = askForFile(*dlgNfoSaveAs);
-    if (!chosen || chosen->isEmpty()) {
-        return false;
-    }
-    if (QFileInfo(*chosen).suffix().isEmpty()) {
-        *chosen += QStringLiteral(".nfo");
-    }
-    dlgNfoSaveAs->selectFile(*chosen);
-    if (!saveTo(*chosen)) {
-        return false;
-    }
-    edtNfoFile->setText(*chosen);
-    rememberFile(*chosen);
-    updateCaption();
-    return true;
-}
-
-bool TbtnSaveTemp::saveOrAskWhere() {
-    if (edtNfoFile->text().isEmpty()) {
-        return saveAs();
-    }
-    return saveTo(edtNfoFile->text());
-}
-
-bool TbtnSaveTemp::mayDiscardChanges() {
-    if (!isModified()) {
-        return true;
-    }
-    const QString name = QFileInfo(edtNfoFile->text()).fileName();
-    const QString question =
-        name.isEmpty() ? tr("Save changes?") : tr("Save changes to %1?").arg(name);
-    switch (ShowMessage(this, QMessageBox::Question, question,
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                        QMessageBox::Save)) {
-        case QMessageBox::Discard:
-            return true;
-        case QMessageBox::Save: {
-            bool saved = false;
-            RunGuarded(this, [&] { saved = saveOrAskWhere(); });
-            return saved;
-        }
-        default:
-            return false;
-    }
-}
-
-void TbtnSaveTemp::updateCaption() {
-    const QString name = QFileInfo(edtNfoFile->text()).fileName();
-    const QString mark = isModified() ? QStringLiteral("*") : QString();
-    if (name.isEmpty() && mark.isEmpty()) {
-        setWindowTitle(tr("Quorvane"));
-    } else {
-        setWindowTitle(tr("%1%2 - Quorvane").arg(name.isEmpty() ? tr("Untitled") : name, mark));
+void TbtnSaveTemp::showRecentFiles() {
+    if (mnuRecentFiles) {  // else filled when it is made
+        documentCommands_->fillRecentFiles(mnuRecentFiles);
     }
 }
 
@@ -1184,42 +896,22 @@ void TbtnSaveTemp::btnCodecPathClick() {
     }
 }
 
-bool TbtnSaveTemp::mayUseSavedFile() {
-    if (!isModified()) {
-        return true;
-    }
-    const QString name = QFileInfo(edtNfoFile->text()).fileName();
-    const QString question =
-        name.isEmpty() ? tr("Save changes first?") : tr("Save changes to %1 first?").arg(name);
-    switch (ShowMessage(this, QMessageBox::Question, question,
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                        QMessageBox::Save,
-                        {{QMessageBox::Discard, tr("Continue without saving")}})) {
-        case QMessageBox::Save:
-            return saveOrAskWhere();
-        case QMessageBox::Discard:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void TbtnSaveTemp::btnMakeGRFClick() {
     // Either encoder reads the file on disk, so changes not saved yet are asked about.
-    if (!mayUseSavedFile()) {
+    if (!documentCommands_->mayUseSavedFile()) {
         return;
     }
     if (!edtCodecPath->text().trimmed().isEmpty()) {
-        grfbuild::LaunchGrfBuild(LocalPath(edtNfoFile->text()), codecPathBytes());
+        grfbuild::LaunchGrfBuild(LocalPath(document_.path()), codecPathBytes());
         return;
     }
-    if (edtNfoFile->text().isEmpty()) {
+    if (document_.path().isEmpty()) {
         throw nfo::Error(
             tr("There is no NFO file to encode yet: create or select one, then save the names")
                 .toStdString());
     }
-    GrfReportDialog report(grfbuild::MakeGrfFile(LocalPath(edtNfoFile->text())),
-                           GameNewGrfFolders(), settingsPath_, this);
+    GrfReportDialog report(grfbuild::MakeGrfFile(LocalPath(document_.path())), GameNewGrfFolders(),
+                           settingsPath_, this);
     report.exec();
 }
 
@@ -1234,10 +926,10 @@ void TbtnSaveTemp::actCheckInGameAllClick() {
 void TbtnSaveTemp::checkInGame(bool everyClimate) {
     // The game gets the file as saved, as "Make GRF..." encodes it; the names typed are read
     // from it too, so that both sides of the comparison are what the file holds.
-    if (!mayUseSavedFile()) {
+    if (!documentCommands_->mayUseSavedFile()) {
         return;
     }
-    if (edtNfoFile->text().isEmpty()) {
+    if (document_.path().isEmpty()) {
         throw nfo::Error(
             tr("There is no NFO file to check yet: create or select one, then save the names")
                 .toStdString());
@@ -1246,7 +938,7 @@ void TbtnSaveTemp::checkInGame(bool everyClimate) {
     if (!game) {
         return;
     }
-    const std::string nfoPath = LocalPath(edtNfoFile->text());
+    const std::string nfoPath = LocalPath(document_.path());
     nfo::NameSet saved;
     nfo::LoadNfoFile(nfoPath, saved);
     const grfbuild::GrfBuildReport made = grfbuild::MakeGrfFile(nfoPath);
@@ -1275,11 +967,7 @@ std::optional<std::string> TbtnSaveTemp::gameForCheck() {
         }
     }
     if (!dlgGamePath) {
-        dlgGamePath = Named(new QFileDialog(this), "dlgGamePath");
-        dlgGamePath->setAcceptMode(QFileDialog::AcceptOpen);
-        dlgGamePath->setFileMode(QFileDialog::ExistingFile);
-        dlgGamePath->setWindowTitle(tr("Choose the game's program"));
-        new DialogLeavesNoPopup(dlgGamePath);
+        dlgGamePath = MakeGamePathDialog(this);
     }
     const std::optional<QString> chosen = askForFile(*dlgGamePath);
     if (!chosen || chosen->isEmpty()) {
@@ -1311,7 +999,7 @@ void TbtnSaveTemp::FormDestroy() {
 }
 
 void TbtnSaveTemp::closeEvent(QCloseEvent* event) {
-    if (!mayDiscardChanges()) {
+    if (!documentCommands_->mayDiscardChanges()) {
         event->ignore();
         return;
     }

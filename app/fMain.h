@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "app/document.h"
+#include "app/file_dialogs.h"
 #include "app/name_table_model.h"
 #include "app/recent_files.h"
 #include "app/undo_commands.h"
@@ -30,6 +32,7 @@ class QToolButton;
 
 namespace app {
 
+class DocumentCommands;
 class FindBar;
 class TbtnSaveTemp;
 
@@ -101,21 +104,19 @@ class TbtnSaveTemp : public QWidget {
     ~TbtnSaveTemp() override;
 
     // The one document; the inputs and grids below edit it in place.
-    nfo::NameSet& names() { return names_; }
-    const nfo::NameSet& names() const { return names_; }
+    Document& document() { return document_; }
+    nfo::NameSet& names() { return document_.names(); }
+    const nfo::NameSet& names() const { return document_.names(); }
 
     NameTableModel* gridModel(nfo::VehicleClass cls) const {
         return models_[static_cast<std::size_t>(cls)];
     }
 
     // Every change to the document goes through it, so that it can be undone.
-    EditHistory& history() { return history_; }
-    // Whether the document holds what the NFO file does not: changed since it was last loaded
-    // or saved, or loaded from a file not read whole (a save would replace lines that are not
-    // kept). Saving clears it.
-    bool isModified() const { return history_.isModified(); }
-    // Lines of the loaded file that the next save replaces without keeping; 0 once saved.
-    std::size_t linesNotKept() const { return linesNotKept_; }
+    EditHistory& history() { return document_.history(); }
+    // Document::isModified and Document::linesNotKept.
+    bool isModified() const { return document_.isModified(); }
+    std::size_t linesNotKept() const { return document_.linesNotKept(); }
 
     // Shows a file dialog modally and gives the file chosen, nullopt when cancelled. Tests put
     // their own answer here, so that no dialog ever blocks them.
@@ -236,6 +237,7 @@ class TbtnSaveTemp : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    friend class DocumentCommands;
     friend class LazyGrids;
     friend class LazyFindBar;
     // Makes the find bar, hidden, in its place in the tab order, with its commands.
@@ -264,31 +266,8 @@ class TbtnSaveTemp : public QWidget {
     void showNamesFromDocument();
     void reloadGrids();
     void showHeaderField(HeaderField field);
-    std::optional<QString> askForNfoFile();
-    // Whether a chosen name may be opened: its folder exists, and a file that does not exist
-    // yet is to be created.
-    bool confirmNfoFile(const QString& chosen);
-    // With unsaved changes, asks whether to save them first; false when the user cancels or
-    // the save fails, so that nothing may be discarded.
-    bool mayDiscardChanges();
-    // Saves to the chosen file, or one asked for when there is none; false when cancelled.
-    bool saveOrAskWhere();
-    bool saveAs();
-    // False when the user would rather not replace the lines a file read in part still has.
-    bool saveTo(const QString& path);
-    // The document of the file, once unsaved changes are saved or let go.
-    void openNfoFile(const QString& path);
-    // Where a save of the file was killed half-way and left its safety copy, offers to put
-    // the file's earlier content back: before opening it, or instead of saving over it.
-    // False when the command is to stop (cancelled, or restored instead of saving).
-    bool offerSafetyCopy(const QString& path, bool saving);
-    void updateCaption();
-    void rememberFile(const QString& path);
+    // Fills mnuRecentFiles once it is made.
     void showRecentFiles();
-    void openRecentFile(const QString& path);
-    // With unsaved changes, asks whether to save them before a command that reads the saved
-    // file; false when the user cancels or the save fails.
-    bool mayUseSavedFile();
     void checkInGame(bool everyClimate);
     // The game's program from the settings file or the usual places, or one the user chooses
     // when there is none (then kept in the settings file); nullopt when cancelled.
@@ -326,15 +305,14 @@ class TbtnSaveTemp : public QWidget {
     // its client size, and the stored outer size is applied again when the frame is known.
     bool awaitingFrame_ = false;
     std::optional<QRect> outerAtClose_;
-    nfo::NameSet names_;
-    // Goes before names_, so that nothing it sends reaches a document that is gone.
-    EditHistory history_{names_};
+    Document document_;
+    // The document's, for the window's own edits.
+    nfo::NameSet& names_ = document_.names();
+    EditHistory& history_ = document_.history();
     // Made by FormCreate, which the constructor runs before any handler can: never null there.
     std::array<NameTableModel*, nfo::kClassCount> models_{};
-    std::size_t linesNotKept_ = 0;
     RecentFiles recent_;
-    // Safety copies the user chose not to restore: not offered again in this run.
-    std::set<std::string> declinedCopies_;
+    DocumentCommands* documentCommands_ = nullptr;
 };
 
 // The settings file of windows made without one: SettingsFilePath(), the file beside the
@@ -342,11 +320,5 @@ class TbtnSaveTemp : public QWidget {
 // the program's own file.
 std::string DefaultSettingsPath();
 void SetDefaultSettingsPath(std::optional<std::string> path);
-
-// The file name that dlgCodecPath lists: GRFCodec's program name on this platform.
-QString GrfCodecProgramName();
-
-// Text of an input path as the file system names it.
-std::string LocalPath(const QString& path);
 
 }  // namespace app

@@ -123,7 +123,7 @@ TEST_F(WindowHints, ToylandDimsTheOtherClimatesVehiclesAndSavesItsValue) {
     typeName(VehicleClass::Trains, 2, QStringLiteral("Toyo"));
 
     const QString file = dir.filePath(QStringLiteral("toys.nfo"));
-    window.edtNfoFile->setText(file);
+    window.document().setPath(file);
     QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
     const QByteArray saved = ReadAll(file);
     EXPECT_TRUE(saved.contains("\r\n1 * 6 07 83 01 03 03 00\r\n")) << saved.toStdString();
@@ -185,7 +185,7 @@ TEST_F(WindowHints, MarkedNamesAndPlaceholdersLeaveTheSavedFileAsWithoutThem) {
         (void)window.grab();
     }
     const QString shown = dir.filePath(QStringLiteral("shown.nfo"));
-    window.edtNfoFile->setText(shown);
+    window.document().setPath(shown);
     QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
 
     nfo::NameSet plain;

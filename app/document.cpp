@@ -1,0 +1,93 @@
+// Document: opening and saving the NFO file, the caption and the declined safety copies.
+#include "app/document.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+#include "nfo/nfo_file.h"
+
+namespace app {
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+Document::Document(QObject* parent) : QObject(parent) {
+    connect(&history_, &EditHistory::modifiedChanged, this, &Document::captionChanged);
+}
+
+void Document::setPath(const QString& path) {
+    if (path == path_) {
+        return;
+    }
+    path_ = path;
+    emit pathChanged(path_);
+    emit captionChanged();
+}
+
+QString Document::fileName() const {
+    return QFileInfo(path_).fileName();
+}
+
+QString Document::caption() const {
+    const QString name = fileName();
+    const QString mark = isModified() ? QStringLiteral("*") : QString();
+    if (name.isEmpty() && mark.isEmpty()) {
+        return tr("Quorvane");
+    }
+    return tr("%1%2 - Quorvane").arg(name.isEmpty() ? tr("Untitled") : name, mark);
+}
+
+void Document::open(const QString& path) {
+    const std::string local = LocalPath(path);
+    if (!QFileInfo::exists(path)) {
+        setPath(path);
+        nfo::EnsureFileExists(local);
+    }
+    // Read into a copy, taken once the reader got into the text.
+    nfo::NameSet loaded = names_;
+    nfo::ReadReport report;
+    auto take = [&] {
+        if (!report.linesReached) {
+            return;
+        }
+        setPath(path);
+        names_ = std::move(loaded);
+        linesNotKept_ = report.linesNotKept;
+        history_.startAfresh(linesNotKept_ > 0);
+        emit opened(path);
+        emit captionChanged();
+    };
+    try {
+        nfo::LoadNfoFile(local, loaded, &report);
+    } catch (...) {
+        take();
+        throw;
+    }
+    take();
+}
+
+void Document::saveTo(const QString& path) {
+    nfo::SaveNfoFile(LocalPath(path), names_);
+    linesNotKept_ = 0;
+    history_.markSaved();
+    setPath(path);
+}
+
+std::optional<nfo::SafetyCopy> Document::safetyCopyOf(const QString& path) const {
+    if (!QFileInfo::exists(path)) {
+        return std::nullopt;
+    }
+    std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(LocalPath(path));
+    if (copy && declinedCopies_.contains(copy->copyPath)) {
+        return std::nullopt;
+    }
+    return copy;
+}
+
+void Document::declineSafetyCopy(const nfo::SafetyCopy& copy) {
+    declinedCopies_.insert(copy.copyPath);
+}
+
+}  // namespace app

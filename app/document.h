@@ -1,0 +1,79 @@
+// Document: the one NameSet, its history, the NFO file it belongs to, and what saving it knows.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/undo_commands.h"
+#include "nfo/name_set.h"
+#include "nfo/safe_file.h"
+
+namespace app {
+
+// Opening and saving read and write the file; whatever is to be asked of the user first is
+// asked by the commands (DocumentCommands), so that this works and is tested without a window.
+class Document : public QObject {
+    Q_OBJECT
+  public:
+    explicit Document(QObject* parent = nullptr);
+
+    // Edited in place by the window's inputs and grids, each change through history().
+    nfo::NameSet& names() { return names_; }
+    const nfo::NameSet& names() const { return names_; }
+    EditHistory& history() { return history_; }
+
+    // The NFO file the document belongs to, as the path box shows it; empty for none yet.
+    const QString& path() const { return path_; }
+    void setPath(const QString& path);
+    // Its file name alone; empty for none.
+    QString fileName() const;
+
+    // Whether the document holds what the NFO file does not: changed since it was last loaded
+    // or saved, or loaded from a file not read whole (a save would replace lines that are not
+    // kept). Saving clears it.
+    bool isModified() const { return history_.isModified(); }
+    // Lines of the loaded file that the next save replaces without keeping; 0 once saved.
+    std::size_t linesNotKept() const { return linesNotKept_; }
+    // Whether saving to `path` replaces such lines: the file they were read from.
+    bool saveDropsLines(const QString& path) const { return linesNotKept_ > 0 && path == path_; }
+
+    // The window's caption: the file's name, "*" while modified.
+    QString caption() const;
+
+    // Reads the NFO file into the document, which then belongs to it with a new history. A
+    // file that does not exist is created empty first (the path is the document's even when
+    // that fails). A file that cannot be read changes nothing; where the text fails part-way,
+    // what was read up to there is kept, as a save would write it, and the error is thrown.
+    void open(const QString& path);
+    // Writes the names to the file, which the document then belongs to, as saved.
+    void saveTo(const QString& path);
+
+    // A safety copy left by a save of the file that did not finish, unless declined in this run.
+    std::optional<nfo::SafetyCopy> safetyCopyOf(const QString& path) const;
+    // Not offered again in this run.
+    void declineSafetyCopy(const nfo::SafetyCopy& copy);
+
+  signals:
+    // The document holds the content of the file at `path` now (open); the views show it anew.
+    void opened(const QString& path);
+    void pathChanged(const QString& path);
+    // The caption changed (the file, or whether the document is modified).
+    void captionChanged();
+
+  private:
+    nfo::NameSet names_;
+    // Goes after names_, so that nothing it sends reaches a name set that is gone.
+    EditHistory history_{names_};
+    QString path_;
+    std::size_t linesNotKept_ = 0;
+    std::set<std::string> declinedCopies_;
+};
+
+// Text of an input path as the file system names it.
+std::string LocalPath(const QString& path);
+
+}  // namespace app

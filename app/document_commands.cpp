@@ -1,0 +1,230 @@
+// DocumentCommands: the file buttons' commands, their questions and the recent files' menu.
+#include "app/document_commands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <cerrno>
+
+#include "app/document.h"
+#include "app/error_box.h"
+#include "app/fMain.h"
+#include "app/file_dialogs.h"
+#include "app/message_box.h"
+#include "app/recent_files.h"
+#include "nfo/error.h"
+#include "nfo/nfo_file.h"
+
+namespace app {
+
+DocumentCommands::DocumentCommands(TbtnSaveTemp& window, Document& document, RecentFiles& recent)
+    : QObject(&window), window_(window), document_(document), recent_(recent) {
+    connect(&document_, &Document::opened, this, &DocumentCommands::rememberFile);
+}
+
+bool DocumentCommands::maySetChangesAside(const UnsavedChangesQuestion& question) {
+    if (!document_.isModified()) {
+        return true;
+    }
+    const QString name = document_.fileName();
+    const QString text = name.isEmpty() ? question.unnamed : question.named.arg(name);
+    QMap<QMessageBox::StandardButton, QString> captions;
+    if (!question.discardCaption.isEmpty()) {
+        captions.insert(QMessageBox::Discard, question.discardCaption);
+    }
+    switch (ShowMessage(&window_, QMessageBox::Question, text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Save, captions)) {
+        case QMessageBox::Discard:
+            return true;
+        case QMessageBox::Save: {
+            // A failed save is shown here: also where the question is asked outside a command
+            // (the window closing).
+            bool saved = false;
+            RunGuarded(&window_, [&] { saved = saveOrAskWhere(); });
+            return saved;
+        }
+        default:
+            return false;
+    }
+}
+
+bool DocumentCommands::mayDiscardChanges() {
+    return maySetChangesAside({tr("Save changes to %1?"), tr("Save changes?"), {}});
+}
+
+bool DocumentCommands::mayUseSavedFile() {
+    return maySetChangesAside({tr("Save changes to %1 first?"), tr("Save changes first?"),
+                               tr("Continue without saving")});
+}
+
+void DocumentCommands::select() {
+    if (const std::optional<QString> chosen = askForNfoFile()) {
+        open(*chosen);
+    }
+}
+
+void DocumentCommands::openFile(const QString& path) {
+    RunGuarded(&window_, [&] {
+        const QString full = QFileInfo(path).absoluteFilePath();
+        // A file named to be opened is not made up: a slip in its name would otherwise
+        // leave an empty file behind.
+        if (!QFileInfo::exists(full)) {
+            throw nfo::Error(nfo::CannotOpenFileMessage(LocalPath(full), ENOENT));
+        }
+        window_.selectNfoFile(full);
+        open(full);
+    });
+}
+
+std::optional<QString> DocumentCommands::askForNfoFile() {
+    for (;;) {
+        std::optional<QString> chosen = window_.askForFile(*window_.dlgNfoSelect());
+        if (!chosen || chosen->isEmpty()) {
+            return std::nullopt;
+        }
+        // Next time the dialog opens on this name, also when it is sent back to the user.
+        window_.selectNfoFile(*chosen);
+        if (confirmNfoFile(*chosen)) {
+            return chosen;
+        }
+    }
+}
+
+bool DocumentCommands::confirmNfoFile(const QString& chosen) {
+    const QFileInfo file(chosen);
+    if (file.exists()) {
+        return true;
+    }
+    if (!file.absoluteDir().exists()) {
+        ShowMessage(&window_, QMessageBox::Warning,
+                    tr("%1\nThe folder does not exist.").arg(QDir::toNativeSeparators(chosen)));
+        return false;
+    }
+    const QMessageBox::StandardButton answer =
+        ShowMessage(&window_, QMessageBox::Question,
+                    tr("%1\nThis file does not exist.\nDo you want to create it?")
+                        .arg(QDir::toNativeSeparators(chosen)),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return answer == QMessageBox::Yes;
+}
+
+void DocumentCommands::open(const QString& path) {
+    if (!mayDiscardChanges() || !offerSafetyCopy(path, false)) {
+        return;
+    }
+    document_.open(path);
+}
+
+void DocumentCommands::rememberFile(const QString& path) {
+    recent_.add(path);
+    if (window_.mnuRecentFiles) {
+        fillRecentFiles(window_.mnuRecentFiles);
+    }
+}
+
+void DocumentCommands::fillRecentFiles(QMenu* menu) {
+    menu->clear();
+    const QStringList& files = recent_.files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(files[i]);
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        const QString file = files[i];
+        connect(entry, &QAction::triggered, this,
+                [this, file] { RunGuarded(&window_, [&] { openRecentFile(file); }); });
+    }
+    if (files.isEmpty()) {
+        menu->addAction(tr("No recent files"))->setEnabled(false);
+    }
+}
+
+void DocumentCommands::openRecentFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        recent_.remove(path);
+        if (window_.mnuRecentFiles) {
+            fillRecentFiles(window_.mnuRecentFiles);
+        }
+        ShowMessage(&window_, QMessageBox::Warning,
+                    tr("%1\nThis file no longer exists; it has been taken off the recent files.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    open(path);
+}
+
+bool DocumentCommands::save() {
+    return saveTo(document_.path());
+}
+
+bool DocumentCommands::saveAs() {
+    if (!window_.dlgNfoSaveAs) {
+        window_.dlgNfoSaveAs = MakeNfoSaveAsDialog(&window_);
+    }
+    std::optional<QString> chosen = window_.askForFile(*window_.dlgNfoSaveAs);
+    if (!chosen || chosen->isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(*chosen).suffix().isEmpty()) {
+        *chosen += QStringLiteral(".nfo");
+    }
+    window_.dlgNfoSaveAs->selectFile(*chosen);
+    if (!saveTo(*chosen)) {
+        return false;
+    }
+    rememberFile(*chosen);
+    return true;
+}
+
+bool DocumentCommands::saveOrAskWhere() {
+    return document_.path().isEmpty() ? saveAs() : save();
+}
+
+bool DocumentCommands::saveTo(const QString& path) {
+    if (!offerSafetyCopy(path, true)) {
+        return false;
+    }
+    if (document_.saveDropsLines(path)) {
+        const QMessageBox::StandardButton answer = ShowMessage(
+            &window_, QMessageBox::Warning,
+            tr("%1 was not read completely: saving replaces %2 lines that Quorvane does not "
+               "keep. Save anyway?")
+                .arg(QFileInfo(path).fileName())
+                .arg(document_.linesNotKept()),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Save) {
+            return false;
+        }
+    }
+    document_.saveTo(path);
+    return true;
+}
+
+bool DocumentCommands::offerSafetyCopy(const QString& path, bool saving) {
+    const std::optional<nfo::SafetyCopy> copy = document_.safetyCopyOf(path);
+    if (!copy) {
+        return true;
+    }
+    const QString question =
+        (saving ? tr("A save of %1 did not finish. What the file held before it is kept in "
+                     "\"%2\".\nPut that back into the file instead of saving?")
+                : tr("A save of %1 did not finish. What the file held before it is kept in "
+                     "\"%2\".\nPut that back into the file before opening it?"))
+            .arg(QFileInfo(path).fileName(), MessageFromBytes(copy->copyPath));
+    switch (ShowMessage(&window_, QMessageBox::Warning, question,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            nfo::RestoreFileFromCopy(*copy);
+            return !saving;
+        case QMessageBox::No:
+            document_.declineSafetyCopy(*copy);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace app
