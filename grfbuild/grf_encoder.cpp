@@ -5,22 +5,15 @@
 // a one-digit byte, a lone "/" as a comment), the line is refused rather than guessed at.
 #include "grfbuild/grf_encoder.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
 #include <climits>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <utility>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "game/utf8.h"
 #include "nfo/byte_text.h"
+#include "nfo/line_splitter.h"
 #include "nfo/nfo_file.h"
 #include "nfo/safe_file.h"
 
@@ -206,96 +199,12 @@ long long InfoVersion(std::string_view text) {
     return negative ? -value : value;
 }
 
-// A file that could not be read to its end.
-struct ReadFailure {
-    int errnoValue;
-};
-
-// The lines of a text in memory, or of a file read a piece at a time so that only the longest
-// line needs to fit. A line is valid until the next call.
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) : data_(text), atEnd_(true) {}
-    explicit LineReader(int fd) : fd_(fd), buffer_(kReadChunkBytes, '\0') {}
-
-    // A line end at the very end of the text does not begin another line.
-    bool hasLine() { return at_ < data_.size() || (fill() && at_ < data_.size()); }
-
-    // The next line without its line end: LF, CR LF or a lone CR. Only after hasLine().
-    std::string_view next() {
-        ++lineNumber_;
-        for (;;) {
-            if (!lfKnown_ || nextLf_ < at_) {
-                nextLf_ = std::min(data_.find('\n', at_), data_.size());
-                lfKnown_ = true;
-            }
-            // Lone CRs are rare, and a search for one stops at the next LF.
-            const void* cr = std::memchr(data_.data() + at_, '\r', nextLf_ - at_);
-            const std::size_t stop =
-                cr != nullptr
-                    ? static_cast<std::size_t>(static_cast<const char*>(cr) - data_.data())
-                    : nextLf_;
-            const bool crLast = stop + 1 == data_.size() && data_[stop] == '\r';
-            if ((stop == data_.size() || crLast) && !atEnd_) {
-                fill();  // the line, or its CR LF, may go on in what is read next
-                continue;
-            }
-            const std::size_t start = at_;
-            if (stop == data_.size()) {
-                at_ = stop;
-            } else if (data_[stop] == '\r' && stop + 1 < data_.size() && data_[stop + 1] == '\n') {
-                at_ = stop + 2;
-            } else {
-                at_ = stop + 1;
-            }
-            return data_.substr(start, stop - start);
-        }
-    }
-
-    std::size_t lineNumber() const { return lineNumber_; }
-
-  private:
-    // Moves what is left to the front, doubles the buffer when that fills it, and reads on.
-    // False at the end of the file.
-    bool fill() {
-        if (atEnd_) {
-            return false;
-        }
-        const std::size_t rest = data_.size() - at_;
-        std::memmove(buffer_.data(), buffer_.data() + at_, rest);
-        at_ = 0;
-        lfKnown_ = false;
-        if (rest == buffer_.size()) {
-            buffer_.resize(buffer_.size() * 2);
-        }
-        ssize_t n;
-        do {
-            n = ::read(fd_, buffer_.data() + rest, buffer_.size() - rest);
-        } while (n < 0 && errno == EINTR);
-        if (n < 0) {
-            throw ReadFailure{errno};
-        }
-        atEnd_ = n == 0;
-        data_ = std::string_view(buffer_.data(), rest + static_cast<std::size_t>(n));
-        return !atEnd_;
-    }
-
-    int fd_ = -1;
-    std::string buffer_;
-    std::string_view data_;
-    std::size_t at_ = 0;
-    std::size_t nextLf_ = 0;
-    bool lfKnown_ = false;
-    bool atEnd_ = false;
-    std::size_t lineNumber_ = 0;
-};
-
 class Encoder {
   public:
-    // sizeHint: the text's size, when known. The most bytes a text can give is 4 for every 6
-    // characters ("*1 01" and a line end); pages reserved but not written take no memory.
-    Encoder(LineReader& lines, std::size_t sizeHint) : lines_(lines) {
-        result_.bytes.reserve(sizeHint / 3 * 2 + 64);
+    // The most bytes a text can give is 4 for every 6 characters ("*1 01" and a line end);
+    // pages reserved but not written take no memory.
+    explicit Encoder(std::string_view text) : lines_(text, nfo::NulByte::InLine) {
+        result_.bytes.reserve(text.size() / 3 * 2 + 64);
     }
 
     EncodedGrf run() {
@@ -319,10 +228,18 @@ class Encoder {
         std::string label() const { return "sprite " + std::to_string(number); }
     };
 
-    bool hasLine() { return lines_.hasLine(); }
+    bool hasLine() {
+        std::string_view line;
+        if (!pending_ && lines_.next(line)) {
+            pending_ = line;
+        }
+        return pending_.has_value();
+    }
 
+    // Only after hasLine().
     std::string_view nextLine() {
-        const std::string_view line = lines_.next();
+        const std::string_view line = *pending_;
+        pending_.reset();
         lineNumber_ = lines_.lineNumber();
         return line;
     }
@@ -536,32 +453,11 @@ class Encoder {
         ++result_.sprites;
     }
 
-    LineReader& lines_;
+    nfo::LineSplitter lines_;
+    std::optional<std::string_view> pending_;  // read by hasLine(), not yet taken
     std::size_t lineNumber_ = 0;
     std::optional<OpenSprite> sprite_;
     EncodedGrf result_;
-};
-
-// The NFO file open for reading, as the NFO layer opens files: only a regular file, without
-// waiting.
-class NfoFile {
-  public:
-    explicit NfoFile(const std::string& path) : fd_(nfo::OpenRegularFile(path)) {
-        struct stat st {};
-        if (::fstat(fd_, &st) == 0 && st.st_size > 0) {
-            size_ = static_cast<std::size_t>(st.st_size);
-        }
-    }
-    NfoFile(const NfoFile&) = delete;
-    NfoFile& operator=(const NfoFile&) = delete;
-    ~NfoFile() { ::close(fd_); }
-
-    int fd() const { return fd_; }
-    std::size_t size() const { return size_; }
-
-  private:
-    int fd_;
-    std::size_t size_ = 0;
 };
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -585,8 +481,7 @@ NfoFileEncodeError::NfoFileEncodeError(const std::string& nfoPath, LineNote note
       note_(std::move(note)) {}
 
 EncodedGrf EncodeNfo(std::string_view nfo) {
-    LineReader lines(nfo);
-    return Encoder(lines, nfo.size()).run();
+    return Encoder(nfo).run();
 }
 
 std::string GrfPathFor(std::string_view nfoPath, const PathRules& rules) {
@@ -603,15 +498,12 @@ GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPat
     }
     EncodedGrf grf;
     {
-        const NfoFile file(nfoPath);
-        LineReader lines(file.fd());
+        nfo::FileBytes text;
+        nfo::ReadRegularFile(nfoPath, text);
         try {
-            grf = Encoder(lines, file.size()).run();
+            grf = EncodeNfo(text.view());
         } catch (const EncodeError& e) {
             throw NfoFileEncodeError(nfoPath, e.note());
-        } catch (const ReadFailure& e) {
-            throw nfo::Error("Cannot read file \"" + nfo::FullPath(nfoPath) + "\". " +
-                             nfo::SystemReason(e.errnoValue));
         }
     }
     nfo::SaveBytes(report.grfPath, grf.bytes);

@@ -13,8 +13,6 @@ namespace grfbuild {
 
 // Container version 1 stores a pseudo-sprite's length in 16 bits.
 inline constexpr std::size_t kMaxPseudoSpriteBytes = 65535;
-// A file is read this much at a time; a longer line makes the buffer grow.
-inline constexpr std::size_t kReadChunkBytes = 1 << 20;
 // A file can warn on every line; the first ones are kept, the rest only counted.
 inline constexpr std::size_t kKeptWarnings = 100;
 
@@ -45,7 +43,8 @@ class EncodeError : public nfo::Error {
     LineNote note_;
 };
 
-// Lines end at LF, CR LF or a lone CR. The header is read as GRFCodec reads it; then blank
+// Lines are cut as the NFO reader cuts them (nfo/line_splitter.h), except that a NUL byte
+// belongs to its line, as GRFCodec reads it. The header is read as GRFCodec reads it; then blank
 // lines, comment lines ("//", "#" or ";" first) and pseudo-sprites "N * SIZE XX XX ...",
 // continued on lines of hex pairs, with spaces or tabs between. A sprite number out of
 // sequence and a byte count that differs from the bytes found are warnings; sprite 0's

@@ -1,4 +1,4 @@
-// ParseNfoLines and the line splitter. Only three line shapes are read:
+// ParseNfoLines and ParseNfoText. Only three line shapes are read:
 //   1 * 6 07 83 01 03 <climate> 00
 //   2 * n 08 02 <id:4 bytes> <description> 00 <copyright> 00
 //   k * n 04 <class> <language> <count> <index> <name> 00
@@ -7,15 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <vector>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 #include "nfo/byte_text.h"
 #include "nfo/error.h"
+#include "nfo/line_splitter.h"
 #include "nfo/nfo_writer.h"
 
 namespace nfo {
@@ -145,73 +141,6 @@ void ReadVersionLine(std::string line, std::size_t p, NameSet& names) {
     names.setCopyright(HexBytesToText(SubText(line, 1, q - 1)));
 }
 
-// Position of the first byte below 14 at or after from, or the text's end. LF, CR, NUL and tab
-// are all below 14, so this one scan finds where a line ends or needs a closer look. It runs
-// over every byte of a file: sixteen at a time where SSE2 is at hand.
-std::size_t FindLowByte(std::string_view text, std::size_t from) {
-    const char* data = text.data();
-    const std::size_t size = text.size();
-    std::size_t i = from;
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i limit = _mm_set1_epi8(13);
-    for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        // min(b, 13) == b exactly where b <= 13, bytes taken as unsigned
-        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, limit), bytes);
-        if (const int mask = _mm_movemask_epi8(low); mask != 0) {
-            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-        }
-    }
-#endif
-    for (; i < size; ++i) {
-        if (static_cast<unsigned char>(data[i]) < 14) {
-            return i;
-        }
-    }
-    return size;
-}
-
-// Cuts a text into lines without copying them. Lines end at CR LF, lone CR or lone LF; the
-// first NUL ends the text.
-class LineSplitter {
-  public:
-    explicit LineSplitter(std::string_view text) : text_(text) {}
-
-    // hasTab: whether the line holds a tab.
-    bool next(std::string_view& line, bool& hasTab) {
-        const std::size_t size = text_.size();
-        if (pos_ >= size) {
-            return false;
-        }
-        hasTab = false;
-        for (std::size_t q = pos_;; ++q) {
-            q = FindLowByte(text_, q);
-            const char c = q < size ? text_[q] : '\n';
-            if (c == '\n' || c == '\r') {
-                line = text_.substr(pos_, q - pos_);
-                pos_ = q + (c == '\r' && q + 1 < size && text_[q + 1] == '\n' ? 2 : 1);
-                return true;
-            }
-            if (c == '\0') {
-                nulAt_ = q;
-                text_ = text_.substr(0, q);
-                line = text_.substr(pos_);
-                pos_ = q;
-                return !line.empty();
-            }
-            hasTab = hasTab || c == '\t';  // or another control code, read as it is
-        }
-    }
-
-    // Where the NUL that ended the text was met, npos before that.
-    std::size_t nulAt() const { return nulAt_; }
-
-  private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::size_t nulAt_ = std::string_view::npos;
-};
-
 // Reads the lines one at a time, so that a whole file needs no list of them.
 class LineParser {
   public:
@@ -335,47 +264,18 @@ void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report) {
     std::string_view line;
     bool hasTab = false;
     try {
-        while (splitter.next(line, hasTab)) {
+        while (splitter.next(line, &hasTab)) {
             parser.read(line, hasTab);
         }
     } catch (...) {
         do {
             parser.passOver(line, hasTab);
-        } while (splitter.next(line, hasTab));
+        } while (splitter.next(line, &hasTab));
         countAfterNul();
         throw;
     }
     countAfterNul();
     parser.finish();
-}
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    LineSplitter splitter(text);
-    bool hasTab = false;
-    for (std::string_view line; splitter.next(line, hasTab);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::size_t LinesAfterNul(std::string_view text) {
-    const std::size_t nul = text.find('\0');
-    if (nul == std::string_view::npos) {
-        return 0;
-    }
-    std::size_t count = 0;
-    std::size_t start = nul + 1;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        // The line that holds the NUL counts when anything is left after it.
-        count += TrimBlanks(text.substr(start, end - start)).empty() ? 0 : 1;
-        start = end + 1;
-    }
-    return count;
 }
 
 }  // namespace nfo

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "nfo/line_splitter.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_writer.h"
 
@@ -30,10 +31,5 @@ void ParseNfoLines(std::span<const std::string_view> lines, NameSet& names,
 // The same over the lines of a file's whole text (SplitLines), without making a list of them;
 // the lines after a NUL count as not kept (LinesAfterNul).
 void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report = nullptr);
-
-// Lines end at CR LF, lone CR or lone LF; the first NUL ends the text. Views into the text.
-std::vector<std::string_view> SplitLines(std::string_view text);
-// The lines with content that SplitLines leaves out after the first NUL.
-std::size_t LinesAfterNul(std::string_view text);
 
 }  // namespace nfo

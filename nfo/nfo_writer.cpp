@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "nfo/byte_text.h"
+#include "nfo/line_splitter.h"
 
 namespace nfo {
 
@@ -118,12 +119,10 @@ NfoText BuildNfoText(const NameSet& names) {
 
 NfoLines BuildNfoLines(const NameSet& names) {
     const NfoText built = BuildNfoText(names);
-    const std::string_view text = built.view();
     NfoLines lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 2;
+    LineSplitter splitter(built.view());
+    for (std::string_view line; splitter.next(line);) {
+        lines.emplace_back(line);
     }
     return lines;
 }

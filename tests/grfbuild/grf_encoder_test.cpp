@@ -661,29 +661,32 @@ void PadTo(std::string& text, std::size_t size) {
     text += "//" + std::string(size - text.size() - 4, '-') + "\r\n";
 }
 
-TEST(MakeGrfFile, ReadsTheFileAPieceAtATimeAsIfWhole) {
+// Files of several MiB with every kind of line end where a reader's buffer of a power of two
+// would end.
+TEST(MakeGrfFile, EncodesALargeFileAsItsTextInMemory) {
+    constexpr std::size_t kMiB = 1 << 20;
     const std::string start = kHeader + "0 * 4 00 00 00 00\r\n";
     std::vector<std::pair<std::string, std::string>> texts;
     {
-        // A CR LF split where the first piece ends.
+        // A CR LF split at the first MiB.
         std::string text = start;
-        PadTo(text, kReadChunkBytes - 12);
+        PadTo(text, kMiB - 12);
         text += "1 * 2 01 02\r\n3 * 1 05\r\n";
-        texts.emplace_back("CR LF across the pieces", text);
+        texts.emplace_back("CR LF across the first MiB", text);
     }
     {
-        // A lone CR as the first piece's last byte.
+        // A lone CR as the first MiB's last byte.
         std::string text = start;
-        PadTo(text, kReadChunkBytes - 11);
+        PadTo(text, kMiB - 11);
         text += "1 * 2 01 02\r3 * 1 05\n4 * 9 06\r";
-        texts.emplace_back("a lone CR ending the first piece", text);
+        texts.emplace_back("a lone CR ending the first MiB", text);
     }
     {
-        // Lines longer than a piece, and sprites every few bytes across the later pieces.
-        std::string text = start + "// " + std::string(3 * kReadChunkBytes, 'c') + "\n";
+        // Lines longer than a MiB, and sprites every few bytes across the later MiBs.
+        std::string text = start + "// " + std::string(3 * kMiB, 'c') + "\n";
         text += "2 * 65535 " + PairLines(65535);
         std::mt19937 random(5);
-        for (int sprite = 2; text.size() < 6 * kReadChunkBytes; ++sprite) {
+        for (int sprite = 2; text.size() < 6 * kMiB; ++sprite) {
             text += std::to_string(sprite % 97 == 0 ? 0 : sprite) + " * 3 0A 0B 0C";
             text += random() % 3 == 0 ? "\r" : random() % 2 == 0 ? "\n" : "\r\n";
         }

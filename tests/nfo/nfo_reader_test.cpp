@@ -1,4 +1,4 @@
-// ParseNfoLines and SplitLines: which lines are read, what they assign, and where the walk stops.
+// ParseNfoLines: which lines are read, what they assign, and where the walk stops.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -461,57 +461,6 @@ TEST(ParseNfoLines, CountsTheLinesASaveWouldNotKeep) {
         }
         EXPECT_TRUE(textReport.linesReached);
         EXPECT_EQ(textReport.linesNotKept, c.notKept);
-    }
-}
-
-TEST(LinesAfterNul, CountsTheLinesWithContentPastTheFirstNul) {
-    using namespace std::string_literals;
-    const std::pair<std::string, std::size_t> cases[] = {
-        {"a\r\nb\r\n", 0},
-        {"a\0", 0},
-        {"a\0\r\n\r\n \t\n"s, 0},
-        {"a\0b\r\nc"s, 2},
-        {"a\r\n\0\r\nb\0c\nd\r\n"s, 2},
-        {"\0\0x"s, 1},
-    };
-    for (const auto& [text, count] : cases) {
-        EXPECT_EQ(LinesAfterNul(text), count) << "text of " << text.size() << " bytes";
-    }
-}
-
-TEST(SplitLines, EndsLinesAtEveryBreakAndTheFirstNul) {
-    using namespace std::string_literals;
-    struct Case {
-        std::string text;
-        NfoLines lines;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
-        {"a\r\r\nb", {"a", "", "b"}},
-        {"\r\n", {""}},
-        {"\n\n", {"", ""}},
-        {"a\tb \x01\r\n", {"a\tb \x01"}},
-        {"a\0b\nc"s, {"a"}},
-        {"a\nb\0\nc"s, {"a", "b"}},
-        {"a\r\0\nb"s, {"a"}},
-        {"\0abc"s, {}},
-    };
-    for (const Case& c : cases) {
-        const std::vector<std::string_view> views = SplitLines(c.text);
-        EXPECT_EQ(NfoLines(views.begin(), views.end()), c.lines)
-            << "text of " << c.text.size() << " bytes";
-        for (std::string_view line : views) {
-            EXPECT_TRUE(line.empty() ||
-                        (line.data() >= c.text.data() &&
-                         line.data() + line.size() <= c.text.data() + c.text.size()))
-                << "a line outside the text";
-        }
     }
 }
 
