@@ -19,13 +19,13 @@ else()
   set(QUORVANE_GRFCODEC_PATH "")
 endif()
 
+# Every test program links the helpers' core (tests/support).
 function(quorvane_add_test target)
   # NO_MAIN: the program brings its own main (e.g. one that makes a QApplication first).
   cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
-  target_compile_definitions(${target} PRIVATE QUORVANE_GRFCODEC="${QUORVANE_GRFCODEC_PATH}")
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} quorvane_test_support GTest::gtest)
   if(NOT ARG_NO_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "app/error_box.h"
-#include "message_log.h"
 #include "nfo/error.h"
+#include "tests/support/message_log.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "about_build.h"
 #include "fAbout.h"
-#include "modal_dialog.h"
+#include "tests/support/modal_dialog.h"
 
 namespace {
 

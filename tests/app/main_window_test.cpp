@@ -18,15 +18,15 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "typing.h"
+#include "tests/support/typing.h"
 
 #include <deque>
 #include <span>
 #include <tuple>
 
 #include "app/fMain.h"
-#include "message_log.h"
 #include "nfo/nfo_file.h"
+#include "tests/support/message_log.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_files.h"
 

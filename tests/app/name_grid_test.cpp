@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "menu_choice.h"
-#include "typing.h"
+#include "tests/support/menu_choice.h"
+#include "tests/support/typing.h"
 
 #include "app/name_grid_view.h"
 #include "app/name_table_model.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "typing.h"
+#include "tests/support/typing.h"
 
 #include <optional>
 #include <ostream>

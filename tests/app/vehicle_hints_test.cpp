@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "typing.h"
+#include "tests/support/typing.h"
 
 #include <string>
 

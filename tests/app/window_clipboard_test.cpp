@@ -16,9 +16,9 @@
 #include <functional>
 
 #include "app/fMain.h"
-#include "message_log.h"
 #include "nfo/nfo_file.h"
-#include "typing.h"
+#include "tests/support/message_log.h"
+#include "tests/support/typing.h"
 
 namespace {
 

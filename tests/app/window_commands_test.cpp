@@ -19,11 +19,12 @@
 
 #include "app/fAbout.h"
 #include "app/fMain.h"
-#include "message_log.h"
-#include "modal_dialog.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/grf_stand_ins.h"
-#include "typing.h"
+#include "tests/support/message_log.h"
+#include "tests/support/modal_dialog.h"
+#include "tests/support/test_support.h"
+#include "tests/support/typing.h"
 
 namespace {
 

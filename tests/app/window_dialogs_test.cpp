@@ -13,9 +13,9 @@
 #include <QWindow>
 
 #include "app/fMain.h"
-#include "message_log.h"
-#include "modal_dialog.h"
 #include "nfo/nfo_file.h"
+#include "tests/support/message_log.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "app/fMain.h"
 #include "app/find_bar.h"
 #include "game/vehicle_info.h"
-#include "message_log.h"
-#include "typing.h"
+#include "tests/support/message_log.h"
+#include "tests/support/typing.h"
 
 namespace {
 

@@ -20,15 +20,15 @@
 #include "app/fMain.h"
 #include "app/game_check_dialog.h"
 #include "app/split_button.h"
-#include "message_log.h"
-#include "modal_dialog.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
 #include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
+#include "tests/support/message_log.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/test_support.h"
-#include "typing.h"
+#include "tests/support/typing.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include "app/fMain.h"
 #include "app/grf_report_dialog.h"
 #include "grfbuild/grf_encoder.h"
-#include "message_log.h"
-#include "modal_dialog.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
 #include "tests/support/grf_stand_ins.h"
+#include "tests/support/message_log.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/test_support.h"
-#include "typing.h"
+#include "tests/support/typing.h"
 
 namespace {
 

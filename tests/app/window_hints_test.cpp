@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "typing.h"
+#include "tests/support/typing.h"
 
 #include <memory>
 #include <vector>

@@ -20,9 +20,9 @@
 
 #include "app/fMain.h"
 #include "app/split_button.h"
-#include "message_log.h"
 #include "nfo/nfo_file.h"
-#include "typing.h"
+#include "tests/support/message_log.h"
+#include "tests/support/typing.h"
 
 namespace {
 

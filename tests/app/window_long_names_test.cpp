@@ -18,11 +18,11 @@
 #include "app/fMain.h"
 #include "app/name_cell_delegate.h"
 #include "app/name_table_model.h"
-#include "message_log.h"
 #include "nfo/nfo_file.h"
+#include "tests/support/message_log.h"
 #include "tests/support/test_support.h"
+#include "tests/support/typing.h"
 #include "tests/support/window_files.h"
-#include "typing.h"
 
 namespace {
 

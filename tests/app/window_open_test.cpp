@@ -20,11 +20,11 @@
 #include "app/file_drop.h"
 #include "app/find_bar.h"
 #include "app/split_button.h"
-#include "message_log.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
+#include "tests/support/message_log.h"
+#include "tests/support/typing.h"
 #include "tests/support/window_files.h"
-#include "typing.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,8 +21,8 @@
 #include <vector>
 
 #include "app/fMain.h"
-#include "message_log.h"
-#include "typing.h"
+#include "tests/support/message_log.h"
+#include "tests/support/typing.h"
 
 namespace {
 

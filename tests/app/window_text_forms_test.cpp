@@ -23,10 +23,10 @@
 
 #include "app/fMain.h"
 #include "app/name_table_model.h"
-#include "menu_choice.h"
-#include "message_log.h"
 #include "nfo/nfo_file.h"
-#include "typing.h"
+#include "tests/support/menu_choice.h"
+#include "tests/support/message_log.h"
+#include "tests/support/typing.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
 #include "tests/support/grf_stand_ins.h"
+#include "tests/support/test_support.h"
 
 namespace grfbuild {
 namespace {

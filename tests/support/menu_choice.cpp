@@ -1,18 +1,14 @@
 // Test helper: picks an entry of a context menu as a user would, and tells what it offered.
-#pragma once
+#include "tests/support/menu_choice.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QObject>
-#include <QString>
-#include <QStringList>
 #include <QTimer>
-#include <functional>
 
-// Opens the menu that `open` asks for and triggers its entry with that text; gives the entries.
-inline QStringList ChooseFromMenu(const std::function<void()>& open, const QString& entry) {
+QStringList ChooseFromMenu(const std::function<void()>& open, const QString& entry) {
     QStringList offered;
     QObject context;
     QTimer::singleShot(0, &context, [&] {

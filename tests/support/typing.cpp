@@ -1,17 +1,12 @@
 // Test helper: types any text, one key event per character, as a keyboard with that key would.
-#pragma once
+#include "tests/support/typing.h"
 
 #include <QApplication>
-#include <QString>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
-#include "app/fMain.h"
-
-// QTest::keyClicks maps each character to a key code and knows no key for "é" or "€". Once a
-// key has opened an editor inside the widget (a grid cell), the next keys go to that editor.
-inline void TypeText(QWidget* widget, const QString& text) {
+void TypeText(QWidget* widget, const QString& text) {
     QWidget* const first = widget;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -24,9 +19,8 @@ inline void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
-// Puts the cursor on the name cell of a vehicle, on its tab, and types; the editor stays open.
-inline void TypeIntoNameCell(app::TbtnSaveTemp& window, nfo::VehicleClass cls, int index,
-                             const QString& text) {
+void TypeIntoNameCell(app::TbtnSaveTemp& window, nfo::VehicleClass cls, int index,
+                      const QString& text) {
     QTableView* grid = window.Grids[static_cast<std::size_t>(cls)];
     window.PageControl1->setCurrentIndex(static_cast<int>(cls));
     grid->setFocus();

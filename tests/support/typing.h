@@ -1,0 +1,15 @@
+// Test helper: types any text, one key event per character, as a keyboard with that key would.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "app/fMain.h"
+
+// QTest::keyClicks maps each character to a key code and knows no key for "é" or "€". Once a
+// key has opened an editor inside the widget (a grid cell), the next keys go to that editor.
+void TypeText(QWidget* widget, const QString& text);
+
+// Puts the cursor on the name cell of a vehicle, on its tab, and types; the editor stays open.
+void TypeIntoNameCell(app::TbtnSaveTemp& window, nfo::VehicleClass cls, int index,
+                      const QString& text);
