@@ -39,9 +39,10 @@
 #include "app/file_dialogs.h"
 #include "app/file_drop.h"
 #include "app/find_bar.h"
+#include "app/find_commands.h"
 #include "app/game_check_dialog.h"
 #include "app/grf_report_dialog.h"
-#include "app/grid_clipboard.h"
+#include "app/grid_commands.h"
 #include "app/icons.h"
 #include "app/message_box.h"
 #include "app/name_grid_view.h"
@@ -129,6 +130,8 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
       // Absolute now, so that a later change of the current folder cannot move it.
       settingsPath_(settings::SettingsFile(settingsPath).fullPath()) {
     documentCommands_ = new DocumentCommands(*this, document_, recent_);
+    gridCommands_ = new GridCommands(*this, history_);
+    findCommands_ = new FindCommands(*this, history_, *gridCommands_);
     setObjectName(QStringLiteral("btnSaveTemp"));
     setWindowTitle(tr("Quorvane"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -176,8 +179,8 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     connectCommand(actReplace, &QAction::triggered, &TbtnSaveTemp::actReplaceClick);
     connectCommand(actFindNext, &QAction::triggered, &TbtnSaveTemp::actFindNextClick);
     connectCommand(actFindPrevious, &QAction::triggered, &TbtnSaveTemp::actFindPreviousClick);
-    connect(&history_, &EditHistory::namesChanged, this, &TbtnSaveTemp::updateFindStatus);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TbtnSaveTemp::updateFindStatus);
+    connect(&history_, &EditHistory::namesChanged, findCommands_, &FindCommands::updateStatus);
+    connect(PageControl1, &QTabWidget::currentChanged, findCommands_, &FindCommands::updateStatus);
     connect(&document_, &Document::captionChanged, this,
             [this] { setWindowTitle(document_.caption()); });
     connect(&document_, &Document::pathChanged, edtNfoFile, &QLineEdit::setText);
@@ -564,9 +567,9 @@ QTableView* TbtnSaveTemp::makeGrid(nfo::VehicleClass cls) {
     // What was typed into a cell is one step once its editor closes.
     connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this] { history_.endTyping(); });
-    addGridCommands(grid);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TbtnSaveTemp::updateFindStatus);
+    gridCommands_->addTo(grid);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, findCommands_,
+            &FindCommands::updateStatus);
     // Where a grid made with the window would be: right after the tab row when tabbing.
     setTabOrder(PageControl1->tabBar(), grid);
     // In place before it is first painted, also in a tab that is already shown.
@@ -606,14 +609,7 @@ void TbtnSaveTemp::makeFindBar() {
         setTabOrder(previous, control);
         previous = control;
     }
-    connectCommand(bar, &FindBar::findNext, &TbtnSaveTemp::actFindNextClick);
-    connectCommand(bar, &FindBar::findPrevious, &TbtnSaveTemp::actFindPreviousClick);
-    connectCommand(bar, &FindBar::replaceAll, &TbtnSaveTemp::replaceAll);
-    connect(bar, &FindBar::searchChanged, this, [this] { findFrom(false, true); });
-    connect(bar, &FindBar::closed, this, [this] {
-        placeFindBar();
-        currentGrid()->setFocus();
-    });
+    findCommands_->connectBar(bar);
     for (QLineEdit* edit : bar->findChildren<QLineEdit*>()) {
         edit->installEventFilter(fileDrop_);
     }
@@ -716,177 +712,48 @@ void TbtnSaveTemp::showRecentFiles() {
     }
 }
 
-QLineEdit* TbtnSaveTemp::focusedCellEditor() const {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!edit) {
-        return nullptr;
-    }
-    // A grid not made yet has no editor.
-    for (std::size_t cls = 0; cls < nfo::kClassCount; ++cls) {
-        if (const QTableView* grid = Grids.ifMade(cls); grid && grid->isAncestorOf(edit)) {
-            return edit;
-        }
-    }
-    return nullptr;
-}
-
 void TbtnSaveTemp::actUndoClick() {
-    if (QLineEdit* cell = focusedCellEditor()) {
-        cell->undo();
-        return;
-    }
-    history_.undo();
+    gridCommands_->undo();
 }
 
 void TbtnSaveTemp::actRedoClick() {
-    if (QLineEdit* cell = focusedCellEditor()) {
-        cell->redo();
-        return;
-    }
-    history_.redo();
+    gridCommands_->redo();
 }
 
 void TbtnSaveTemp::actFindClick() {
-    findBar->open(false);
-    placeFindBar();
-    updateFindStatus();
+    findCommands_->open(false);
 }
 
 void TbtnSaveTemp::actReplaceClick() {
-    findBar->open(true);
-    placeFindBar();
-    updateFindStatus();
+    findCommands_->open(true);
 }
 
 void TbtnSaveTemp::actFindNextClick() {
-    if (!findBar.shown()) {
-        actFindClick();
-    }
-    findFrom(false, false);
+    findCommands_->findNext();
 }
 
 void TbtnSaveTemp::actFindPreviousClick() {
-    if (!findBar.shown()) {
-        actFindClick();
-    }
-    findFrom(true, false);
-}
-
-void TbtnSaveTemp::placeFindBar() {
-    const int height = findBar.shown() ? findBar->barHeight() : 0;
-    auto* anchors = static_cast<AnchorLayout*>(layout());
-    anchors->setDesigned(PageControl1, QRect(8, 128, 713, 331 - (height ? height + 3 : 0)));
-    anchors->setDesigned(findBar, QRect(8, 459 - height, 713, height));
-}
-
-namespace {
-FoundName CurrentCell(const QTabWidget* pages, const QTableView* grid) {
-    const QModelIndex current = grid->currentIndex();
-    return {static_cast<nfo::VehicleClass>(pages->currentIndex()),
-            current.isValid() ? current.row() : -1};
-}
-}  // namespace
-
-void TbtnSaveTemp::findFrom(bool backward, bool fromCurrent) {
-    const std::vector<FoundName> matches = FindNames(names_, findBar->edtFind->text());
-    FoundName from = CurrentCell(PageControl1, currentGrid());
-    if (fromCurrent) {
-        --from.row;  // the current cell itself counts as the next match
-    }
-    if (const FoundName* match = NextMatch(matches, from, backward)) {
-        PageControl1->setCurrentIndex(static_cast<int>(match->cls));
-        QTableView* grid = Grids[static_cast<std::size_t>(match->cls)];
-        const QModelIndex cell = grid->model()->index(match->row, NameTableModel::NameColumn);
-        grid->setCurrentIndex(cell);
-        grid->scrollTo(cell);
-    }
-    updateFindStatus();
-}
-
-void TbtnSaveTemp::updateFindStatus() {
-    if (!findBar.shown()) {
-        return;
-    }
-    const QString text = findBar->edtFind->text();
-    const std::vector<FoundName> matches = FindNames(names_, text);
-    const auto at =
-        std::find(matches.begin(), matches.end(), CurrentCell(PageControl1, currentGrid()));
-    if (text.isEmpty()) {
-        findBar->setStatus(QString());
-    } else if (matches.empty()) {
-        findBar->setStatus(tr("No matches"));
-    } else if (at != matches.end()) {
-        findBar->setStatus(tr("%1 of %2").arg(at - matches.begin() + 1).arg(matches.size()));
-    } else {
-        findBar->setStatus(matches.size() == 1 ? tr("1 match")
-                                               : tr("%1 matches").arg(matches.size()));
-    }
-}
-
-void TbtnSaveTemp::replaceAll() {
-    const std::optional<nfo::VehicleClass> scope = findBar->replaceScope();
-    const std::span<const nfo::VehicleClass> classes =
-        scope ? std::span<const nfo::VehicleClass>(&*scope, 1)
-              : std::span<const nfo::VehicleClass>(nfo::kAllClasses);
-    std::vector<NameChange> changes =
-        ReplaceInNames(names_, classes, findBar->edtFind->text(), findBar->edtReplace->text());
-    const std::size_t count = changes.size();
-    history_.changeNames(std::move(changes), tr("Replace"));
-    findBar->setStatus(count == 0   ? tr("No name changed")
-                       : count == 1 ? tr("1 name changed")
-                                    : tr("%1 names changed").arg(count));
-}
-
-void TbtnSaveTemp::addGridCommands(QTableView* grid) {
-    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* separator = new QAction(grid);
-    separator->setSeparator(true);
-    grid->addActions({actUndo, actRedo, separator, actCut, actCopy, actPaste, actDelete});
-    // The menu key comes from the platform; Shift+F10 is the other usual way to the menu.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), grid);
-    menuKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(menuKey, &QShortcut::activated, grid, [grid] {
-        const QRect cell = grid->visualRect(grid->currentIndex());
-        const QPoint at = cell.isValid() ? cell.center() : QPoint();
-        QMenu::exec(grid->actions(), grid->viewport()->mapToGlobal(at), nullptr, grid);
-    });
-}
-
-QTableView* TbtnSaveTemp::currentGrid() const {
-    return Grids[static_cast<std::size_t>(PageControl1->currentIndex())];
+    findCommands_->findPrevious();
 }
 
 void TbtnSaveTemp::actCopyClick() {
-    QGuiApplication::clipboard()->setText(CopiedText(currentGrid()));
+    gridCommands_->copy();
 }
 
 void TbtnSaveTemp::actCutClick() {
-    actCopyClick();
-    ClearSelectedNames(currentGrid(), history_, tr("Cut"));
+    gridCommands_->cut();
 }
 
 void TbtnSaveTemp::actDeleteClick() {
-    ClearSelectedNames(currentGrid(), history_, tr("Delete"));
+    gridCommands_->clearSelected();
 }
 
 void TbtnSaveTemp::actPasteClick() {
-    const QString refusal =
-        PasteIntoGrid(currentGrid(), history_, QGuiApplication::clipboard()->text());
-    if (!refusal.isEmpty()) {
-        ShowMessage(this, QMessageBox::Warning, refusal);
-    }
+    gridCommands_->paste();
 }
 
 void TbtnSaveTemp::btnClearClick() {
-    std::vector<NameChange> cleared;
-    for (nfo::VehicleClass cls : nfo::kAllClasses) {
-        for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
-            if (!names_.name(cls, i).empty()) {
-                cleared.push_back({cls, i, {}});
-            }
-        }
-    }
-    history_.changeNames(std::move(cleared), tr("Clear grids"));
+    gridCommands_->clearAll();
 }
 
 void TbtnSaveTemp::btnCodecPathClick() {

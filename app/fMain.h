@@ -34,6 +34,8 @@ namespace app {
 
 class DocumentCommands;
 class FindBar;
+class FindCommands;
+class GridCommands;
 class TbtnSaveTemp;
 
 inline constexpr QSize kDesignedClientSize(729, 516);
@@ -238,6 +240,8 @@ class TbtnSaveTemp : public QWidget {
 
   private:
     friend class DocumentCommands;
+    friend class FindCommands;
+    friend class GridCommands;
     friend class LazyGrids;
     friend class LazyFindBar;
     // Makes the find bar, hidden, in its place in the tab order, with its commands.
@@ -272,16 +276,6 @@ class TbtnSaveTemp : public QWidget {
     // The game's program from the settings file or the usual places, or one the user chooses
     // when there is none (then kept in the settings file); nullopt when cancelled.
     std::optional<std::string> gameForCheck();
-    // The clipboard commands, Delete and the history in the grid's keys and context menu.
-    void addGridCommands(QTableView* grid);
-    QTableView* currentGrid() const;
-    // The grids make room for the bar while it is open.
-    void placeFindBar();
-    void findFrom(bool backward, bool fromCurrent);
-    void updateFindStatus();
-    void replaceAll();
-    // The cell editor that has the focus, if any: the history keys undo within it.
-    QLineEdit* focusedCellEditor() const;
     // Outer size and place from the stored values, the rest from the designed client size
     // and the frame: centred on the whole primary screen. A place where the window could not
     // be reached is brought onto a screen (ReachableBounds).
@@ -313,6 +307,8 @@ class TbtnSaveTemp : public QWidget {
     std::array<NameTableModel*, nfo::kClassCount> models_{};
     RecentFiles recent_;
     DocumentCommands* documentCommands_ = nullptr;
+    GridCommands* gridCommands_ = nullptr;
+    FindCommands* findCommands_ = nullptr;
 };
 
 // The settings file of windows made without one: SettingsFilePath(), the file beside the
