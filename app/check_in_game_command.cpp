@@ -97,9 +97,8 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
                 climates = own ? std::vector<nfo::Climate>{*own} : AllClimates();
             }
         }
-        const settings::SettingsFile settings(settingsPath);
-        request.gamePath =
-            grfbuild::FindGame(settings.ReadTextSetting(kGamePathSection, kGamePathKey, ""));
+        request.gamePath = grfbuild::FindGame(
+            settings::SettingsFile(settingsPath).ReadTextSetting(settings::kGamePath));
     } catch (const nfo::Error& e) {
         err << e.what() << "\n";
         return kCheckNotRun;

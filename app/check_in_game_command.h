@@ -8,9 +8,6 @@
 namespace app {
 
 inline constexpr char kCheckInGameOption[] = "--check-in-game";
-// Where the settings file keeps a game installed off the usual paths.
-inline constexpr char kGamePathSection[] = "Paths";
-inline constexpr char kGamePathKey[] = "GamePath";
 
 enum CheckInGameExit {
     kCheckPassed = 0,  // the add-on is active and every typed name of an offered vehicle shows
@@ -19,7 +16,8 @@ enum CheckInGameExit {
 };
 
 // args are the words after the option. The table goes to out, the summary and every message
-// to err. Needs a QCoreApplication.
+// to err. A game installed off the usual paths is read from the settings file at settingsPath,
+// which is not written. Needs a QCoreApplication.
 int RunCheckInGameCommand(const std::vector<std::string>& args, const std::string& settingsPath,
                           std::ostream& out, std::ostream& err);
 

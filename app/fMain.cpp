@@ -32,7 +32,6 @@
 #include <utility>
 
 #include "app/anchor_layout.h"
-#include "app/check_in_game_command.h"
 #include "app/document_commands.h"
 #include "app/error_box.h"
 #include "app/fAbout.h"
@@ -83,16 +82,6 @@ Button* GlyphButton(QWidget* parent, const char* name, const QString& text, cons
     return button;
 }
 
-// The value the file holds, or nullopt: reading with two defaults tells one from none.
-std::optional<std::int32_t> StoredWindowSetting(const settings::SettingsFile& settings,
-                                                const char* key) {
-    const std::int32_t value = settings.ReadIntSetting("MainForm", key, 0);
-    if (value != 0 || settings.ReadIntSetting("MainForm", key, 1) == 0) {
-        return value;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string>& DefaultSettingsPathOverride() {
     static std::optional<std::string> path;
     return path;
@@ -127,9 +116,8 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       askForFile(&ExecFileDialog),
-      // Absolute now, so that a later change of the current folder cannot move it.
-      settingsPath_(settings::SettingsFile(settingsPath).fullPath()) {
-    documentCommands_ = new DocumentCommands(*this, document_, recent_);
+      state_(settingsPath) {
+    documentCommands_ = new DocumentCommands(*this, document_, state_.recentFiles());
     gridCommands_ = new GridCommands(*this, history_);
     findCommands_ = new FindCommands(*this, history_, *gridCommands_);
     setObjectName(QStringLiteral("btnSaveTemp"));
@@ -623,38 +611,30 @@ void TbtnSaveTemp::FormCreate() {
     }
     Grids[static_cast<std::size_t>(PageControl1->currentIndex())];
 
-    const settings::SettingsFile settings(settingsPath_);
-    stored_.width = StoredWindowSetting(settings, "Width");
-    stored_.height = StoredWindowSetting(settings, "Height");
-    stored_.left = StoredWindowSetting(settings, "Left");
-    stored_.top = StoredWindowSetting(settings, "Top");
     placeWindow(FrameMargins(this));
     awaitingFrame_ = true;
-    recent_.load(settings);
     showRecentFiles();
-    codecPathStored_ = settings.ReadTextSetting("Paths", "CodecPath", "");
-    codecPathShown_ = QFile::decodeName(QByteArray::fromStdString(codecPathStored_));
-    edtCodecPath->setText(codecPathShown_);
+    edtCodecPath->setText(state_.codecPathText());
 }
 
 std::string TbtnSaveTemp::codecPathBytes() const {
-    const QString text = edtCodecPath->text();
-    return text == codecPathShown_ ? codecPathStored_ : LocalPath(text);
+    return state_.codecPathBytes(edtCodecPath->text());
 }
 
 void TbtnSaveTemp::placeWindow(const QMargins& frame) {
+    const WindowState::Placement& stored = state_.storedPlacement();
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
     // The stored width and height are the outer size.
-    resize((QSize(stored_.width.value_or(kDesignedClientSize.width() + framing.width()),
-                  stored_.height.value_or(kDesignedClientSize.height() + framing.height())) -
+    resize((QSize(stored.width.value_or(kDesignedClientSize.width() + framing.width()),
+                  stored.height.value_or(kDesignedClientSize.height() + framing.height())) -
             framing)
                .expandedTo(QSize(0, 0)));
     const QSize outer = size() + framing;
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QSize screenSize = primary ? primary->geometry().size() : outer;
     // move() places the outer top-left corner; "/" truncates toward zero, as the centring must.
-    const QPoint place(stored_.left.value_or((screenSize.width() - outer.width()) / 2),
-                       stored_.top.value_or((screenSize.height() - outer.height()) / 2));
+    const QPoint place(stored.left.value_or((screenSize.width() - outer.width()) / 2),
+                       stored.top.value_or((screenSize.height() - outer.height()) / 2));
     if (!primary) {
         move(place);
         return;
@@ -778,8 +758,11 @@ void TbtnSaveTemp::btnMakeGRFClick() {
                 .toStdString());
     }
     GrfReportDialog report(grfbuild::MakeGrfFile(LocalPath(document_.path())), GameNewGrfFolders(),
-                           settingsPath_, this);
+                           state_.newGrfFolder(), this);
     report.exec();
+    if (report.folderChosen()) {
+        state_.setNewGrfFolder(*report.folder());
+    }
 }
 
 void TbtnSaveTemp::actCheckInGameClick() {
@@ -821,9 +804,8 @@ void TbtnSaveTemp::checkInGame(bool everyClimate) {
 }
 
 std::optional<std::string> TbtnSaveTemp::gameForCheck() {
-    const settings::SettingsFile settings(settingsPath_);
     try {
-        return grfbuild::FindGame(settings.ReadTextSetting(kGamePathSection, kGamePathKey, ""));
+        return grfbuild::FindGame(state_.gamePath());
     } catch (const grfbuild::GameNotFound& notFound) {
         const QString question = MessageFromBytes(notFound.what()) + QStringLiteral("\n\n") +
                                  tr("Choose the game's program file now?");
@@ -842,7 +824,7 @@ std::optional<std::string> TbtnSaveTemp::gameForCheck() {
     }
     // A sandboxed game is refused here, before it is kept.
     const std::string game = grfbuild::FindGame(LocalPath(*chosen));
-    settings.WriteTextSetting(kGamePathSection, kGamePathKey, game);
+    state_.setGamePath(game);
     return game;
 }
 
@@ -851,18 +833,14 @@ void TbtnSaveTemp::btnAboutClick() {
 }
 
 void TbtnSaveTemp::FormClose() {
-    const settings::SettingsFile settings(settingsPath_);
-    settings.WriteTextSetting("Paths", "CodecPath", codecPathBytes());
-    recent_.store(settings);
+    state_.save(outerAtClose_.value_or(frameGeometry()), edtCodecPath->text());
 }
 
 void TbtnSaveTemp::FormDestroy() {
-    const QRect outer = outerAtClose_.value_or(frameGeometry());
-    const settings::SettingsFile settings(settingsPath_);
-    settings.WriteIntSetting("MainForm", "Width", outer.width());
-    settings.WriteIntSetting("MainForm", "Height", outer.height());
-    settings.WriteIntSetting("MainForm", "Left", outer.x());
-    settings.WriteIntSetting("MainForm", "Top", outer.y());
+    // A window that was closed has saved its state then.
+    if (!outerAtClose_) {
+        state_.save(frameGeometry(), edtCodecPath->text());
+    }
 }
 
 void TbtnSaveTemp::closeEvent(QCloseEvent* event) {
@@ -870,11 +848,12 @@ void TbtnSaveTemp::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Taken while the window is still shown: once it is hidden, a window manager that takes
+    // its frame away may leave the client where the frame was, and Qt then reports that as the
+    // outer bounds.
+    outerAtClose_ = frameGeometry();
     RunGuarded(this, [this] { FormClose(); });
     event->accept();
-    // Once the window is hidden, a window manager that takes its frame away may leave the
-    // client where the frame was, and Qt then reports that as the outer bounds.
-    outerAtClose_ = frameGeometry();
 }
 
 void TbtnSaveTemp::showEvent(QShowEvent* event) {

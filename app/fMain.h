@@ -16,6 +16,7 @@
 #include "app/name_table_model.h"
 #include "app/recent_files.h"
 #include "app/undo_commands.h"
+#include "app/window_state.h"
 #include "nfo/name_set.h"
 
 class QAbstractButton;
@@ -126,7 +127,7 @@ class TbtnSaveTemp : public QWidget {
     FileAsker askForFile;
 
     // The NFO files used last, most recent first.
-    const QStringList& recentFiles() const { return recent_.files(); }
+    const QStringList& recentFiles() const { return state_.recentFiles().files(); }
 
     // Controls; each one's objectName is its member name.
     // A SplitButton: the recent files in its drop-down part.
@@ -282,18 +283,9 @@ class TbtnSaveTemp : public QWidget {
     void placeWindow(const QMargins& frame);
     void placeWhenFramed();
 
-    // The outer bounds as the settings file holds them; nullopt where it holds none.
-    struct Placement {
-        std::optional<std::int32_t> width, height, left, top;
-    };
-
-    std::string settingsPath_;
-    Placement stored_;
-    // The GRFCodec path as the settings file holds it and as the box shows it: while the box
-    // shows it unchanged, these bytes are used and stored again (a path that is not valid
-    // UTF-8 shows with replacement characters).
-    std::string codecPathStored_;
-    QString codecPathShown_;
+    // Read once by the constructor, written once as the window closes.
+    WindowState state_;
+    // The GRFCodec path the box shows, as bytes (WindowState::codecPathBytes).
     std::string codecPathBytes() const;
     // A window manager frames the window only once it is shown; until then its outer size is
     // its client size, and the stored outer size is applied again when the frame is known.
@@ -305,7 +297,6 @@ class TbtnSaveTemp : public QWidget {
     EditHistory& history_ = document_.history();
     // Made by FormCreate, which the constructor runs before any handler can: never null there.
     std::array<NameTableModel*, nfo::kClassCount> models_{};
-    RecentFiles recent_;
     DocumentCommands* documentCommands_ = nullptr;
     GridCommands* gridCommands_ = nullptr;
     FindCommands* findCommands_ = nullptr;

@@ -16,14 +16,10 @@
 
 #include "app/error_box.h"
 #include "app/message_box.h"
-#include "settings/settings_file.h"
 
 namespace app {
 
 namespace {
-
-constexpr const char* kSection = "Paths";
-constexpr const char* kFolderKey = "NewGrfFolder";
 
 QString PathText(const std::string& path) {
     return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
@@ -49,11 +45,8 @@ std::vector<grfbuild::NewGrfFolder> GameNewGrfFolders() {
 
 GrfReportDialog::GrfReportDialog(grfbuild::GrfBuildReport report,
                                  std::vector<grfbuild::NewGrfFolder> folders,
-                                 std::string settingsPath, QWidget* parent)
-    : QDialog(parent),
-      report_(std::move(report)),
-      folders_(std::move(folders)),
-      settingsPath_(std::move(settingsPath)) {
+                                 const std::string& keptFolder, QWidget* parent)
+    : QDialog(parent), report_(std::move(report)), folders_(std::move(folders)) {
     setObjectName(QStringLiteral("dlgGrfReport"));
     setWindowTitle(tr("Make GRF"));
 
@@ -121,12 +114,8 @@ GrfReportDialog::GrfReportDialog(grfbuild::GrfBuildReport report,
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
     // A choice made before stands, also for a folder the game no longer has: it is made again.
-    std::string stored;
-    RunGuarded(this, [&] {
-        stored = settings::SettingsFile(settingsPath_).ReadTextSetting(kSection, kFolderKey, "");
-    });
-    if (!stored.empty()) {
-        folder_ = stored;
+    if (!keptFolder.empty()) {
+        folder_ = keptFolder;
     } else if (folders_.size() == 1) {
         folder_ = folders_.front().path;
     }
@@ -167,11 +156,8 @@ bool GrfReportDialog::chooseFolder() {
         return false;
     }
     folder_ = folders_[chosen].path;
+    folderChosen_ = true;
     showFolder();
-    // A choice that cannot be kept still holds for this copy.
-    RunGuarded(this, [this] {
-        settings::SettingsFile(settingsPath_).WriteTextSetting(kSection, kFolderKey, *folder_);
-    });
     return true;
 }
 

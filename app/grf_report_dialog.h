@@ -22,13 +22,15 @@ std::vector<grfbuild::NewGrfFolder> GameNewGrfFolders();
 class GrfReportDialog : public QDialog {
     Q_OBJECT
   public:
-    // folders: where the game reads add-ons (GameNewGrfFolders); the folder chosen among
-    // several is kept in the settings file at settingsPath.
+    // folders: where the game reads add-ons (GameNewGrfFolders); keptFolder: the one chosen
+    // among several before, empty where none was.
     GrfReportDialog(grfbuild::GrfBuildReport report, std::vector<grfbuild::NewGrfFolder> folders,
-                    std::string settingsPath, QWidget* parent = nullptr);
+                    const std::string& keptFolder, QWidget* parent = nullptr);
 
     // The folder a copy goes to; nullopt while one must be chosen among several.
     const std::optional<std::string>& folder() const { return folder_; }
+    // Whether the user chose folder() here: the choice to keep for the next time.
+    bool folderChosen() const { return folderChosen_; }
 
     QLabel* lblWritten;
     QLabel* lblWarnings;  // hidden without warnings
@@ -43,14 +45,14 @@ class GrfReportDialog : public QDialog {
     void btnChangeFolderClick();
 
   private:
-    // Asks which of the folders; false when cancelled. The choice goes to the settings file.
+    // Asks which of the folders; false when cancelled.
     bool chooseFolder();
     void showFolder();
 
     grfbuild::GrfBuildReport report_;
     std::vector<grfbuild::NewGrfFolder> folders_;
-    std::string settingsPath_;
     std::optional<std::string> folder_;
+    bool folderChosen_ = false;
 };
 
 }  // namespace app

@@ -11,22 +11,16 @@ namespace app {
 
 namespace {
 
-constexpr char kSection[] = "RecentFiles";
-
-std::string Key(int i) {
-    return "File" + std::to_string(i + 1);
-}
-
 QString Normal(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 }  // namespace
 
-void RecentFiles::load(const settings::SettingsFile& settings) {
+void RecentFiles::load(const settings::SettingsFile& file) {
     files_.clear();
     for (int i = 0; i < kCount; ++i) {
-        const std::string value = settings.ReadTextSetting(kSection, Key(i), "");
+        const std::string value = file.ReadTextSetting(settings::kRecentFiles[i]);
         const QString path = QFile::decodeName(QByteArray::fromStdString(value));
         if (!path.isEmpty() && !files_.contains(path)) {
             files_.append(path);
@@ -35,13 +29,13 @@ void RecentFiles::load(const settings::SettingsFile& settings) {
     changed_ = false;
 }
 
-void RecentFiles::store(const settings::SettingsFile& settings) const {
+void RecentFiles::store(settings::SettingsFile& file) const {
     if (!changed_) {
         return;
     }
     for (int i = 0; i < kCount; ++i) {
-        settings.WriteTextSetting(
-            kSection, Key(i),
+        file.WriteTextSetting(
+            settings::kRecentFiles[i],
             i < files_.size() ? QFile::encodeName(files_[i]).toStdString() : std::string());
     }
 }

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <iterator>
+
+#include "settings/settings_keys.h"
 
 namespace settings {
 class SettingsFile;
@@ -10,13 +13,13 @@ class SettingsFile;
 
 namespace app {
 
-// Kept under [RecentFiles] as File1 to File5; written back only once the list has changed.
+// Kept as settings::kRecentFiles; written back only once the list has changed.
 class RecentFiles {
   public:
-    static constexpr int kCount = 5;
+    static constexpr int kCount = static_cast<int>(std::size(settings::kRecentFiles));
 
-    void load(const settings::SettingsFile& settings);
-    void store(const settings::SettingsFile& settings) const;
+    void load(const settings::SettingsFile& file);
+    void store(settings::SettingsFile& file) const;
 
     const QStringList& files() const { return files_; }
     // To the front, once only (the same path counts as the same file), the oldest beyond

@@ -1,4 +1,4 @@
-// The settings file: INI text parsed line by line, so that a write keeps everything it does not
+// The settings file: INI text parsed line by line, so that a save keeps everything it does not
 // change (other sections, comments, line ends), and the rule that places the file.
 #include "settings/settings_file.h"
 
@@ -218,6 +218,37 @@ bool IsStorableName(std::string_view name, bool isKey) {
     return name.find(']') == std::string_view::npos;
 }
 
+// The value the text holds for the key, if it holds the key.
+std::optional<std::string> HeldValue(const IniText& ini, std::string_view section,
+                                     std::string_view key) {
+    if (Place place = Find(ini, section, key); place.keyLine) {
+        return Unquote(SplitKeyValue(ini.lines[*place.keyLine].text)->value);
+    }
+    return std::nullopt;
+}
+
+// Replaces the key's line, or adds one (and the section) where a reader finds it first.
+void SetValue(IniText& ini, const std::string& section, const std::string& key,
+              const std::string& value) {
+    const std::string eol = ini.LineEnd();
+    const std::string line = key + "=" + (NeedsQuotes(value) ? "\"" + value + "\"" : value);
+    const Place place = Find(ini, section, key);
+    if (place.keyLine) {
+        ini.lines[*place.keyLine].text = line;
+        return;
+    }
+    if (!ini.lines.empty() && ini.lines.back().end.empty()) {
+        ini.lines.back().end = eol;
+    }
+    if (place.insertAt) {
+        ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(*place.insertAt),
+                         Line{line, eol});
+    } else {
+        ini.lines.push_back({"[" + section + "]", eol});
+        ini.lines.push_back({line, eol});
+    }
+}
+
 #ifdef _WIN32
 // The folder's attributes say nothing about its access rights; only trying tells.
 bool FolderIsWritable(const fs::path& folder) {
@@ -237,19 +268,21 @@ bool FolderIsWritable(const fs::path& folder) {
 
 namespace settings {
 
-SettingsFile::SettingsFile(const std::string& path) : fullPath_(nfo::FullPath(path)) {}
+SettingsFile::SettingsFile(const std::string& path) : fullPath_(nfo::FullPath(path)) {
+    const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(fullPath_);
+    if (!nfo::ReadFileBytes(copy ? copy->copyPath : fullPath_, bytes_)) {
+        bytes_.clear();
+    }
+}
 
 std::string SettingsFile::ReadTextSetting(const std::string& section, const std::string& key,
                                           const std::string& defaultValue) const {
-    std::string bytes;
-    const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(fullPath_);
-    if (nfo::ReadFileBytes(copy ? copy->copyPath : fullPath_, bytes)) {
-        const IniText ini(bytes);
-        if (Place place = Find(ini, section, key); place.keyLine) {
-            return Unquote(SplitKeyValue(ini.lines[*place.keyLine].text)->value);
+    for (const Change& change : changes_) {
+        if (SameName(change.section, section) && SameName(change.key, key)) {
+            return change.value;
         }
     }
-    return defaultValue;
+    return HeldValue(IniText(bytes_), section, key).value_or(defaultValue);
 }
 
 std::int32_t SettingsFile::ReadIntSetting(const std::string& section, const std::string& key,
@@ -270,12 +303,36 @@ std::int32_t SettingsFile::ReadIntSetting(const std::string& section, const std:
 }
 
 void SettingsFile::WriteTextSetting(const std::string& section, const std::string& key,
-                                    const std::string& value) const {
-    const nfo::Error failure("Unable to write to " + fullPath_);
+                                    const std::string& value) {
     if (!IsStorableName(section, false) || !IsStorableName(key, true) || HasLineBreak(value)) {
-        throw failure;
+        throw nfo::Error("Unable to write to " + fullPath_);
     }
+    const bool held = HeldValue(IniText(bytes_), section, key) == value;
+    for (auto change = changes_.begin(); change != changes_.end(); ++change) {
+        if (SameName(change->section, section) && SameName(change->key, key)) {
+            if (held) {
+                changes_.erase(change);
+            } else {
+                change->value = value;
+            }
+            return;
+        }
+    }
+    if (!held) {
+        changes_.push_back({section, key, value});
+    }
+}
 
+void SettingsFile::WriteIntSetting(const std::string& section, const std::string& key,
+                                   std::int32_t value) {
+    WriteTextSetting(section, key, std::to_string(value));
+}
+
+void SettingsFile::save() {
+    if (changes_.empty()) {
+        return;
+    }
+    const nfo::Error failure("Unable to write to " + fullPath_);
     std::string existing;
     std::error_code ec;
     const fs::file_status status = fs::status(fullPath_, ec);
@@ -304,37 +361,20 @@ void SettingsFile::WriteTextSetting(const std::string& section, const std::strin
     }
 
     IniText ini(existing);
-    const std::string eol = ini.LineEnd();
-    const std::string line = key + "=" + (NeedsQuotes(value) ? "\"" + value + "\"" : value);
-    const Place place = Find(ini, section, key);
-    if (place.keyLine) {
-        ini.lines[*place.keyLine].text = line;
-    } else {
-        if (!ini.lines.empty() && ini.lines.back().end.empty()) {
-            ini.lines.back().end = eol;
-        }
-        if (place.insertAt) {
-            ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(*place.insertAt),
-                             Line{line, eol});
-        } else {
-            ini.lines.push_back({"[" + section + "]", eol});
-            ini.lines.push_back({line, eol});
-        }
+    for (const Change& change : changes_) {
+        SetValue(ini, change.section, change.key, change.value);
     }
-
+    std::string merged = ini.Bytes();
     try {
-        nfo::ReplaceFileContents(fullPath_, ini.Bytes());
+        nfo::ReplaceFileContents(fullPath_, merged);
     } catch (const nfo::ReplaceFileError&) {
         throw failure;
     }
     if (copy) {
         nfo::DiscardSafetyCopy(*copy);
     }
-}
-
-void SettingsFile::WriteIntSetting(const std::string& section, const std::string& key,
-                                   std::int32_t value) const {
-    WriteTextSetting(section, key, std::to_string(value));
+    bytes_ = std::move(merged);
+    changes_.clear();
 }
 
 std::string SettingsFilePath(const std::string& programPath, const std::string& configFolder) {

@@ -15,6 +15,7 @@
 #include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
 #include "settings/settings_file.h"
+#include "settings/settings_keys.h"
 #include "tests/support/game_support.h"
 #include "tests/support/test_support.h"
 
@@ -32,6 +33,13 @@ class CheckInGameCommand : public ::testing::Test {
         out = outStream.str();
         err = errStream.str();
         return code;
+    }
+
+    // As the window keeps a game chosen off the usual paths.
+    void keepGamePath(const std::string& game) const {
+        settings::SettingsFile stored(settingsPath);
+        stored.WriteTextSetting(settings::kGamePath, game);
+        stored.save();
     }
 
     static std::size_t Lines(const std::string& text) {
@@ -121,8 +129,10 @@ TEST_F(CheckInGameCommand, NothingRunsOnBadInput) {
 
 TEST_F(CheckInGameCommand, AGameThatCannotBeFoundOrRunIsReported) {
     const std::string notThere = dir / "games/openttd";
-    settings::SettingsFile(settingsPath).WriteTextSetting("Paths", "GamePath", notThere);
+    keepGamePath(notThere);
+    const std::string stored = quorvane::test::ReadBytes(settingsPath);
     EXPECT_EQ(Run({nfoPath}), app::kCheckNotRun);
+    EXPECT_EQ(quorvane::test::ReadBytes(settingsPath), stored) << "the command wrote settings";
     EXPECT_EQ(err, "The game program \"" + notThere + "\" was not found or cannot be run.\n");
 
     // A game that stops at once, as one without its base graphics does.
@@ -131,7 +141,7 @@ TEST_F(CheckInGameCommand, AGameThatCannotBeFoundOrRunIsReported) {
                                "#!/bin/sh\necho 'Error: Failed to find a graphics set.' >&2\n"
                                "exit 1\n");
     fs::permissions(failing, fs::perms::owner_all);
-    settings::SettingsFile(settingsPath).WriteTextSetting("Paths", "GamePath", failing);
+    keepGamePath(failing);
     EXPECT_EQ(Run({nfoPath}), app::kCheckNotRun);
     EXPECT_EQ(err,
               "The game stopped with exit code 1: Failed to find a graphics set. Install a base "

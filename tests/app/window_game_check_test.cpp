@@ -12,17 +12,18 @@
 #include <QTest>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "app/check_in_game_command.h"
 #include "app/fMain.h"
 #include "app/game_check_dialog.h"
 #include "app/split_button.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
+#include "settings/settings_keys.h"
 #include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/message_log.h"
@@ -44,14 +45,37 @@ class WindowGameCheck : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         nfo::SaveNfoFile(nfoPath(), quorvane::test::RocketAndFerry());
-        window.askForFile = [this](QFileDialog&) -> std::optional<QString> {
+        startWindow();
+    }
+
+    // A run of the program on the file: the window made and shown, the NFO file opened.
+    void startWindow() {
+        window = std::make_unique<TbtnSaveTemp>(settingsPath());
+        window->askForFile = [this](QFileDialog&) -> std::optional<QString> {
             return std::exchange(nextFile, std::nullopt);
         };
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         nextFile = QString::fromStdString(nfoPath());
-        QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
-        ASSERT_EQ(window.cmbClimate->currentIndex(), 1);
+        QTest::mouseClick(window->btnNfoSelect, Qt::LeftButton);
+        ASSERT_EQ(window->cmbClimate->currentIndex(), 1);
+    }
+
+    // The settings file read at start: the window is closed and made again.
+    void restartWithGamePath(const std::string& game) {
+        {
+            settings::SettingsFile stored(settingsPath());
+            stored.WriteTextSetting(settings::kGamePath, game);
+            stored.save();
+        }
+        ASSERT_TRUE(window->close());
+        startWindow();
+    }
+
+    // The game path the settings file holds once the window has closed.
+    std::string gamePathKept() {
+        EXPECT_TRUE(window->close());
+        return settings::SettingsFile(settingsPath()).ReadTextSetting(settings::kGamePath);
     }
 
     std::string root() const { return dir.path().toStdString(); }
@@ -80,25 +104,25 @@ class WindowGameCheck : public ::testing::Test {
 
     QTemporaryDir dir;
     MessageLog log;
-    TbtnSaveTemp window{app::LocalPath(dir.filePath(QStringLiteral("quorvane.ini")))};
+    std::unique_ptr<TbtnSaveTemp> window;
     std::optional<QString> nextFile;
 };
 
 TEST_F(WindowGameCheck, TheDropDownOfMakeGrfHoldsTheCheck) {
-    auto* button = qobject_cast<app::SplitButton*>(window.btnMakeGRF);
+    auto* button = qobject_cast<app::SplitButton*>(window->btnMakeGRF);
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->dropDown(), nullptr);
     const QList<QAction*> actions = button->dropDown()->actions();
     ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0], window.actCheckInGame);
+    EXPECT_EQ(actions[0], window->actCheckInGame);
     EXPECT_EQ(actions[0]->text(), "Check in game");
-    EXPECT_EQ(actions[1], window.actCheckInGameAll);
+    EXPECT_EQ(actions[1], window->actCheckInGameAll);
     EXPECT_EQ(actions[1]->text(), "Check in game in every climate");
 }
 
 TEST_F(WindowGameCheck, MakesTheGrfAndShowsWhatTheGameShows) {
     REQUIRE_GAME();
-    const bool appeared = Check(window.actCheckInGame, [](GameCheckDialog* d) {
+    const bool appeared = Check(window->actCheckInGame, [](GameCheckDialog* d) {
         WaitForResult(d);
         EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
         ASSERT_EQ(d->model()->rowCount(), 2);
@@ -111,7 +135,7 @@ TEST_F(WindowGameCheck, MakesTheGrfAndShowsWhatTheGameShows) {
     // Built in, beside the NFO file, as "Make GRF..." makes it.
     EXPECT_TRUE(fs::exists(grfPath()));
 
-    EXPECT_TRUE(Check(window.actCheckInGameAll, [](GameCheckDialog* d) {
+    EXPECT_TRUE(Check(window->actCheckInGameAll, [](GameCheckDialog* d) {
         WaitForResult(d);
         EXPECT_EQ(d->model()->rowCount(), 2 * 4);
         EXPECT_EQ(d->lblSummary->text().count('\n'), 3);
@@ -121,13 +145,13 @@ TEST_F(WindowGameCheck, MakesTheGrfAndShowsWhatTheGameShows) {
 
 TEST_F(WindowGameCheck, UnsavedChangesAreSavedFirstOrNothingHappens) {
     REQUIRE_GAME();
-    TypeIntoNameCell(window, VehicleClass::Trains, 7, QStringLiteral("Wills"));
-    window.Grids[0]->setFocus();
-    ASSERT_TRUE(window.isModified());
+    TypeIntoNameCell(*window, VehicleClass::Trains, 7, QStringLiteral("Wills"));
+    window->Grids[0]->setFocus();
+    ASSERT_TRUE(window->isModified());
     const std::string before = quorvane::test::ReadBytes(nfoPath());
 
     log.answers = {QMessageBox::Cancel};
-    EXPECT_FALSE(Check(window.actCheckInGame, [](GameCheckDialog*) {}));
+    EXPECT_FALSE(Check(window->actCheckInGame, [](GameCheckDialog*) {}));
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_EQ(log.shown[0].text, "Save changes to rocket.nfo first?");
     EXPECT_EQ(quorvane::test::ReadBytes(nfoPath()), before);
@@ -135,36 +159,35 @@ TEST_F(WindowGameCheck, UnsavedChangesAreSavedFirstOrNothingHappens) {
 
     // "Continue without saving": the file as saved, on both sides of the comparison.
     log.answers = {QMessageBox::Discard};
-    EXPECT_TRUE(Check(window.actCheckInGame, [](GameCheckDialog* d) {
+    EXPECT_TRUE(Check(window->actCheckInGame, [](GameCheckDialog* d) {
         WaitForResult(d);
         EXPECT_EQ(d->model()->rowCount(), 2);
         EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
     }));
-    EXPECT_TRUE(window.isModified());
+    EXPECT_TRUE(window->isModified());
     EXPECT_EQ(quorvane::test::ReadBytes(nfoPath()), before);
 
     log.answers = {QMessageBox::Save};
-    EXPECT_TRUE(Check(window.actCheckInGame, [](GameCheckDialog* d) {
+    EXPECT_TRUE(Check(window->actCheckInGame, [](GameCheckDialog* d) {
         WaitForResult(d);
         ASSERT_EQ(d->model()->rowCount(), 3);
         EXPECT_EQ(d->model()->index(1, GameCheckModel::TypedColumn).data().toString(), "Wills");
         EXPECT_EQ(d->model()->index(1, GameCheckModel::ShownColumn).data().toString(), "Wills");
     }));
-    EXPECT_FALSE(window.isModified());
+    EXPECT_FALSE(window->isModified());
     EXPECT_NE(quorvane::test::ReadBytes(nfoPath()), before);
 }
 
 TEST_F(WindowGameCheck, WhereNoGameIsFoundOneCanBeChosenAndIsKept) {
     const std::string missing = root() + "/no/openttd";
-    settings::SettingsFile(settingsPath())
-        .WriteTextSetting(app::kGamePathSection, app::kGamePathKey, missing);
+    restartWithGamePath(missing);
     // A stand-in that never ends: the check is cancelled from the dialog.
     const std::string standIn = root() + "/openttd";
     grftest::WriteScript(standIn, "#!/bin/sh\nexec sleep 600\n");
 
     log.answers = {QMessageBox::Open};
     nextFile = QString::fromStdString(standIn);
-    EXPECT_TRUE(Check(window.actCheckInGame, [](GameCheckDialog* d) {
+    EXPECT_TRUE(Check(window->actCheckInGame, [](GameCheckDialog* d) {
         EXPECT_TRUE(d->running());
         QTest::mouseClick(d->btnCancel, Qt::LeftButton);
         QTRY_COMPARE(d->lblProgress->text(), QString("The check was cancelled."));
@@ -173,29 +196,24 @@ TEST_F(WindowGameCheck, WhereNoGameIsFoundOneCanBeChosenAndIsKept) {
     EXPECT_EQ(log.shown[0].text.toStdString(), "The game program \"" + missing +
                                                    "\" was not found or cannot be run.\n\n"
                                                    "Choose the game's program file now?");
-    EXPECT_EQ(settings::SettingsFile(settingsPath())
-                  .ReadTextSetting(app::kGamePathSection, app::kGamePathKey, ""),
-              standIn);
+    EXPECT_EQ(gamePathKept(), standIn);
 }
 
 TEST_F(WindowGameCheck, ASandboxedGameIsRefusedAndNotKept) {
     const std::string missing = root() + "/no/openttd";
-    settings::SettingsFile(settingsPath())
-        .WriteTextSetting(app::kGamePathSection, app::kGamePathKey, missing);
+    restartWithGamePath(missing);
     const std::string flatpak = root() + "/openttd";
     grftest::WriteScript(flatpak, "#!/bin/sh\nexec flatpak run org.openttd.OpenTTD \"$@\"\n");
 
     log.answers = {QMessageBox::Open};
     nextFile = QString::fromStdString(flatpak);
-    EXPECT_FALSE(Check(window.actCheckInGame, [](GameCheckDialog*) {}));
+    EXPECT_FALSE(Check(window->actCheckInGame, [](GameCheckDialog*) {}));
     ASSERT_EQ(log.shown.size(), 2u);
     EXPECT_EQ(log.shown[1].icon, QMessageBox::Critical);
     EXPECT_TRUE(log.shown[1].text.startsWith("The game \"" + QString::fromStdString(flatpak) +
                                              "\" is a Flatpak package"))
         << log.shown[1].text.toStdString();
-    EXPECT_EQ(settings::SettingsFile(settingsPath())
-                  .ReadTextSetting(app::kGamePathSection, app::kGamePathKey, ""),
-              missing);
+    EXPECT_EQ(gamePathKept(), missing);
     EXPECT_FALSE(fs::exists(grfPath()));
 }
 

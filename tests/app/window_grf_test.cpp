@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "grfbuild/grf_encoder.h"
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
+#include "settings/settings_keys.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/message_log.h"
 #include "tests/support/modal_dialog.h"
@@ -62,11 +64,21 @@ class WindowGrf : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         fs::create_directories(root() / "bin");
         fs::create_directories(home());
-        window.askForFile = [this](QFileDialog&) -> std::optional<QString> {
+        startWindow();
+    }
+
+    // A run of the program: the window made and shown.
+    void startWindow() {
+        window = std::make_unique<TbtnSaveTemp>(settingsPath());
+        window->askForFile = [this](QFileDialog&) -> std::optional<QString> {
             return std::exchange(nextFile, std::nullopt);
         };
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    std::string settingsPath() const {
+        return app::LocalPath(dir.filePath(QStringLiteral("quorvane.ini")));
     }
 
     fs::path root() const { return fs::path(dir.path().toStdString()); }
@@ -76,7 +88,7 @@ class WindowGrf : public ::testing::Test {
     fs::path grfFile() const { return root() / "set" / "names.grf"; }
     fs::path gameFolder() const { return dataHome() / "openttd" / "newgrf"; }
 
-    // Saves the names as the NFO file and opens it in the window.
+    // Saves the names as the NFO file and opens it in the window->
     void openSaved(const nfo::NameSet& names) {
         fs::create_directories(nfoFile().parent_path());
         nfo::SaveNfoFile(nfoFile().string(), names);
@@ -84,15 +96,15 @@ class WindowGrf : public ::testing::Test {
     }
     void openFile() {
         nextFile = Native(nfoFile());
-        QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
-        ASSERT_EQ(window.edtNfoFile->text(), Native(nfoFile()));
+        QTest::mouseClick(window->btnNfoSelect, Qt::LeftButton);
+        ASSERT_EQ(window->edtNfoFile->text(), Native(nfoFile()));
     }
 
     // Clicks "Make GRF..." and hands the report to drive; false when none was shown.
     bool makeGrf(const std::function<void(GrfReportDialog*)>& drive) {
         bool shown = false;
         DriveModal<GrfReportDialog>(
-            [this] { QTest::mouseClick(window.btnMakeGRF, Qt::LeftButton); },
+            [this] { QTest::mouseClick(window->btnMakeGRF, Qt::LeftButton); },
             [&](GrfReportDialog* dialog) {
                 shown = true;
                 drive(dialog);
@@ -107,7 +119,7 @@ class WindowGrf : public ::testing::Test {
     ScopedEnvironment data_{"XDG_DATA_HOME",
                             (fs::path(dir.path().toStdString()) / "data").string()};
     MessageLog log;
-    TbtnSaveTemp window{app::LocalPath(dir.filePath(QStringLiteral("quorvane.ini")))};
+    std::unique_ptr<TbtnSaveTemp> window;
     std::optional<QString> nextFile;
 
   private:
@@ -116,7 +128,7 @@ class WindowGrf : public ::testing::Test {
 
 TEST_F(WindowGrf, WithAnEmptyGrfcodecPathWritesNameDotGrfAndReportsItWithoutAConsole) {
     openSaved(quorvane::test::WorkedExample());
-    ASSERT_TRUE(window.edtCodecPath->text().isEmpty());
+    ASSERT_TRUE(window->edtCodecPath->text().isEmpty());
 
     const bool shown = makeGrf([&](GrfReportDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Make GRF"));
@@ -194,9 +206,9 @@ TEST_F(WindowGrf, UnsavedChangesAreAskedAboutFirst) {
                }())
             .bytes;
     }();
-    TypeIntoNameCell(window, nfo::VehicleClass::Ships, 3, QStringLiteral("Unsaved"));
+    TypeIntoNameCell(*window, nfo::VehicleClass::Ships, 3, QStringLiteral("Unsaved"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_TRUE(window.isModified());
+    ASSERT_TRUE(window->isModified());
 
     // Cancel: nothing is encoded.
     log.answers = {QMessageBox::Cancel};
@@ -213,7 +225,7 @@ TEST_F(WindowGrf, UnsavedChangesAreAskedAboutFirst) {
     log.answers = {QMessageBox::Discard};
     EXPECT_TRUE(makeGrf([](GrfReportDialog* dialog) { dialog->accept(); }));
     EXPECT_EQ(ReadBytes(grfFile()), savedGrf);
-    EXPECT_TRUE(window.isModified());
+    EXPECT_TRUE(window->isModified());
 
     // Save: saved first, then encoded with the new name.
     log.answers = {QMessageBox::Save};
@@ -223,7 +235,7 @@ TEST_F(WindowGrf, UnsavedChangesAreAskedAboutFirst) {
             << dialog->lblWritten->text().toStdString();
         dialog->accept();
     });
-    EXPECT_FALSE(window.isModified());
+    EXPECT_FALSE(window->isModified());
     EXPECT_NE(ReadBytes(nfoFile()).find("55 6E 73 61 76 65 64"), std::string::npos);  // "Unsaved"
     EXPECT_EQ(ReadBytes(grfFile()), grfbuild::EncodeNfo(ReadBytes(nfoFile())).bytes);
     EXPECT_EQ(log.shown.size(), 3u);
@@ -288,11 +300,12 @@ TEST_F(WindowGrf, WhereSeveralFoldersExistTheUserPicksOneAndTheChoiceIsKept) {
     });
     EXPECT_EQ(ReadBytes(older / "names.grf"), ReadBytes(grfFile()));
     EXPECT_FALSE(fs::exists(gameFolder()));
-    EXPECT_EQ(settings::SettingsFile(dir.filePath(QStringLiteral("quorvane.ini")).toStdString())
-                  .ReadTextSetting("Paths", "NewGrfFolder", ""),
+    // Kept as the window closes; the next run's window copies there, and can change it.
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(settings::SettingsFile(settingsPath()).ReadTextSetting(settings::kNewGrfFolder),
               older.string());
-
-    // Next time the choice holds, and it can be changed.
+    startWindow();
+    openFile();
     makeGrf([&](GrfReportDialog* dialog) {
         EXPECT_EQ(dialog->lblFolder->text(),
                   QStringLiteral("The game's NewGRF folder: %1").arg(Native(older)));
@@ -307,28 +320,28 @@ TEST_F(WindowGrf, WhereSeveralFoldersExistTheUserPicksOneAndTheChoiceIsKept) {
                   QStringLiteral("The game's NewGRF folder: %1").arg(Native(gameFolder())));
         dialog->accept();
     });
-    EXPECT_EQ(settings::SettingsFile(dir.filePath(QStringLiteral("quorvane.ini")).toStdString())
-                  .ReadTextSetting("Paths", "NewGrfFolder", ""),
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(settings::SettingsFile(settingsPath()).ReadTextSetting(settings::kNewGrfFolder),
               gameFolder().string());
 }
 
 TEST_F(WindowGrf, AFileNamedOnTheCommandLineOpensAsIfChosen) {
     fs::create_directories(nfoFile().parent_path());
     nfo::SaveNfoFile(nfoFile().string(), quorvane::test::WorkedExample());
-    window.openFile(Native(nfoFile()));
-    EXPECT_EQ(window.edtNfoFile->text(), Native(nfoFile()));
-    EXPECT_EQ(window.names().name(nfo::VehicleClass::Trains, 0), "Rocket");
+    window->openFile(Native(nfoFile()));
+    EXPECT_EQ(window->edtNfoFile->text(), Native(nfoFile()));
+    EXPECT_EQ(window->names().name(nfo::VehicleClass::Trains, 0), "Rocket");
 
     // A name that does not exist is not made up: the error box, and the file shown stays.
     const fs::path fresh = nfoFile().parent_path() / "new.nfo";
-    window.openFile(Native(fresh));
+    window->openFile(Native(fresh));
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_EQ(
         log.shown[0].text,
         QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(Native(fresh)));
     EXPECT_FALSE(fs::exists(fresh));
-    EXPECT_EQ(window.edtNfoFile->text(), Native(nfoFile()));
-    EXPECT_EQ(window.names().name(nfo::VehicleClass::Trains, 0), "Rocket");
+    EXPECT_EQ(window->edtNfoFile->text(), Native(nfoFile()));
+    EXPECT_EQ(window->names().name(nfo::VehicleClass::Trains, 0), "Rocket");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "app/fMain.h"
+#include "nfo/name_set.h"
+#include "nfo/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/typing.h"
 
@@ -318,6 +320,49 @@ TEST_F(WindowSettings, AnUnchangedCodecPathIsStoredAgainByteForByte) {
     EXPECT_TRUE(log.shown.empty());
 }
 
+// Two windows open at once on one settings file, as two running programs: one opens a file,
+// the other is moved. Whichever closes last, the file holds the recent file of the one and the
+// place of the other, and every line neither changed as it was.
+TEST_F(WindowSettings, TwoWindowsOpenAtOnceKeepEachOthersChanges) {
+    const QString nfoFile = dir.filePath(QStringLiteral("names.nfo"));
+    nfo::SaveNfoFile(app::LocalPath(nfoFile), nfo::NameSet());
+    const QRect left(30, 20, 760, 560);
+    const QRect moved(90, 70, 740, 550);
+    const QByteArray before =
+        "; kept\n[MainForm]\nWidth=760\nHeight=560\nLeft=30\nTop=20\n"
+        "[Paths]\nCodecPath=/opt/grfcodec\n[Other]\nkey = value\n";
+    for (const bool openerClosesFirst : {true, false}) {
+        SCOPED_TRACE(openerClosesFirst ? "the opener closes first" : "the mover closes first");
+        writeIni(before);
+        auto opener = std::make_unique<TbtnSaveTemp>(app::LocalPath(iniPath()));
+        auto mover = std::make_unique<TbtnSaveTemp>(app::LocalPath(iniPath()));
+        for (TbtnSaveTemp* window : {opener.get(), mover.get()}) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            ASSERT_EQ(window->frameGeometry(), left);
+        }
+        opener->openFile(nfoFile);
+        ASSERT_EQ(opener->recentFiles(), QStringList{nfoFile});
+        PlaceOuter(*mover, moved);
+        ASSERT_EQ(mover->frameGeometry(), moved);
+        if (openerClosesFirst) {
+            EXPECT_TRUE(opener->close());
+            EXPECT_TRUE(mover->close());
+        } else {
+            EXPECT_TRUE(mover->close());
+            EXPECT_TRUE(opener->close());
+        }
+        opener.reset();
+        mover.reset();
+        EXPECT_EQ(iniText(),
+                  "; kept\n[MainForm]\nWidth=740\nHeight=550\nLeft=90\nTop=70\n"
+                  "[Paths]\nCodecPath=/opt/grfcodec\n[Other]\nkey = value\n"
+                  "[RecentFiles]\nFile1=" +
+                      QFile::encodeName(nfoFile) + "\nFile2=\nFile3=\nFile4=\nFile5=\n");
+    }
+    EXPECT_TRUE(log.shown.empty());
+}
+
 TEST_F(WindowSettings, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     const QByteArray before = "[MainForm]\nWidth=750\n[Paths]\nCodecPath=/kept\n";
     writeIni(before);
@@ -329,8 +374,8 @@ TEST_F(WindowSettings, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses
         EXPECT_TRUE(log.shown.empty());
     });
 
-    // One box as the window closed, one as it went: the first failed key ends that burst.
-    ASSERT_EQ(log.shown.size(), 2u);
+    // One box as the window closed: its one write failed, and going does not try again.
+    ASSERT_EQ(log.shown.size(), 1u);
     for (const app::MessageRequest& shown : log.shown) {
         EXPECT_EQ(shown.text, expected);
         EXPECT_EQ(shown.icon, QMessageBox::Critical);

@@ -1,5 +1,5 @@
-// Tests of the settings file: reading and writing INI texts, failed writes, and where the file
-// lives.
+// Tests of the settings file: reading and writing INI texts, one save merging the changes of
+// two programs, failed writes, and where the file lives.
 #include "settings/settings_file.h"
 
 #include <cerrno>
@@ -49,6 +49,14 @@ std::string ErrorMessage(const std::function<void()>& body) {
         return "<other exception>";
     }
     return "<no exception>";
+}
+
+// One value written and saved by a settings object of its own.
+void SaveSetting(const std::string& path, const std::string& section, const std::string& key,
+                 const std::string& value) {
+    SettingsFile settings(path);
+    settings.WriteTextSetting(section, key, value);
+    settings.save();
 }
 
 class SettingsFileTest : public ::testing::Test {
@@ -172,8 +180,10 @@ TEST_F(SettingsFileTest, ValuesAreReadWholeAndKeptByteForByte) {
         EXPECT_EQ(settings.ReadTextSetting("Paths", "Other", value), value);
         settings.WriteTextSetting("Paths", "CodecPath",
                                   settings.ReadTextSetting("Paths", "CodecPath", ""));
+        settings.save();
         EXPECT_EQ(ReadBytes(path_), before);
         settings.WriteIntSetting("MainForm", "Width", 800);
+        settings.save();
         EXPECT_EQ(ReadBytes(path_), before + "[MainForm]\r\nWidth=800\r\n");
     }
 }
@@ -196,9 +206,13 @@ TEST_F(SettingsFileTest, NoRegularFileGivesTheDefaultsAtOnceAndRefusesWrites) {
         const std::string outcome = InChild([&] {
             ::alarm(20);
             SettingsFile settings(path_);
-            return settings.ReadTextSetting("Paths", "CodecPath", "dflt") + " " +
-                   std::to_string(settings.ReadIntSetting("MainForm", "Width", 731)) + " " +
-                   ErrorMessage([&] { settings.WriteIntSetting("MainForm", "Width", 800); });
+            const std::string read =
+                settings.ReadTextSetting("Paths", "CodecPath", "dflt") + " " +
+                std::to_string(settings.ReadIntSetting("MainForm", "Width", 731));
+            return read + " " + ErrorMessage([&] {
+                       settings.WriteIntSetting("MainForm", "Width", 800);
+                       settings.save();
+                   });
         });
         EXPECT_EQ(outcome, "dflt 731 Unable to write to " + path_);
         EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"});
@@ -256,10 +270,9 @@ TEST_F(SettingsFileTest, WriteTextSettingKeepsEverythingElse) {
         if (c.before) {
             WriteBytes(path_, *c.before);
         }
-        SettingsFile settings(path_);
-        settings.WriteTextSetting(c.section, c.key, c.value);
+        SaveSetting(path_, c.section, c.key, c.value);
         EXPECT_EQ(ReadBytes(path_), c.after);
-        EXPECT_EQ(settings.ReadTextSetting(c.section, c.key, "<default>"), c.value);
+        EXPECT_EQ(SettingsFile(path_).ReadTextSetting(c.section, c.key, "<default>"), c.value);
     }
 }
 
@@ -268,14 +281,16 @@ TEST_F(SettingsFileTest, WrittenValuesReadBackUnchanged) {
         "",        " lead", "trail\t", "\"quoted\"", "'single'", "\"",    "a\"b'",
         "C:\\x\\", "=",     ";x",      "#x",         "[x]",      "a = b", std::string(2047, 'v'),
     };
-    SettingsFile settings(path_);
     for (const std::string& value : values) {
         SCOPED_TRACE(value);
-        settings.WriteTextSetting("Paths", "CodecPath", value);
-        EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", "<default>"), value);
+        SaveSetting(path_, "Paths", "CodecPath", value);
+        EXPECT_EQ(SettingsFile(path_).ReadTextSetting("Paths", "CodecPath", "<default>"), value);
     }
     for (std::int32_t value : {0, 768, -1, INT32_MIN, INT32_MAX}) {
-        settings.WriteIntSetting("MainForm", "Left", value);
+        SettingsFile written(path_);
+        written.WriteIntSetting("MainForm", "Left", value);
+        written.save();
+        const SettingsFile settings(path_);
         EXPECT_EQ(settings.ReadTextSetting("MainForm", "Left", ""), std::to_string(value));
         EXPECT_EQ(settings.ReadIntSetting("MainForm", "Left", 42), value);
     }
@@ -284,19 +299,126 @@ TEST_F(SettingsFileTest, WrittenValuesReadBackUnchanged) {
 }
 
 TEST_F(SettingsFileTest, AWindowRunLeavesBothSections) {
-    {
-        SettingsFile settings(path_);
-        settings.WriteTextSetting("Paths", "CodecPath", "");
-    }
+    SaveSetting(path_, "Paths", "CodecPath", "");
     {
         SettingsFile settings(path_);
         settings.WriteIntSetting("MainForm", "Width", 800);
         settings.WriteIntSetting("MainForm", "Height", 600);
         settings.WriteIntSetting("MainForm", "Left", -8);
         settings.WriteIntSetting("MainForm", "Top", 0x30);
+        settings.save();
     }
     EXPECT_EQ(ReadBytes(path_),
               "[Paths]\nCodecPath=\n[MainForm]\nWidth=800\nHeight=600\nLeft=-8\nTop=48\n");
+}
+
+// ---- one read, one save ----
+
+// A file of another hand: comments, blanks, an unknown section and key, CR LF and LF mixed, a
+// value in quotes, a hexadecimal width and no final line end.
+const std::string kHandWritten =
+    "; written by hand\r\n"
+    "[MainForm]\r\n"
+    "Width = 0x2F8\r\n"
+    "  Height=560\n"
+    "# Left=1\r\n"
+    "\r\n"
+    "[Paths]\r\n"
+    "CodecPath=\"C:\\Program Files\\grfcodec.exe\"\r\n"
+    "[Unknown]\r\n"
+    "colour = dark ; not ours\r\n"
+    "[RecentFiles]\r\n"
+    "File1=/old/a.nfo";
+
+// Two programs run at once on one file, each changing keys of its own: whichever saves last,
+// both changes are in the file, and what neither changed keeps its bytes.
+TEST_F(SettingsFileTest, TwoProgramsSavingInTurnKeepEachOthersChanges) {
+    const std::string expected =
+        "; written by hand\r\n"
+        "[MainForm]\r\n"
+        "Width = 0x2F8\r\n"
+        "  Height=560\n"
+        "Left=-8\r\n"
+        "# Left=1\r\n"
+        "\r\n"
+        "[Paths]\r\n"
+        "CodecPath=\"C:\\Program Files\\grfcodec.exe\"\r\n"
+        "GamePath=/usr/games/openttd\r\n"
+        "[Unknown]\r\n"
+        "colour = dark ; not ours\r\n"
+        "[RecentFiles]\r\n"
+        "File1=/new/b.nfo\r\n"
+        "File2=/old/a.nfo\r\n";
+    for (const bool firstSavesFirst : {true, false}) {
+        SCOPED_TRACE(firstSavesFirst ? "first saves first" : "second saves first");
+        WriteBytes(path_, kHandWritten);
+        SettingsFile first(path_);
+        SettingsFile second(path_);
+        // The first adds a recent file and writes back, unchanged, a value it read.
+        first.WriteTextSetting("RecentFiles", "File1", "/new/b.nfo");
+        first.WriteTextSetting("RecentFiles", "File2", "/old/a.nfo");
+        first.WriteTextSetting("Paths", "CodecPath", "C:\\Program Files\\grfcodec.exe");
+        // The second moves the window, keeps its height and chooses a game.
+        second.WriteIntSetting("MainForm", "Left", -8);
+        second.WriteIntSetting("MainForm", "Height", 560);
+        second.WriteTextSetting("Paths", "GamePath", "/usr/games/openttd");
+        EXPECT_EQ(second.ReadTextSetting("RecentFiles", "File1", ""), "/old/a.nfo");
+        if (firstSavesFirst) {
+            first.save();
+            second.save();
+        } else {
+            second.save();
+            first.save();
+        }
+        EXPECT_EQ(ReadBytes(path_), expected);
+        EXPECT_FALSE(first.hasChanges());
+        EXPECT_FALSE(second.hasChanges());
+    }
+}
+
+// The same key changed by both: the later save's value, as the user did it last.
+TEST_F(SettingsFileTest, AKeyBothProgramsChangedHoldsTheLaterSave) {
+    WriteBytes(path_, "[MainForm]\nWidth=700\n");
+    SettingsFile first(path_);
+    SettingsFile second(path_);
+    first.WriteIntSetting("MainForm", "Width", 800);
+    second.WriteIntSetting("MainForm", "Width", 900);
+    second.save();
+    first.save();
+    EXPECT_EQ(ReadBytes(path_), "[MainForm]\nWidth=800\n");
+    // What the first now holds is the file as it saved it.
+    EXPECT_EQ(first.ReadIntSetting("MainForm", "Width", 0), 800);
+}
+
+// The file is read when the object is made and not again until a save: reads see what was
+// read then, and what was written since.
+TEST_F(SettingsFileTest, ReadsGiveTheFileAsReadAndTheValuesWrittenSince) {
+    WriteBytes(path_, "[MainForm]\nWidth=640\nHeight=480\n");
+    SettingsFile settings(path_);
+    WriteBytes(path_, "[MainForm]\nWidth=1\n");
+    settings.WriteIntSetting("mainform", "HEIGHT", 500);
+    EXPECT_EQ(settings.ReadIntSetting("MainForm", "Width", 0), 640);
+    EXPECT_EQ(settings.ReadIntSetting("MainForm", "Height", 0), 500);
+    EXPECT_EQ(settings.ReadTextSetting("MainForm", "Top", "<default>"), "<default>");
+    EXPECT_TRUE(settings.hasChanges());
+    // Written back as first read: no change any more.
+    settings.WriteIntSetting("MainForm", "Height", 480);
+    EXPECT_FALSE(settings.hasChanges());
+}
+
+// A save without changes leaves the file alone, whatever it holds by now or if it is gone.
+TEST_F(SettingsFileTest, ASaveWithoutChangesDoesNotTouchTheFile) {
+    WriteBytes(path_, "[MainForm]\nWidth=640\n[Paths]\nCodecPath=\n");
+    SettingsFile settings(path_);
+    const std::string byAnother = "[MainForm]\r\nWidth=900\r\n";
+    WriteBytes(path_, byAnother);
+    settings.WriteIntSetting("MainForm", "Width", 640);
+    settings.WriteTextSetting("Paths", "CodecPath", "");
+    settings.save();
+    EXPECT_EQ(ReadBytes(path_), byAnother);
+    fs::remove(path_);
+    settings.save();
+    EXPECT_FALSE(fs::exists(path_));
 }
 
 TEST_F(SettingsFileTest, UnstorableTextIsRefusedAndTheFileKept) {
@@ -331,14 +453,17 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndLeftAsItWas) {
     fs::current_path(oldCwd);
 
     EXPECT_EQ(settings.fullPath(), path_);
-    EXPECT_EQ(ErrorMessage([&] { settings.WriteIntSetting("MainForm", "Width", 800); }),
+    EXPECT_EQ(ErrorMessage([&] {
+                  settings.WriteIntSetting("MainForm", "Width", 800);
+                  settings.save();
+              }),
               "Unable to write to " + path_);
     EXPECT_EQ(ReadBytes(path_), before);
     struct stat st {};
     ASSERT_EQ(::stat(path_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
     EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"});
-    EXPECT_EQ(settings.ReadIntSetting("MainForm", "Width", 1), 640);
+    EXPECT_EQ(SettingsFile(path_).ReadIntSetting("MainForm", "Width", 1), 640);
 }
 
 // Rewriting a file we could not read would drop everything else it holds.
@@ -351,8 +476,7 @@ TEST_F(SettingsFileTest, FileThatCannotBeReadIsNotOverwritten) {
         ASSERT_EQ(::chown(path_.c_str(), 65534, 65534), 0);
     }
     EXPECT_EQ(AsUnprivileged([&] {
-                  return ErrorMessage(
-                      [&] { SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", "x"); });
+                  return ErrorMessage([&] { SaveSetting(path_, "Paths", "CodecPath", "x"); });
               }),
               "Unable to write to " + path_);
     ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
@@ -361,9 +485,8 @@ TEST_F(SettingsFileTest, FileThatCannotBeReadIsNotOverwritten) {
 
 TEST_F(SettingsFileTest, WriteOverAFolderFails) {
     fs::create_directory(path_);
-    EXPECT_EQ(
-        ErrorMessage([&] { SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", "x"); }),
-        "Unable to write to " + path_);
+    EXPECT_EQ(ErrorMessage([&] { SaveSetting(path_, "Paths", "CodecPath", "x"); }),
+              "Unable to write to " + path_);
     EXPECT_TRUE(fs::is_directory(path_));
 }
 
@@ -377,9 +500,8 @@ TEST_F(SettingsFileTest, FailedWriteLeavesThePreviousSettings) {
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
             return std::string("setrlimit failed");
         }
-        return ErrorMessage([&] {
-            SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", std::string(200, 'n'));
-        });
+        return ErrorMessage(
+            [&] { SaveSetting(path_, "Paths", "CodecPath", std::string(200, 'n')); });
     });
     EXPECT_EQ(message, "Unable to write to " + path_);
     EXPECT_EQ(ReadBytes(path_), before);
@@ -405,9 +527,10 @@ TEST_F(SettingsFileTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
 
     EXPECT_EQ(AsUnprivileged([&] {
                   return ErrorMessage([&] {
-                      const SettingsFile settings(path_);
+                      SettingsFile settings(path_);
                       settings.WriteIntSetting("MainForm", "Width", 800);
                       settings.WriteTextSetting("Paths", "CodecPath", "/usr/bin/grfcodec");
+                      settings.save();
                   });
               }),
               "<no exception>");
@@ -428,16 +551,16 @@ TEST_F(SettingsFileTest, AWriteKilledHalfWayLosesNoSettings) {
     fs::create_hard_link(path_, folder_ / "link.ini");
     // Room for the copy and its record, not for the new file.
     const rlim_t limit = path_.size() + 64;
-    ASSERT_TRUE(quorvane::test::KilledAtFileSize(limit, [&] {
-        SettingsFile(path_).WriteTextSetting("Paths", "CodecPath", std::string(2 * limit, 'n'));
-    }));
+    ASSERT_TRUE(quorvane::test::KilledAtFileSize(
+        limit, [&] { SaveSetting(path_, "Paths", "CodecPath", std::string(2 * limit, 'n')); }));
     ASSERT_NE(ReadBytes(path_), before);
 
-    const SettingsFile settings(path_);
+    SettingsFile settings(path_);
     EXPECT_EQ(settings.ReadIntSetting("MainForm", "Width", 1), 640);
     EXPECT_EQ(settings.ReadTextSetting("Other", "keep", ""), "me");
     EXPECT_EQ(settings.ReadTextSetting("Paths", "CodecPath", "none"), "none");
     settings.WriteIntSetting("MainForm", "Top", 5);
+    settings.save();
     EXPECT_EQ(ReadBytes(path_), "[MainForm]\nWidth=640\nTop=5\n[Other]\nkeep=me\n");
     EXPECT_EQ(ReadBytes(folder_ / "link.ini"), ReadBytes(path_));
     EXPECT_EQ(ListDir(cache_ / "quorvane/backup"), std::vector<std::string>{});
@@ -445,7 +568,9 @@ TEST_F(SettingsFileTest, AWriteKilledHalfWayLosesNoSettings) {
 
 TEST_F(SettingsFileTest, WriteCreatesAMissingFolder) {
     const std::string nested = folder_ / "config/Quorvane/quorvane.ini";
-    SettingsFile(nested).WriteIntSetting("MainForm", "Width", 800);
+    SettingsFile settings(nested);
+    settings.WriteIntSetting("MainForm", "Width", 800);
+    settings.save();
     EXPECT_EQ(ReadBytes(nested), "[MainForm]\nWidth=800\n");
 }
 

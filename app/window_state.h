@@ -1,0 +1,60 @@
+// WindowState: what the main window keeps between runs, read once at start and written once at
+// close: its outer bounds, the GRFCodec path, the recent files, the game and its NewGRF folder.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/recent_files.h"
+#include "settings/settings_file.h"
+
+namespace app {
+
+class WindowState {
+  public:
+    // The outer bounds as the settings file holds them; nullopt where it holds none.
+    struct Placement {
+        std::optional<std::int32_t> width, height, left, top;
+    };
+
+    // Reads the settings file at settingsPath, once.
+    explicit WindowState(const std::string& settingsPath);
+
+    const std::string& settingsPath() const { return file_.fullPath(); }
+
+    const Placement& storedPlacement() const { return placement_; }
+
+    // The GRFCodec path as its box is to show it.
+    const QString& codecPathText() const { return codecPathShown_; }
+    // The path the box shows as bytes: while it shows the stored path unchanged, the stored
+    // bytes (a path that is not valid UTF-8 shows with replacement characters).
+    std::string codecPathBytes(const QString& shown) const;
+
+    RecentFiles& recentFiles() { return recent_; }
+    const RecentFiles& recentFiles() const { return recent_; }
+
+    // A game chosen before; empty where none was.
+    std::string gamePath() const;
+    void setGamePath(const std::string& path);
+    // The game's NewGRF folder chosen before among several; empty where none was.
+    std::string newGrfFolder() const;
+    void setNewGrfFolder(const std::string& folder);
+
+    // With the window's outer bounds and the GRFCodec path as its box shows it, merges what
+    // this run changed into the settings file as it is now, so that what another running
+    // window wrote meanwhile stays; writes nothing when nothing changed. Throws nfo::Error
+    // "Unable to write to FULLPATH".
+    void save(const QRect& outer, const QString& codecPathShown);
+
+  private:
+    settings::SettingsFile file_;
+    Placement placement_;
+    RecentFiles recent_;
+    std::string codecPathStored_;
+    QString codecPathShown_;
+};
+
+}  // namespace app
