@@ -12,6 +12,7 @@
 #include "game/game_text.h"
 #include "game/utf8.h"
 #include "gamecheck_files.h"
+#include "grfbuild/grf_container.h"
 
 namespace grfbuild {
 
@@ -338,26 +339,10 @@ std::string CheckTable(const std::vector<ClimateCheck>& checks) {
 }
 
 std::optional<nfo::Climate> GrfClimate(std::string_view grf) {
-    // Container version 1: each sprite is its 16-bit little-endian size, a type byte (FF for a
-    // pseudo-sprite) and its bytes.
-    auto sprite = [&grf](std::size_t at, std::string_view& bytes) {
-        if (at + 3 > grf.size()) {
-            return std::string_view::npos;
-        }
-        const std::size_t size = static_cast<unsigned char>(grf[at]) |
-                                 static_cast<std::size_t>(static_cast<unsigned char>(grf[at + 1]))
-                                     << 8;
-        if (static_cast<unsigned char>(grf[at + 2]) != 0xFF || at + 3 + size > grf.size()) {
-            return std::string_view::npos;
-        }
-        bytes = grf.substr(at + 3, size);
-        return at + 3 + size;
-    };
+    GrfReader reader(grf);
     std::string_view bytes;
-    const std::size_t next = sprite(0, bytes);
-    if (next == std::string_view::npos || sprite(next, bytes) == std::string_view::npos ||
-        bytes.size() != 6 || bytes.substr(0, 4) != std::string_view("\x07\x83\x01\x03", 4) ||
-        bytes[5] != '\0') {
+    if (!reader.next(bytes) || !reader.next(bytes) || bytes.size() != 6 ||
+        bytes.substr(0, 4) != std::string_view("\x07\x83\x01\x03", 4) || bytes[5] != '\0') {
         return std::nullopt;
     }
     const auto climate = static_cast<unsigned char>(bytes[4]);

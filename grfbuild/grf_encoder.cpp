@@ -1,6 +1,4 @@
-// The built-in encoder. The GRF it writes is container version 1, as `grfcodec -e` writes it:
-//   per sprite   <length:word LE> FF <length bytes>    sprite 0 included, in file order
-//   at the end   00 00 00 00 00 00                    a length of 0, then four 00 bytes
+// The built-in encoder, which writes the GRF as `grfcodec -e` does (grf_container.h).
 // Where GRFCodec would read a line in a way the line does not show (the header lines it skips,
 // a one-digit byte, a lone "/" as a comment), the line is refused rather than guessed at.
 #include "grfbuild/grf_encoder.h"
@@ -12,6 +10,7 @@
 #include <utility>
 
 #include "game/utf8.h"
+#include "grfbuild/grf_container.h"
 #include "nfo/byte_text.h"
 #include "nfo/line_splitter.h"
 #include "nfo/nfo_file.h"
@@ -213,7 +212,7 @@ class Encoder {
             bodyLine(nextLine());
         }
         finishSprite();
-        result_.bytes.append(6, '\0');
+        grf_.finish();
         return std::move(result_);
     }
 
@@ -222,8 +221,8 @@ class Encoder {
     struct OpenSprite {
         std::size_t line = 0;
         long long claimedBytes = 0;
-        long long number = 0;      // as its line gives it, else its place in the file
-        std::size_t lengthAt = 0;  // where its length goes in the GRF
+        long long number = 0;    // as its line gives it, else its place in the file
+        std::size_t dataAt = 0;  // where its bytes begin in the GRF
 
         std::string label() const { return "sprite " + std::to_string(number); }
     };
@@ -354,13 +353,13 @@ class Encoder {
             warn(lineNumber_, "sprite number " + std::to_string(*number) + " where " + expected +
                                   " was expected; it is encoded as sprite " + expected);
         }
+        grf_.beginSprite();
         sprite_ = OpenSprite{lineNumber_, claimed, number.value_or(place), result_.bytes.size()};
-        result_.bytes.append("\0\0\xFF", 3);
         appendData(line, at, true);
     }
 
     void continuationLine(std::string_view line, std::size_t first) {
-        const bool inSprite = sprite_ && result_.bytes.size() > sprite_->lengthAt + 3;
+        const bool inSprite = sprite_ && grf_.spriteSize() > 0;
         if (!inSprite && LooksLikeRealSprite(line)) {
             failRealSprite(line, first);
         }
@@ -384,7 +383,7 @@ class Encoder {
         if (problem) {
             describeProblem(line, *problem, spriteLine);
         }
-        if (sprite_ && result_.bytes.size() - sprite_->lengthAt - 3 > kMaxPseudoSpriteBytes) {
+        if (sprite_ && grf_.spriteSize() > kMaxPseudoSpriteBytes) {
             fail(sprite_->line, sprite_->label() + " has more than " +
                                     std::to_string(kMaxPseudoSpriteBytes) +
                                     " bytes, the most a sprite holds in a GRF of container "
@@ -434,8 +433,7 @@ class Encoder {
         }
         OpenSprite sprite = std::move(*sprite_);
         sprite_.reset();
-        std::string& bytes = result_.bytes;
-        const std::size_t size = bytes.size() - sprite.lengthAt - 3;
+        const std::size_t size = grf_.spriteSize();
         if (size == 0) {
             fail(sprite.line, sprite.label() + " has no bytes");
         }
@@ -444,11 +442,10 @@ class Encoder {
                                   " bytes but has " + std::to_string(size) + "; the " +
                                   std::to_string(size) + " bytes are encoded");
         }
-        bytes[sprite.lengthAt] = static_cast<char>(size & 0xFF);
-        bytes[sprite.lengthAt + 1] = static_cast<char>(size >> 8);
-        const std::size_t data = sprite.lengthAt + 3;
-        if (bytes[data] == '\x04' && size >= 4) {
-            result_.names += static_cast<unsigned char>(bytes[data + 3]);
+        grf_.endSprite();
+        const std::string_view bytes = std::string_view(result_.bytes).substr(sprite.dataAt);
+        if (bytes[0] == '\x04' && size >= 4) {
+            result_.names += static_cast<unsigned char>(bytes[3]);
         }
         ++result_.sprites;
     }
@@ -458,6 +455,7 @@ class Encoder {
     std::size_t lineNumber_ = 0;
     std::optional<OpenSprite> sprite_;
     EncodedGrf result_;
+    GrfWriter grf_{result_.bytes};
 };
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "grfbuild/grf_build.h"
+#include "grfbuild/grf_container.h"
 #include "nfo/error.h"
 
 namespace grfbuild {
 
-// Container version 1 stores a pseudo-sprite's length in 16 bits.
-inline constexpr std::size_t kMaxPseudoSpriteBytes = 65535;
 // A file can warn on every line; the first ones are kept, the rest only counted.
 inline constexpr std::size_t kKeptWarnings = 100;
 
