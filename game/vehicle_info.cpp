@@ -43,12 +43,10 @@ bool OfferedIn(const VehicleInfo& vehicle, nfo::Climate climate) {
 }
 
 std::string ClimateList(const VehicleInfo& vehicle) {
-    static constexpr std::array<const char*, 4> kNames = {"Temperate", "Arctic", "Tropical",
-                                                          "Toyland"};
     std::vector<const char*> names;
-    for (unsigned bit = 0; bit < kNames.size(); ++bit) {
-        if ((vehicle.climates & (1u << bit)) != 0) {
-            names.push_back(kNames[bit]);
+    for (const nfo::Climate climate : nfo::kAllClimates) {
+        if (OfferedIn(vehicle, climate)) {
+            names.push_back(nfo::ClimateText(climate));
         }
     }
     std::string out;

@@ -24,23 +24,6 @@ constexpr std::string_view kScriptMarker = " quorvane-check ";
 // reaches: its sprites are read there only when it is active.
 constexpr std::string_view kActivationStage = " in stage 5";
 
-struct ClimateWords {
-    const char* word;       // on our command line
-    const char* landscape;  // in the game's settings file
-};
-// By climate number.
-constexpr std::array<ClimateWords, std::size(nfo::kAllClimates)> kClimates = {{
-    {"temperate", "temperate"},
-    {"arctic", "arctic"},
-    {"tropical", "tropic"},
-    {"toyland", "toyland"},
-}};
-
-const ClimateWords* Words(nfo::Climate climate) {
-    const auto i = static_cast<std::size_t>(climate);
-    return i < kClimates.size() ? &kClimates[i] : nullptr;
-}
-
 // gamecheck/openttd.cfg.in names each value it leaves open once.
 void ReplaceOnce(std::string& text, std::string_view placeholder, std::string_view value) {
     text.replace(text.find(placeholder), placeholder.size(), value);
@@ -132,21 +115,24 @@ std::string Count(int n, const char* one, const char* many) {
 }  // namespace
 
 std::optional<nfo::Climate> ClimateFromWord(std::string_view word) {
-    std::string lower(word);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (std::size_t i = 0; i < kClimates.size(); ++i) {
-        if (lower == kClimates[i].word) {
-            return static_cast<nfo::Climate>(i);
+    const auto lower = [](std::string_view text) {
+        std::string out(text);
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return out;
+    };
+    for (const nfo::Climate climate : nfo::kAllClimates) {
+        if (lower(word) == lower(nfo::ClimateText(climate))) {
+            return climate;
         }
     }
     return std::nullopt;
 }
 
 std::string GameConfigText(nfo::Climate climate) {
-    const ClimateWords* words = Words(climate);
+    const char* landscape = nfo::NamesOf(climate).landscape;
     std::string text(kGameCheckConfig);
-    ReplaceOnce(text, "@LANDSCAPE@", words ? words->landscape : "temperate");
+    ReplaceOnce(text, "@LANDSCAPE@", *landscape != '\0' ? landscape : "temperate");
     ReplaceOnce(text, "@GRF_FILE@", kCheckGrfFileName);
     return text;
 }

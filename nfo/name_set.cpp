@@ -5,18 +5,14 @@ namespace nfo {
 
 const std::string NameSet::kNoName;
 
+const ClimateNames& NamesOf(Climate climate) {
+    static constexpr ClimateNames kNone = {"", ""};
+    const auto i = static_cast<std::size_t>(climate);
+    return i < kClimateNames.size() ? kClimateNames[i] : kNone;
+}
+
 const char* ClimateText(Climate climate) {
-    switch (climate) {
-        case Climate::Temperate:
-            return "Temperate";
-        case Climate::Arctic:
-            return "Arctic";
-        case Climate::Tropical:
-            return "Tropical";
-        case Climate::Toyland:
-            return "Toyland";
-    }
-    return "";
+    return NamesOf(climate).text;
 }
 
 const char* TabCaption(VehicleClass cls) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,21 @@ using GrfId = std::string;
 // Entry i is the name of vehicle index i; empty keeps the game's own name.
 using VehicleTable = std::vector<std::string>;
 
+// The one table of climate names, by climate number: as the window, the messages and the
+// command line name it (in any case there), and as the game's settings file does.
+struct ClimateNames {
+    const char* text;       // "Tropical"
+    const char* landscape;  // "tropic", the game's `landscape` setting
+};
+inline constexpr std::array<ClimateNames, std::size(kAllClimates)> kClimateNames = {{
+    {"Temperate", "temperate"},
+    {"Arctic", "arctic"},
+    {"Tropical", "tropic"},
+    {"Toyland", "toyland"},
+}};
+
+// The entry of kClimateNames; an empty one for a value that is no climate.
+const ClimateNames& NamesOf(Climate climate);
 const char* ClimateText(Climate climate);
 const char* TabCaption(VehicleClass cls);
 

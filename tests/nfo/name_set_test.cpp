@@ -96,5 +96,18 @@ TEST(NameSet, SwapGivesBackWhatItReplacesAndStoresNothingOutsideTheTable) {
     EXPECT_EQ(names.name(VehicleClass::Ships, 10), "Second");
 }
 
+// The one table of climate names, read by the window, the messages and the game check.
+TEST(ClimateNames, NameEachClimateByItsNumberAndNothingElse) {
+    const char* const texts[] = {"Temperate", "Arctic", "Tropical", "Toyland"};
+    const char* const landscapes[] = {"temperate", "arctic", "tropic", "toyland"};
+    for (const Climate climate : kAllClimates) {
+        const auto i = static_cast<std::size_t>(climate);
+        EXPECT_STREQ(ClimateText(climate), texts[i]);
+        EXPECT_STREQ(NamesOf(climate).landscape, landscapes[i]);
+    }
+    EXPECT_STREQ(ClimateText(static_cast<Climate>(4)), "");
+    EXPECT_STREQ(NamesOf(static_cast<Climate>(-1)).landscape, "");
+}
+
 }  // namespace
 }  // namespace nfo
