@@ -42,6 +42,7 @@
 #include "app/game_check_dialog.h"
 #include "app/grf_report_dialog.h"
 #include "app/grid_commands.h"
+#include "app/header_binding.h"
 #include "app/icons.h"
 #include "app/message_box.h"
 #include "app/name_grid_view.h"
@@ -130,7 +131,7 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     createControls();
     fitFont();
     createClimateBox();
-    bindHeaderInputs();
+    headerBinding_ = new HeaderBinding(cmbClimate, edtID, edtDescr, edtCopyright, history_, this);
     // Dropped files are opened once the drop is over: what opening asks is shown then.
     fileDrop_ = new NfoFileDrop(
         [this](const QString& file) {
@@ -412,64 +413,6 @@ void TbtnSaveTemp::createClimateBox() {
     setTabOrder(edtNfoFile, cmbClimate);
 }
 
-void TbtnSaveTemp::bindHeaderInputs() {
-    connect(cmbClimate, &QComboBox::activated, this,
-            [this](int index) { history_.setClimate(static_cast<nfo::Climate>(index)); });
-    connect(&history_, &EditHistory::climateChanged, this,
-            [this] { cmbClimate->setCurrentIndex(static_cast<int>(names_.climate())); });
-    connect(&history_, &EditHistory::headerChanged, this, &TbtnSaveTemp::showHeaderField);
-    RefuseUnstorable(edtID, game::CharacterRange::EightBit);
-    RefuseUnstorable(edtDescr, game::CharacterRange::AnyButNul);
-    RefuseUnstorable(edtCopyright, game::CharacterRange::AnyButNul);
-    connect(edtID, &QLineEdit::textEdited, this, [this](const QString& text) {
-        history_.typeHeader(HeaderField::FileId, FileIdBytes(text));
-    });
-    connect(edtDescr, &QLineEdit::textEdited, this, [this](const QString& text) {
-        history_.typeHeader(HeaderField::Description, StoredText(names_.description(), text));
-    });
-    connect(edtCopyright, &QLineEdit::textEdited, this, [this](const QString& text) {
-        history_.typeHeader(HeaderField::Copyright, StoredText(names_.copyright(), text));
-    });
-    // After the edits above are stored, so that the marks see the stored bytes. A change of
-    // form is a step of its own.
-    for (const auto& [edit, field] : {std::pair{edtDescr, HeaderField::Description},
-                                      std::pair{edtCopyright, HeaderField::Copyright}}) {
-        MarkUnprintable(
-            edit, [this, field = field] { return HeaderText(names_, field); },
-            [this, field = field](std::string bytes) {
-                history_.endTyping();
-                history_.typeHeader(field, std::move(bytes));
-                history_.endTyping();
-            });
-    }
-    for (QLineEdit* edit : {edtID, edtDescr, edtCopyright}) {
-        edit->installEventFilter(this);
-    }
-}
-
-void TbtnSaveTemp::showHeaderField(HeaderField field) {
-    QLineEdit* edit = field == HeaderField::FileId        ? edtID
-                      : field == HeaderField::Description ? edtDescr
-                                                          : edtCopyright;
-    const std::string& bytes = HeaderText(names_, field);
-    const QString text = field == HeaderField::FileId ? FileIdText(bytes) : ShownText(bytes);
-    // Only when it differs: the typing that made the change keeps its cursor.
-    if (edit->text() != text) {
-        edit->setText(text);
-    }
-    // The same text may stand for other bytes (a change of form undone).
-    RefreshMarks(edit);
-}
-
-namespace {
-bool IsHistoryKey(const QKeyEvent* key) {
-    const QKeyCombination combination = key->keyCombination();
-    return combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
-           combination == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
-           combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
-}
-}  // namespace
-
 bool TbtnSaveTemp::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         // A tab's sheet, shown for the first time: its grid is made now.
@@ -477,28 +420,6 @@ bool TbtnSaveTemp::eventFilter(QObject* watched, QEvent* event) {
             Grids[static_cast<std::size_t>(tab)];
             return false;
         }
-    }
-    if (watched != edtID && watched != edtDescr && watched != edtCopyright) {
-        return QWidget::eventFilter(watched, event);
-    }
-    // The header boxes: what is typed into one is a step once the focus leaves it, and the
-    // history keys act on the history, which holds the typing, not on the box's own undo.
-    switch (event->type()) {
-        case QEvent::FocusOut:
-            history_.endTyping();
-            break;
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-            if (IsHistoryKey(static_cast<QKeyEvent*>(event))) {
-                if (event->type() == QEvent::KeyPress) {
-                    return true;
-                }
-                event->ignore();
-                return true;
-            }
-            break;
-        default:
-            break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -510,12 +431,7 @@ void TbtnSaveTemp::connectCommand(Sender* sender, Signal signal, void (TbtnSaveT
 }
 
 void TbtnSaveTemp::showNamesFromDocument() {
-    cmbClimate->setCurrentIndex(static_cast<int>(names_.climate()));
-    edtID->setText(FileIdText(names_.fileId()));
-    edtDescr->setText(ShownText(names_.description()));
-    edtCopyright->setText(ShownText(names_.copyright()));
-    RefreshMarks(edtDescr);
-    RefreshMarks(edtCopyright);
+    headerBinding_->showDocument();
     reloadGrids();
 }
 

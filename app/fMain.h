@@ -37,6 +37,7 @@ class DocumentCommands;
 class FindBar;
 class FindCommands;
 class GridCommands;
+class HeaderBinding;
 class TbtnSaveTemp;
 
 inline constexpr QSize kDesignedClientSize(729, 516);
@@ -264,13 +265,11 @@ class TbtnSaveTemp : public QWidget {
     void fitFont();
     // Made once the font is settled: a font change would make a combo box build its list.
     void createClimateBox();
-    void bindHeaderInputs();
     // Connects a trigger to a handler through the error-box guard.
     template <class Signal, class Sender>
     void connectCommand(Sender* sender, Signal signal, void (TbtnSaveTemp::*handler)());
     void showNamesFromDocument();
     void reloadGrids();
-    void showHeaderField(HeaderField field);
     // Fills mnuRecentFiles once it is made.
     void showRecentFiles();
     void checkInGame(bool everyClimate);
@@ -300,6 +299,7 @@ class TbtnSaveTemp : public QWidget {
     DocumentCommands* documentCommands_ = nullptr;
     GridCommands* gridCommands_ = nullptr;
     FindCommands* findCommands_ = nullptr;
+    HeaderBinding* headerBinding_ = nullptr;
 };
 
 // The settings file of windows made without one: SettingsFilePath(), the file beside the

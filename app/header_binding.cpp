@@ -1,0 +1,116 @@
+// HeaderBinding: typing into the header boxes as steps, and the history's changes shown there.
+#include "app/header_binding.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <utility>
+
+#include "app/text_binding.h"
+#include "app/vehicle_hints.h"
+
+namespace app {
+
+namespace {
+
+bool IsHistoryKey(const QKeyEvent* key) {
+    const QKeyCombination combination = key->keyCombination();
+    return combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+           combination == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+
+}  // namespace
+
+HeaderBinding::HeaderBinding(QComboBox* climate, QLineEdit* fileId, QLineEdit* description,
+                             QLineEdit* copyright, EditHistory& history, QObject* parent)
+    : QObject(parent),
+      climate_(climate),
+      fileId_(fileId),
+      description_(description),
+      copyright_(copyright),
+      history_(history) {
+    const nfo::NameSet& names = history_.names();
+    connect(climate_, &QComboBox::activated, this,
+            [this](int index) { history_.setClimate(static_cast<nfo::Climate>(index)); });
+    connect(&history_, &EditHistory::climateChanged, this,
+            [this, &names] { climate_->setCurrentIndex(static_cast<int>(names.climate())); });
+    connect(&history_, &EditHistory::headerChanged, this, &HeaderBinding::showField);
+    RefuseUnstorable(fileId_, game::CharacterRange::EightBit);
+    RefuseUnstorable(description_, game::CharacterRange::AnyButNul);
+    RefuseUnstorable(copyright_, game::CharacterRange::AnyButNul);
+    connect(fileId_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        history_.typeHeader(HeaderField::FileId, FileIdBytes(text));
+    });
+    connect(description_, &QLineEdit::textEdited, this, [this, &names](const QString& text) {
+        history_.typeHeader(HeaderField::Description, StoredText(names.description(), text));
+    });
+    connect(copyright_, &QLineEdit::textEdited, this, [this, &names](const QString& text) {
+        history_.typeHeader(HeaderField::Copyright, StoredText(names.copyright(), text));
+    });
+    // After the edits above are stored, so that the marks see the stored bytes. A change of
+    // form is a step of its own.
+    for (HeaderField field : {HeaderField::Description, HeaderField::Copyright}) {
+        MarkUnprintable(
+            edit(field), [&names, field] { return HeaderText(names, field); },
+            [this, field](std::string bytes) {
+                history_.endTyping();
+                history_.typeHeader(field, std::move(bytes));
+                history_.endTyping();
+            });
+    }
+    for (QLineEdit* box : {fileId_, description_, copyright_}) {
+        box->installEventFilter(this);
+    }
+}
+
+QLineEdit* HeaderBinding::edit(HeaderField field) const {
+    return field == HeaderField::FileId        ? fileId_
+           : field == HeaderField::Description ? description_
+                                               : copyright_;
+}
+
+void HeaderBinding::showDocument() {
+    const nfo::NameSet& names = history_.names();
+    climate_->setCurrentIndex(static_cast<int>(names.climate()));
+    fileId_->setText(FileIdText(names.fileId()));
+    description_->setText(ShownText(names.description()));
+    copyright_->setText(ShownText(names.copyright()));
+    RefreshMarks(description_);
+    RefreshMarks(copyright_);
+}
+
+void HeaderBinding::showField(HeaderField field) {
+    QLineEdit* box = edit(field);
+    const std::string& bytes = HeaderText(history_.names(), field);
+    const QString text = field == HeaderField::FileId ? FileIdText(bytes) : ShownText(bytes);
+    // Only when it differs: the typing that made the change keeps its cursor.
+    if (box->text() != text) {
+        box->setText(text);
+    }
+    // The same text may stand for other bytes (a change of form undone).
+    RefreshMarks(box);
+}
+
+bool HeaderBinding::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FocusOut:
+            history_.endTyping();
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            if (IsHistoryKey(static_cast<QKeyEvent*>(event))) {
+                // Not the box's own: the window's Undo and Redo take the keys.
+                if (event->type() == QEvent::ShortcutOverride) {
+                    event->ignore();
+                }
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+// HeaderBinding: the climate box and the three header boxes, bound to the document's history.
+#pragma once
+
+#include <QObject>
+
+#include "app/undo_commands.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace app {
+
+// What is typed into a header box is stored at once, as the game's text rule has it, and is a
+// step of the history once the focus leaves the box; the history keys in a box act on the
+// history, which holds the typing, not on the box's own undo. Every change the history makes
+// (an undo, say) is shown in the box it is about.
+class HeaderBinding : public QObject {
+    Q_OBJECT
+  public:
+    HeaderBinding(QComboBox* climate, QLineEdit* fileId, QLineEdit* description,
+                  QLineEdit* copyright, EditHistory& history, QObject* parent = nullptr);
+
+    // Shows the document's header anew (a file opened).
+    void showDocument();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void showField(HeaderField field);
+    QLineEdit* edit(HeaderField field) const;
+
+    QComboBox* climate_;
+    QLineEdit* fileId_;
+    QLineEdit* description_;
+    QLineEdit* copyright_;
+    EditHistory& history_;
+};
+
+}  // namespace app
