@@ -56,7 +56,6 @@
 #include "nfo/error.h"
 #include "nfo/nfo_file.h"
 #include "nfo/safe_file.h"
-#include "settings/settings_file.h"
 
 namespace app {
 
@@ -83,11 +82,6 @@ Button* GlyphButton(QWidget* parent, const char* name, const QString& text, cons
     return button;
 }
 
-std::optional<std::string>& DefaultSettingsPathOverride() {
-    static std::optional<std::string> path;
-    return path;
-}
-
 // Zero until a window manager has framed the window.
 QMargins FrameMargins(const QWidget* window) {
     const QRect client = window->geometry();
@@ -97,14 +91,6 @@ QMargins FrameMargins(const QWidget* window) {
 }
 
 }  // namespace
-
-std::string DefaultSettingsPath() {
-    return DefaultSettingsPathOverride().value_or(settings::SettingsFilePath());
-}
-
-void SetDefaultSettingsPath(std::optional<std::string> path) {
-    DefaultSettingsPathOverride() = std::move(path);
-}
 
 namespace {
 constexpr QRect kClimateBox(56, 68, 177, 21);

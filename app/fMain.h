@@ -302,10 +302,4 @@ class TbtnSaveTemp : public QWidget {
     HeaderBinding* headerBinding_ = nullptr;
 };
 
-// The settings file of windows made without one: SettingsFilePath(), the file beside the
-// program, unless another was set. Only tests set one, so that none of them reads or writes
-// the program's own file.
-std::string DefaultSettingsPath();
-void SetDefaultSettingsPath(std::optional<std::string> path);
-
 }  // namespace app

@@ -2,6 +2,7 @@
 #include "app/window_state.h"
 
 #include <QFile>
+#include <utility>
 
 #include "app/document.h"
 #include "settings/settings_keys.h"
@@ -20,7 +21,20 @@ std::optional<std::int32_t> StoredWindowSetting(const settings::SettingsFile& fi
     return std::nullopt;
 }
 
+std::optional<std::string>& DefaultSettingsPathOverride() {
+    static std::optional<std::string> path;
+    return path;
+}
+
 }  // namespace
+
+std::string DefaultSettingsPath() {
+    return DefaultSettingsPathOverride().value_or(settings::SettingsFilePath());
+}
+
+void SetDefaultSettingsPath(std::optional<std::string> path) {
+    DefaultSettingsPathOverride() = std::move(path);
+}
 
 WindowState::WindowState(const std::string& settingsPath)
     : file_(settingsPath),
