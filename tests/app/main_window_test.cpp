@@ -27,6 +27,7 @@
 #include "app/fMain.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/message_log.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_files.h"
 
@@ -45,9 +46,7 @@ class MainWindow : public ::testing::Test {
             primed.push_back(dialog.selectedFiles().value(0));
             return quorvane::test::NextFileAnswer(files);
         };
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
     }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -282,9 +281,7 @@ LateTabSeen ShowShipsTab(const QString& file, bool everyGridFirst) {
             EXPECT_NE(grid, nullptr);
         }
     }
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(ShowActive(window));
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
     window.cmbClimate->setFocus();
     QTest::keyClick(window.cmbClimate, Qt::Key_Down);

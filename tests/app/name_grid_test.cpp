@@ -20,6 +20,7 @@
 #include <QToolTip>
 
 #include "tests/support/menu_choice.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/typing.h"
 
 #include "app/name_grid_view.h"
@@ -286,9 +287,7 @@ class NameGrid : public ::testing::Test {
     void SetUp() override {
         app::SetUpNameGrid(&grid, &model);
         grid.resize(700, 300);
-        grid.show();
-        grid.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        ASSERT_TRUE(ShowActive(grid));
     }
     QLineEdit* editor() { return grid.viewport()->findChild<QLineEdit*>(); }
 

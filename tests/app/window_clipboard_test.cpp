@@ -18,6 +18,7 @@
 #include "app/fMain.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/message_log.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/typing.h"
 
 namespace {
@@ -41,9 +42,7 @@ class WindowClipboard : public ::testing::Test {
             }
             window.gridModel(cls)->reload();
         }
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
     }
 
     QTableView* grid(VehicleClass cls) {

@@ -16,6 +16,7 @@
 #include "nfo/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -31,9 +32,7 @@ class WindowDialogs : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
     }
 
     // Opens the dialog with the button, types the path into its name box in one go as a fast

@@ -35,12 +35,7 @@ namespace {
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
 using quorvane::test::ReadAll;
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using quorvane::test::WriteAll;
 
 // The screen as a save would write it: every header input and every name cell, compared
 // with the document.
@@ -207,7 +202,7 @@ TEST_F(WindowFiles, SavingOverAFileNotReadWholeAsksFirst) {
     for (const PartCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = path("part.nfo");
-        Write(file, c.text);
+        WriteAll(file, c.text);
         log.shown.clear();
         QSignalSpy modified(&window, &TbtnSaveTemp::modifiedChanged);
         select(file);
@@ -381,7 +376,7 @@ TEST_F(WindowFiles, AFailedLoadShowsWhatTheDocumentHolds) {
         SCOPED_TRACE(text.toStdString());
         edit();
         const QString file = path("failing.nfo");
-        Write(file, text);
+        WriteAll(file, text);
         log.shown.clear();
         log.answers = {QMessageBox::Discard};  // the typing is let go
         select(file);

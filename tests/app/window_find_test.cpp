@@ -15,6 +15,7 @@
 #include "app/find_bar.h"
 #include "game/vehicle_info.h"
 #include "tests/support/message_log.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/typing.h"
 
 namespace {
@@ -93,9 +94,7 @@ class WindowFind : public ::testing::Test {
             }
             window.gridModel(cls)->reload();
         }
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
         window.GridTrains->setFocus();
     }
 

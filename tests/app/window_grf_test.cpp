@@ -34,25 +34,8 @@ namespace fs = std::filesystem;
 using app::GrfReportDialog;
 using app::TbtnSaveTemp;
 using quorvane::test::ReadBytes;
+using quorvane::test::ScopedEnv;
 using quorvane::test::WriteBytes;
-
-// Sets an environment variable for the test's lifetime.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 QString Native(const fs::path& path) {
     return QString::fromStdString(path.string());
@@ -114,10 +97,9 @@ class WindowGrf : public ::testing::Test {
 
     QTemporaryDir dir;
     // Only what the test puts in bin/ could start as a terminal: none does.
-    ScopedEnvironment path_{"PATH", (fs::path(dir.path().toStdString()) / "bin").string()};
-    ScopedEnvironment home_{"HOME", (fs::path(dir.path().toStdString()) / "home").string()};
-    ScopedEnvironment data_{"XDG_DATA_HOME",
-                            (fs::path(dir.path().toStdString()) / "data").string()};
+    ScopedEnv path_{"PATH", (fs::path(dir.path().toStdString()) / "bin").string()};
+    ScopedEnv home_{"HOME", (fs::path(dir.path().toStdString()) / "home").string()};
+    ScopedEnv data_{"XDG_DATA_HOME", (fs::path(dir.path().toStdString()) / "data").string()};
     MessageLog log;
     std::unique_ptr<TbtnSaveTemp> window;
     std::optional<QString> nextFile;

@@ -21,6 +21,7 @@
 #include "app/fMain.h"
 #include "game/vehicle_info.h"
 #include "nfo/nfo_file.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/window_files.h"
 
 namespace {
@@ -39,9 +40,7 @@ class WindowHints : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
     }
 
     QTableView* grid(VehicleClass cls) { return window.Grids[static_cast<std::size_t>(cls)]; }

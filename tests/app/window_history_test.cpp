@@ -22,7 +22,9 @@
 #include "app/split_button.h"
 #include "nfo/nfo_file.h"
 #include "tests/support/message_log.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/typing.h"
+#include "tests/support/window_files.h"
 
 namespace {
 
@@ -35,17 +37,9 @@ class WindowHistory : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         window.askForFile = [this](QFileDialog& dialog) -> std::optional<QString> {
             asked.push_back(dialog.objectName());
-            if (files.empty()) {
-                ADD_FAILURE() << "a file dialog was not expected";
-                return std::nullopt;
-            }
-            std::optional<QString> answer = files.front();
-            files.pop_front();
-            return answer;
+            return quorvane::test::NextFileAnswer(files);
         };
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
     }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -69,8 +63,7 @@ class WindowHistory : public ::testing::Test {
     // "Save NFO" pressed; the file's bytes.
     QByteArray save() {
         QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
-        QFile file(window.edtNfoFile->text());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        return quorvane::test::ReadAll(window.edtNfoFile->text());
     }
 
     // A key pressed where the focus is, as the keyboard sends it; then what it set off
@@ -332,9 +325,7 @@ TEST_F(WindowHistory, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) 
         nfo::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
         files.push_back(file);
         QTest::mouseClick(other.btnNfoSelect, Qt::LeftButton);
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(ShowActive(other));
         TypeIntoNameCell(other, VehicleClass::Ships, 4, QStringLiteral("Unsaved"));
         log.shown.clear();
         log.answers = c.answers;

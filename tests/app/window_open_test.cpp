@@ -23,6 +23,7 @@
 #include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
 #include "tests/support/message_log.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/typing.h"
 #include "tests/support/window_files.h"
 
@@ -65,9 +66,7 @@ class WindowOpen : public ::testing::Test {
         made->askForFile = [this](QFileDialog&) -> std::optional<QString> {
             return quorvane::test::NextFileAnswer(files);
         };
-        made->show();
-        made->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));
+        EXPECT_TRUE(ShowActive(*made));
         return made;
     }
 

@@ -25,6 +25,7 @@
 #include "nfo/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/typing.h"
+#include "tests/support/window_files.h"
 
 namespace {
 
@@ -71,16 +72,8 @@ class WindowSettings : public ::testing::Test {
 
     QString iniPath() const { return dir.filePath(QStringLiteral("quorvane.ini")); }
 
-    QByteArray iniText() const {
-        QFile file(iniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    void writeIni(const QByteArray& text) const {
-        QFile file(iniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    }
+    QByteArray iniText() const { return quorvane::test::ReadAll(iniPath()); }
+    void writeIni(const QByteArray& text) const { quorvane::test::WriteAll(iniPath(), text); }
 
     // One run of the program: the window made, shown, used, closed as the user closes it,
     // and destroyed.

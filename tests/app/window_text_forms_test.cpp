@@ -26,18 +26,16 @@
 #include "nfo/nfo_file.h"
 #include "tests/support/menu_choice.h"
 #include "tests/support/message_log.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/typing.h"
+#include "tests/support/window_files.h"
 
 namespace {
 
 using app::NameTableModel;
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using quorvane::test::ReadAll;
 
 // The name line of a vehicle in a saved file, without its line end; empty when there is none.
 std::string NameLine(const QByteArray& file, int cls, int index) {
@@ -62,17 +60,9 @@ class WindowTextForms : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
         window.askForFile = [this](QFileDialog&) -> std::optional<QString> {
-            if (files.empty()) {
-                ADD_FAILURE() << "a file dialog was not expected";
-                return std::nullopt;
-            }
-            const QString answer = files.front();
-            files.pop_front();
-            return answer;
+            return quorvane::test::NextFileAnswer(files);
         };
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
     }
 
     QString path(const QString& name) const { return folder + u'/' + name; }
@@ -95,7 +85,7 @@ class WindowTextForms : public ::testing::Test {
         dir.filePath(QStringLiteral("\u0418\u043C\u0435\u043D\u0430 \u540D\u524D"));
     MessageLog log;
     TbtnSaveTemp window;
-    std::deque<QString> files;
+    std::deque<std::optional<QString>> files;
 };
 
 TEST_F(WindowTextForms, TypedCyrillicIsSavedInUnicodeFormAndShownAgainWhenLoaded) {

@@ -8,23 +8,8 @@
 set -u
 program=$1
 closer=$2
-for tool in Xvfb xwininfo xclip xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-clip_pid=
-cleanup() {
-  [ -n "$clip_pid" ] && kill "$clip_pid" 2>/dev/null
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/xvfb_start.sh"
+begin_x_test Xvfb xwininfo xclip xdotool
 start_private_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 cp "$program" "$work/quorvane"
 # A file as Quorvane writes it: Trains 0 is "Rocket".

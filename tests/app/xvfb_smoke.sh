@@ -6,21 +6,8 @@
 set -u
 program=$1
 closer=$2
-for tool in Xvfb xwininfo; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/xvfb_start.sh"
+begin_x_test Xvfb xwininfo
 start_private_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 # The settings file lives beside the program; a copy keeps the build folder's one untouched.
 cp "$program" "$work/quorvane"

@@ -1,5 +1,29 @@
-# Sourced by the X tests: starts a private Xvfb server and points Qt at it, and closes the
-# program's window as a user would.
+# Sourced by the X tests: their scratch folder and clean-up, a private Xvfb server that Qt is
+# pointed at, and closing the program's window as a user would.
+
+# Exits 77 (skipped) unless every tool named is installed; then makes the scratch folder $work
+# and ends, when the script ends, whatever of app_pid, clip_pid, wm_pid and xvfb_pid runs.
+begin_x_test() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+  work=$(mktemp -d)
+  xvfb_pid=
+  wm_pid=
+  app_pid=
+  clip_pid=
+  trap end_x_test EXIT
+}
+
+end_x_test() {
+  local pid
+  for pid in "$clip_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+
 # Needs $work (a scratch folder); sets xvfb_pid and DISPLAY. Returns 1 when Xvfb did not start.
 start_private_xvfb() {
   # A display number that no other server holds; Xvfb reports the one it took.

@@ -170,15 +170,13 @@ TEST(GameRun, TheUsersOwnGameFilesAreNeitherReadNorChanged) {
     quorvane::test::WriteBytes(oldFolder / std::string(kCheckGrfFileName), userGrf);
     const std::vector<std::string> before = quorvane::test::ListDir(home.path());
 
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
-    ::setenv("HOME", home.path().c_str(), 1);
-    ::unsetenv("XDG_CONFIG_HOME");
-    ::unsetenv("XDG_DATA_HOME");
     const nfo::NameSet names = RocketAndFerry();
-    const GameCheckOutcome outcome =
-        RunGameCheck({game, EncodeWithGrfcodec(names), {Climate::Arctic}});
-    ::setenv("HOME", savedHome.c_str(), 1);
+    const GameCheckOutcome outcome = [&] {
+        const quorvane::test::ScopedEnv homeOfTest("HOME", home.path());
+        const quorvane::test::ScopedEnv noConfigHome("XDG_CONFIG_HOME", std::nullopt);
+        const quorvane::test::ScopedEnv noDataHome("XDG_DATA_HOME", std::nullopt);
+        return RunGameCheck({game, EncodeWithGrfcodec(names), {Climate::Arctic}});
+    }();
 
     ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
     const GameRun& run = outcome.runs.at(0).run;
@@ -340,12 +338,12 @@ TEST(FindGame, MissingConfiguredAndSandboxedGames) {
                   "OpenTTD from the system's packages (openttd) or choose another program file.");
 
     // Found on PATH the same way.
-    const char* oldPath = std::getenv("PATH");
-    const std::string savedPath = oldPath ? oldPath : "";
-    ::setenv("PATH", (dir.path() + "/flatpak/exports/bin").c_str(), 1);
-    EXPECT_NE(quorvane::test::ErrorOf([&] { FindGame("", {}); }).find("Flatpak"),
-              std::string::npos);
-    ::setenv("PATH", dir.path().c_str(), 1);
+    {
+        const quorvane::test::ScopedEnv path("PATH", dir.path() + "/flatpak/exports/bin");
+        EXPECT_NE(quorvane::test::ErrorOf([&] { FindGame("", {}); }).find("Flatpak"),
+                  std::string::npos);
+    }
+    const quorvane::test::ScopedEnv path("PATH", dir.path());
     EXPECT_EQ(quorvane::test::ErrorOf([&] { FindGame("", {}); }),
               "OpenTTD was not found. Install the game and a base graphics set, for example with "
               "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
@@ -353,7 +351,6 @@ TEST(FindGame, MissingConfiguredAndSandboxedGames) {
     const std::string plain = dir / "openttd";
     grftest::WriteScript(plain, "#!/bin/sh\n");
     EXPECT_EQ(FindGame("", {}), plain);
-    ::setenv("PATH", savedPath.c_str(), 1);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 using quorvane::test::ErrorOf;
 using quorvane::test::ListDir;
 using quorvane::test::ReadBytes;
+using quorvane::test::ScopedEnv;
 using quorvane::test::TempDir;
 using quorvane::test::WriteBytes;
 
@@ -84,17 +85,15 @@ TEST(NewGrfFolders, OnWindowsAndMacOsTheOpenTtdFolderInDocuments) {
 }
 
 TEST(NewGrfFolders, TheEnvironmentGivesHomeAndAnAbsoluteDataHome) {
-    const char* savedHome = std::getenv("HOME");
-    const char* savedData = std::getenv("XDG_DATA_HOME");
-    const std::string home = savedHome ? savedHome : "";
-    const std::string data = savedData ? savedData : "";
-    ::setenv("HOME", "/home/ann", 1);
-    ::setenv("XDG_DATA_HOME", "/srv/data", 1);
-    const UserFolders absolute = UserFoldersFromEnvironment();
-    ::setenv("XDG_DATA_HOME", "relative/data", 1);
-    const UserFolders relative = UserFoldersFromEnvironment();
-    savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
-    savedData ? ::setenv("XDG_DATA_HOME", data.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    const ScopedEnv home("HOME", "/home/ann");
+    const UserFolders absolute = [] {
+        const ScopedEnv data("XDG_DATA_HOME", "/srv/data");
+        return UserFoldersFromEnvironment();
+    }();
+    const UserFolders relative = [] {
+        const ScopedEnv data("XDG_DATA_HOME", "relative/data");
+        return UserFoldersFromEnvironment();
+    }();
 
     EXPECT_EQ(absolute.home, "/home/ann");
     EXPECT_EQ(absolute.xdgDataHome, "/srv/data");
