@@ -1,7 +1,6 @@
 // The program's pictures, read from the PNG files compiled in from app/quorvane.qrc.
 #include "app/icons.h"
 
-#include <QDir>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -36,21 +35,16 @@ QIcon FromPngFiles(const QStringList& files) {
 
 QIcon AppIcon() {
     EnsureResources();
-    // Drawn for the pixel grid at each size; quorvane.svg is their source and the desktop's.
+    // Drawn from quorvane.svg, the desktop's icon, at its own size and half of it.
     return FromPngFiles(
         {QStringLiteral(":/icons/quorvane-16.png"), QStringLiteral(":/icons/quorvane-32.png")});
 }
 
 QIcon Glyph(const QString& name) {
-    // Every size there is of it ("nfo-save-16x16.png", "nfo-save-32x32.png"), so that a screen
-    // at one or two device pixels per pixel shows it unscaled.
     EnsureResources();
-    const QDir folder(QStringLiteral(":/icons"));
-    QStringList files;
-    for (const QString& file : folder.entryList({name + QStringLiteral("-*x*.png")}, QDir::Files)) {
-        files.append(folder.filePath(file));
-    }
-    return FromPngFiles(files);
+    // At one and two device pixels per pixel, so that neither scale shows the other scaled.
+    const QString file = QStringLiteral(":/icons/") + name;
+    return FromPngFiles({file + QStringLiteral(".png"), file + QStringLiteral("@2x.png")});
 }
 
 }  // namespace app

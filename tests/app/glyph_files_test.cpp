@@ -15,18 +15,18 @@ struct DrawnFile {
 };
 
 // The glyphs at their own size and twice that; the icon at its own size (32) and half of it.
-constexpr DrawnFile kDrawnFiles[] = {{"nfo-select", "nfo-select-16x16.png", 2},
-                                     {"nfo-select", "nfo-select-32x32.png", 4},
-                                     {"nfo-save", "nfo-save-16x16.png", 2},
-                                     {"nfo-save", "nfo-save-32x32.png", 4},
-                                     {"about", "about-16x16.png", 2},
-                                     {"about", "about-32x32.png", 4},
-                                     {"clear", "clear-16x16.png", 2},
-                                     {"clear", "clear-32x32.png", 4},
-                                     {"make-grf", "make-grf-16x16.png", 2},
-                                     {"make-grf", "make-grf-32x32.png", 4},
-                                     {"folder-open", "folder-open-17x12.png", 2},
-                                     {"folder-open", "folder-open-34x24.png", 4},
+constexpr DrawnFile kDrawnFiles[] = {{"nfo-select", "nfo-select.png", 2},
+                                     {"nfo-select", "nfo-select@2x.png", 4},
+                                     {"nfo-save", "nfo-save.png", 2},
+                                     {"nfo-save", "nfo-save@2x.png", 4},
+                                     {"about", "about.png", 2},
+                                     {"about", "about@2x.png", 4},
+                                     {"clear", "clear.png", 2},
+                                     {"clear", "clear@2x.png", 4},
+                                     {"make-grf", "make-grf.png", 2},
+                                     {"make-grf", "make-grf@2x.png", 4},
+                                     {"folder-open", "folder-open.png", 2},
+                                     {"folder-open", "folder-open@2x.png", 4},
                                      {"quorvane", "quorvane-32.png", 2},
                                      {"quorvane", "quorvane-16.png", 1}};
 

@@ -614,10 +614,9 @@ TEST_F(MainWindow, GlyphsAndTheIconAreDrawnSharpAtOneAndTwoTimes) {
             EXPECT_EQ(shown, size * dpr);
             EXPECT_GT(opaque, shown.width() * shown.height() / 5);
             // Each scale has a file of its own, shown as it is rather than scaled from the other.
-            const QImage drawn(QStringLiteral(QUORVANE_ICONS "/%1-%2x%3.png")
-                                   .arg(QLatin1String(file))
-                                   .arg(shown.width())
-                                   .arg(shown.height()));
+            const QImage drawn(
+                QStringLiteral(QUORVANE_ICONS "/%1%2.png")
+                    .arg(QLatin1String(file), QLatin1String(dpr == 1.0 ? "" : "@2x")));
             ASSERT_FALSE(drawn.isNull());
             EXPECT_EQ(pixels(button->icon().pixmap(size, dpr)),
                       drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
