@@ -1,5 +1,5 @@
-// The start-up benchmark's yardstick: a Qt Widgets program that shows one empty widget of the
-// main window's size.
+// Measured beside the start-up benchmark's yardstick: a Qt Widgets program that shows one empty
+// widget of the main window's size.
 #include <QApplication>
 #include <QWidget>
 

@@ -1,5 +1,5 @@
-// A second yardstick of the start-up benchmark: the empty program's widget with one line of text
-// on it, which is what showing any text at all costs (the font database and its fonts).
+// The start-up benchmark's yardstick: the empty program's widget with one line of text on it,
+// which is what showing any text at all costs (the font database and its fonts).
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>

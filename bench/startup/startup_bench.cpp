@@ -1,9 +1,10 @@
-// Start-up of the real program to its first shown window, against an empty Qt Widgets program
-// that shows one empty widget of the main window's size (729x516), and the same widget with one
-// line of text. They are started in turn (A B C A B C ...); each run is timed from just before it
-// is started to its first window shown and painted, which the probe plug-in reports, and its peak
-// memory is the largest resident set the system counted for it. Medians and their ratios are
-// printed at the end.
+// Start-up of the real program to its first shown window, against a Qt Widgets program that
+// shows one widget of the main window's size (729x516) with one line of text on it, the font
+// set-up that any window with text pays; the same widget empty is measured beside them. They are
+// started in turn (A B C A B C ...); each run is timed from just before it is started to its
+// first window shown and painted, which the probe plug-in reports, and its peak memory is the
+// largest resident set the system counted for it. Medians and their ratios are printed at the
+// end; a run of five rounds or more ends with 1 when the program is over a limit.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -245,30 +246,38 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Each side against the empty window, run by run and as medians.
+    // Each side against the line of text, run by run and as medians.
     const auto ratio = [&](const Side& side, std::vector<double> Side::*values) {
         std::vector<double> ratios;
         for (std::size_t i = 0; i < (side.*values).size(); ++i) {
-            ratios.push_back((side.*values)[i] / (empty.*values)[i]);
+            ratios.push_back((side.*values)[i] / (label.*values)[i]);
         }
-        return std::pair(bench::Median(side.*values) / bench::Median(empty.*values),
+        return std::pair(bench::Median(side.*values) / bench::Median(label.*values),
                          bench::Median(ratios));
     };
+    constexpr double kTimeLimit = 1.3;
+    constexpr double kPeakLimit = 1.3;
     std::printf("\nstart-up to the first shown window (%s), medians of %d alternated runs\n",
                 display.platform.c_str(), rounds);
     std::printf("%-18s %12s %12s %12s %10s %10s %10s\n", "", "empty window", "one text line",
-                "Quorvane", "text/empty", "ours/empty", "must reach");
-    const auto [labelTime, labelTimePairs] = ratio(label, &Side::milliseconds);
+                "Quorvane", "empty/text", "ours/text", "limit");
+    const auto [emptyTime, emptyTimePairs] = ratio(empty, &Side::milliseconds);
     const auto [ourTime, ourTimePairs] = ratio(ours, &Side::milliseconds);
-    std::printf("%-18s %9.1f ms %9.1f ms %9.1f ms %9.2fx %9.2fx %10s   (pairs %.2fx)\n", "time",
+    std::printf("%-18s %9.1f ms %9.1f ms %9.1f ms %9.2fx %9.2fx %9.2fx   (pairs %.2fx)\n", "time",
                 bench::Median(empty.milliseconds), bench::Median(label.milliseconds),
-                bench::Median(ours.milliseconds), labelTime, ourTime, "1.50x", ourTimePairs);
-    const auto [labelPeak, labelPeakPairs] = ratio(label, &Side::peakMiB);
+                bench::Median(ours.milliseconds), emptyTime, ourTime, kTimeLimit, ourTimePairs);
+    const auto [emptyPeak, emptyPeakPairs] = ratio(empty, &Side::peakMiB);
     const auto [ourPeak, ourPeakPairs] = ratio(ours, &Side::peakMiB);
-    std::printf("%-18s %8.1f MiB %8.1f MiB %8.1f MiB %9.2fx %9.2fx %10s   (pairs %.2fx)\n",
+    std::printf("%-18s %8.1f MiB %8.1f MiB %8.1f MiB %9.2fx %9.2fx %9.2fx   (pairs %.2fx)\n",
                 "peak memory", bench::Median(empty.peakMiB), bench::Median(label.peakMiB),
-                bench::Median(ours.peakMiB), labelPeak, ourPeak, "1.30x", ourPeakPairs);
-    (void)labelTimePairs;
-    (void)labelPeakPairs;
+                bench::Median(ours.peakMiB), emptyPeak, ourPeak, kPeakLimit, ourPeakPairs);
+    (void)emptyTimePairs;
+    (void)emptyPeakPairs;
+    // One round says little on a shared machine: the smoke run only checks that all three start.
+    if (rounds >= 5 && (ourTime > kTimeLimit || ourPeak > kPeakLimit)) {
+        std::fprintf(stderr, "over the limit of %.2fx the line of text\n",
+                     ourTime > kTimeLimit ? kTimeLimit : kPeakLimit);
+        return 1;
+    }
     return 0;
 }
