@@ -40,6 +40,7 @@
 #include "app/find_bar.h"
 #include "app/find_commands.h"
 #include "app/game_check_dialog.h"
+#include "app/grf_commands.h"
 #include "app/grf_report_dialog.h"
 #include "app/grid_commands.h"
 #include "app/header_binding.h"
@@ -107,6 +108,7 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     documentCommands_ = new DocumentCommands(*this, document_, state_.recentFiles());
     gridCommands_ = new GridCommands(*this, history_);
     findCommands_ = new FindCommands(*this, history_, *gridCommands_);
+    grfCommands_ = new GrfCommands(*this, document_, *documentCommands_, state_);
     setObjectName(QStringLiteral("btnSaveTemp"));
     setWindowTitle(tr("Quorvane"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -519,10 +521,6 @@ void TbtnSaveTemp::FormCreate() {
     edtCodecPath->setText(state_.codecPathText());
 }
 
-std::string TbtnSaveTemp::codecPathBytes() const {
-    return state_.codecPathBytes(edtCodecPath->text());
-}
-
 void TbtnSaveTemp::placeWindow(const QMargins& frame) {
     const WindowState::Placement& stored = state_.storedPlacement();
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
@@ -639,95 +637,19 @@ void TbtnSaveTemp::btnClearClick() {
 }
 
 void TbtnSaveTemp::btnCodecPathClick() {
-    if (std::optional<QString> chosen = askForFile(*dlgCodecPath())) {
-        dlgCodecPath()->selectFile(*chosen);
-        edtCodecPath->setText(*chosen);
-    }
+    grfCommands_->chooseCodecPath();
 }
 
 void TbtnSaveTemp::btnMakeGRFClick() {
-    // Either encoder reads the file on disk, so changes not saved yet are asked about.
-    if (!documentCommands_->mayUseSavedFile()) {
-        return;
-    }
-    if (!edtCodecPath->text().trimmed().isEmpty()) {
-        grfbuild::LaunchGrfBuild(LocalPath(document_.path()), codecPathBytes());
-        return;
-    }
-    if (document_.path().isEmpty()) {
-        throw nfo::Error(
-            tr("There is no NFO file to encode yet: create or select one, then save the names")
-                .toStdString());
-    }
-    GrfReportDialog report(grfbuild::MakeGrfFile(LocalPath(document_.path())), GameNewGrfFolders(),
-                           state_.newGrfFolder(), this);
-    report.exec();
-    if (report.folderChosen()) {
-        state_.setNewGrfFolder(*report.folder());
-    }
+    grfCommands_->makeGrf();
 }
 
 void TbtnSaveTemp::actCheckInGameClick() {
-    checkInGame(false);
+    grfCommands_->checkInGame(false);
 }
 
 void TbtnSaveTemp::actCheckInGameAllClick() {
-    checkInGame(true);
-}
-
-void TbtnSaveTemp::checkInGame(bool everyClimate) {
-    // The game gets the file as saved, as "Make GRF..." encodes it; the names typed are read
-    // from it too, so that both sides of the comparison are what the file holds.
-    if (!documentCommands_->mayUseSavedFile()) {
-        return;
-    }
-    if (document_.path().isEmpty()) {
-        throw nfo::Error(
-            tr("There is no NFO file to check yet: create or select one, then save the names")
-                .toStdString());
-    }
-    const std::optional<std::string> game = gameForCheck();
-    if (!game) {
-        return;
-    }
-    const std::string nfoPath = LocalPath(document_.path());
-    nfo::NameSet saved;
-    nfo::LoadNfoFile(nfoPath, saved);
-    const grfbuild::GrfBuildReport made = grfbuild::MakeGrfFile(nfoPath);
-    grfbuild::GameCheckRequest request{*game, nfo::ReadRegularFile(made.grfPath), {}};
-    if (everyClimate) {
-        request.climates.assign(std::begin(nfo::kAllClimates), std::end(nfo::kAllClimates));
-    } else {
-        request.climates = {names_.climate()};
-    }
-    GameCheckDialog dialog(this);
-    dialog.start(std::move(request), std::move(saved));
-    dialog.exec();
-}
-
-std::optional<std::string> TbtnSaveTemp::gameForCheck() {
-    try {
-        return grfbuild::FindGame(state_.gamePath());
-    } catch (const grfbuild::GameNotFound& notFound) {
-        const QString question = MessageFromBytes(notFound.what()) + QStringLiteral("\n\n") +
-                                 tr("Choose the game's program file now?");
-        if (ShowMessage(this, QMessageBox::Question, question,
-                        QMessageBox::Open | QMessageBox::Cancel,
-                        QMessageBox::Open) != QMessageBox::Open) {
-            return std::nullopt;
-        }
-    }
-    if (!dlgGamePath) {
-        dlgGamePath = MakeGamePathDialog(this);
-    }
-    const std::optional<QString> chosen = askForFile(*dlgGamePath);
-    if (!chosen || chosen->isEmpty()) {
-        return std::nullopt;
-    }
-    // A sandboxed game is refused here, before it is kept.
-    const std::string game = grfbuild::FindGame(LocalPath(*chosen));
-    state_.setGamePath(game);
-    return game;
+    grfCommands_->checkInGame(true);
 }
 
 void TbtnSaveTemp::btnAboutClick() {

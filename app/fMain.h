@@ -37,6 +37,7 @@ class DocumentCommands;
 class FindBar;
 class FindCommands;
 class GridCommands;
+class GrfCommands;
 class HeaderBinding;
 class TbtnSaveTemp;
 
@@ -244,6 +245,7 @@ class TbtnSaveTemp : public QWidget {
     friend class DocumentCommands;
     friend class FindCommands;
     friend class GridCommands;
+    friend class GrfCommands;
     friend class LazyGrids;
     friend class LazyFindBar;
     // Makes the find bar, hidden, in its place in the tab order, with its commands.
@@ -272,10 +274,6 @@ class TbtnSaveTemp : public QWidget {
     void reloadGrids();
     // Fills mnuRecentFiles once it is made.
     void showRecentFiles();
-    void checkInGame(bool everyClimate);
-    // The game's program from the settings file or the usual places, or one the user chooses
-    // when there is none (then kept in the settings file); nullopt when cancelled.
-    std::optional<std::string> gameForCheck();
     // Outer size and place from the stored values, the rest from the designed client size
     // and the frame: centred on the whole primary screen. A place where the window could not
     // be reached is brought onto a screen (ReachableBounds).
@@ -284,8 +282,6 @@ class TbtnSaveTemp : public QWidget {
 
     // Read once by the constructor, written once as the window closes.
     WindowState state_;
-    // The GRFCodec path the box shows, as bytes (WindowState::codecPathBytes).
-    std::string codecPathBytes() const;
     // A window manager frames the window only once it is shown; until then its outer size is
     // its client size, and the stored outer size is applied again when the frame is known.
     bool awaitingFrame_ = false;
@@ -300,6 +296,7 @@ class TbtnSaveTemp : public QWidget {
     GridCommands* gridCommands_ = nullptr;
     FindCommands* findCommands_ = nullptr;
     HeaderBinding* headerBinding_ = nullptr;
+    GrfCommands* grfCommands_ = nullptr;
 };
 
 }  // namespace app

@@ -1,0 +1,118 @@
+// GrfCommands: encoding the saved NFO file, checking it in the game, and their programs.
+#include "app/grf_commands.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <iterator>
+#include <utility>
+
+#include "app/document.h"
+#include "app/document_commands.h"
+#include "app/error_box.h"
+#include "app/fMain.h"
+#include "app/file_dialogs.h"
+#include "app/game_check_dialog.h"
+#include "app/grf_report_dialog.h"
+#include "app/message_box.h"
+#include "app/window_state.h"
+#include "grfbuild/game_run.h"
+#include "grfbuild/grf_build.h"
+#include "nfo/error.h"
+#include "nfo/nfo_file.h"
+
+namespace app {
+
+GrfCommands::GrfCommands(TbtnSaveTemp& window, Document& document,
+                         DocumentCommands& documentCommands, WindowState& state)
+    : QObject(&window),
+      window_(window),
+      document_(document),
+      documentCommands_(documentCommands),
+      state_(state) {}
+
+void GrfCommands::chooseCodecPath() {
+    if (std::optional<QString> chosen = window_.askForFile(*window_.dlgCodecPath())) {
+        window_.dlgCodecPath()->selectFile(*chosen);
+        window_.edtCodecPath->setText(*chosen);
+    }
+}
+
+void GrfCommands::makeGrf() {
+    // Either encoder reads the file on disk, so changes not saved yet are asked about.
+    if (!documentCommands_.mayUseSavedFile()) {
+        return;
+    }
+    const QString codecPath = window_.edtCodecPath->text();
+    if (!codecPath.trimmed().isEmpty()) {
+        grfbuild::LaunchGrfBuild(LocalPath(document_.path()), state_.codecPathBytes(codecPath));
+        return;
+    }
+    if (document_.path().isEmpty()) {
+        throw nfo::Error(
+            tr("There is no NFO file to encode yet: create or select one, then save the names")
+                .toStdString());
+    }
+    GrfReportDialog report(grfbuild::MakeGrfFile(LocalPath(document_.path())), GameNewGrfFolders(),
+                           state_.newGrfFolder(), &window_);
+    report.exec();
+    if (report.folderChosen()) {
+        state_.setNewGrfFolder(*report.folder());
+    }
+}
+
+void GrfCommands::checkInGame(bool everyClimate) {
+    // The game gets the file as saved, as "Make GRF..." encodes it; the names typed are read
+    // from it too, so that both sides of the comparison are what the file holds.
+    if (!documentCommands_.mayUseSavedFile()) {
+        return;
+    }
+    if (document_.path().isEmpty()) {
+        throw nfo::Error(
+            tr("There is no NFO file to check yet: create or select one, then save the names")
+                .toStdString());
+    }
+    const std::optional<std::string> game = gameForCheck();
+    if (!game) {
+        return;
+    }
+    const std::string nfoPath = LocalPath(document_.path());
+    nfo::NameSet saved;
+    nfo::LoadNfoFile(nfoPath, saved);
+    const grfbuild::GrfBuildReport made = grfbuild::MakeGrfFile(nfoPath);
+    grfbuild::GameCheckRequest request{*game, nfo::ReadRegularFile(made.grfPath), {}};
+    if (everyClimate) {
+        request.climates.assign(std::begin(nfo::kAllClimates), std::end(nfo::kAllClimates));
+    } else {
+        request.climates = {document_.names().climate()};
+    }
+    GameCheckDialog dialog(&window_);
+    dialog.start(std::move(request), std::move(saved));
+    dialog.exec();
+}
+
+std::optional<std::string> GrfCommands::gameForCheck() {
+    try {
+        return grfbuild::FindGame(state_.gamePath());
+    } catch (const grfbuild::GameNotFound& notFound) {
+        const QString question = MessageFromBytes(notFound.what()) + QStringLiteral("\n\n") +
+                                 tr("Choose the game's program file now?");
+        if (ShowMessage(&window_, QMessageBox::Question, question,
+                        QMessageBox::Open | QMessageBox::Cancel,
+                        QMessageBox::Open) != QMessageBox::Open) {
+            return std::nullopt;
+        }
+    }
+    if (!window_.dlgGamePath) {
+        window_.dlgGamePath = MakeGamePathDialog(&window_);
+    }
+    const std::optional<QString> chosen = window_.askForFile(*window_.dlgGamePath);
+    if (!chosen || chosen->isEmpty()) {
+        return std::nullopt;
+    }
+    // A sandboxed game is refused here, before it is kept.
+    const std::string game = grfbuild::FindGame(LocalPath(*chosen));
+    state_.setGamePath(game);
+    return game;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// GrfCommands: "Make GRF...", the game check and choosing the programs they run.
+#pragma once
+
+#include <QObject>
+#include <optional>
+#include <string>
+
+namespace app {
+
+class Document;
+class DocumentCommands;
+class TbtnSaveTemp;
+class WindowState;
+
+// Both read the NFO file as saved: unsaved changes are asked about first.
+class GrfCommands : public QObject {
+    Q_OBJECT
+  public:
+    GrfCommands(TbtnSaveTemp& window, Document& document, DocumentCommands& documentCommands,
+                WindowState& state);
+
+    // The GRFCodec program, chosen in dlgCodecPath, into its box.
+    void chooseCodecPath();
+    // Started in a console through GRFCodec when its box names one, else the built-in encoder
+    // with its report (GrfReportDialog).
+    void makeGrf();
+    // Makes the GRF of the saved NFO file and runs the installed game on it (GameCheckDialog):
+    // in the document's climate, or in every climate.
+    void checkInGame(bool everyClimate);
+
+  private:
+    // The game's program as kept or found in the usual places, or one the user chooses when
+    // there is none (then kept); nullopt when cancelled.
+    std::optional<std::string> gameForCheck();
+
+    TbtnSaveTemp& window_;
+    Document& document_;
+    DocumentCommands& documentCommands_;
+    WindowState& state_;
+};
+
+}  // namespace app
