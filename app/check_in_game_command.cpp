@@ -12,9 +12,9 @@
 #include "grfbuild/grf_encoder.h"
 #include "nfo/error.h"
 #include "nfo/name_set.h"
-#include "nfo/nfo_file.h"
-#include "nfo/safe_file.h"
+#include "nfo/nfo_reader.h"
 #include "settings/settings_file.h"
+#include "storage/read_file.h"
 
 namespace app {
 
@@ -78,7 +78,7 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
     std::optional<nfo::NameSet> names;
     grfbuild::GameCheckRequest request;
     try {
-        const std::string bytes = nfo::ReadRegularFile(path);
+        const std::string bytes = storage::ReadRegularFile(path);
         if (isNfo) {
             names.emplace();
             nfo::LoadNfoText(bytes, *names);

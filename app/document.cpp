@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "nfo/nfo_file.h"
+#include "app/nfo_file.h"
+#include "storage/replace_file.h"
 
 namespace app {
 
@@ -43,7 +44,7 @@ void Document::open(const QString& path) {
     const std::string local = LocalPath(path);
     if (!QFileInfo::exists(path)) {
         setPath(path);
-        nfo::EnsureFileExists(local);
+        storage::EnsureFileExists(local);
     }
     // Read into a copy, taken once the reader got into the text.
     nfo::NameSet loaded = names_;
@@ -60,7 +61,7 @@ void Document::open(const QString& path) {
         emit captionChanged();
     };
     try {
-        nfo::LoadNfoFile(local, loaded, &report);
+        LoadNfoFile(local, loaded, &report);
     } catch (...) {
         take();
         throw;
@@ -69,24 +70,24 @@ void Document::open(const QString& path) {
 }
 
 void Document::saveTo(const QString& path) {
-    nfo::SaveNfoFile(LocalPath(path), names_);
+    SaveNfoFile(LocalPath(path), names_);
     linesNotKept_ = 0;
     history_.markSaved();
     setPath(path);
 }
 
-std::optional<nfo::SafetyCopy> Document::safetyCopyOf(const QString& path) const {
+std::optional<storage::SafetyCopy> Document::safetyCopyOf(const QString& path) const {
     if (!QFileInfo::exists(path)) {
         return std::nullopt;
     }
-    std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(LocalPath(path));
+    std::optional<storage::SafetyCopy> copy = storage::FindSafetyCopy(LocalPath(path));
     if (copy && declinedCopies_.contains(copy->copyPath)) {
         return std::nullopt;
     }
     return copy;
 }
 
-void Document::declineSafetyCopy(const nfo::SafetyCopy& copy) {
+void Document::declineSafetyCopy(const storage::SafetyCopy& copy) {
     declinedCopies_.insert(copy.copyPath);
 }
 

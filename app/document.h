@@ -10,7 +10,7 @@
 
 #include "app/undo_commands.h"
 #include "nfo/name_set.h"
-#include "nfo/safe_file.h"
+#include "storage/replace_file.h"
 
 namespace app {
 
@@ -53,9 +53,9 @@ class Document : public QObject {
     void saveTo(const QString& path);
 
     // A safety copy left by a save of the file that did not finish, unless declined in this run.
-    std::optional<nfo::SafetyCopy> safetyCopyOf(const QString& path) const;
+    std::optional<storage::SafetyCopy> safetyCopyOf(const QString& path) const;
     // Not offered again in this run.
-    void declineSafetyCopy(const nfo::SafetyCopy& copy);
+    void declineSafetyCopy(const storage::SafetyCopy& copy);
 
   signals:
     // The document holds the content of the file at `path` now (open); the views show it anew.

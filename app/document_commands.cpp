@@ -15,7 +15,8 @@
 #include "app/message_box.h"
 #include "app/recent_files.h"
 #include "nfo/error.h"
-#include "nfo/nfo_file.h"
+#include "storage/paths.h"
+#include "storage/replace_file.h"
 
 namespace app {
 
@@ -72,7 +73,7 @@ void DocumentCommands::openFile(const QString& path) {
         // A file named to be opened is not made up: a slip in its name would otherwise
         // leave an empty file behind.
         if (!QFileInfo::exists(full)) {
-            throw nfo::Error(nfo::CannotOpenFileMessage(LocalPath(full), ENOENT));
+            throw nfo::Error(storage::CannotOpenFileMessage(LocalPath(full), ENOENT));
         }
         window_.selectNfoFile(full);
         open(full);
@@ -203,7 +204,7 @@ bool DocumentCommands::saveTo(const QString& path) {
 }
 
 bool DocumentCommands::offerSafetyCopy(const QString& path, bool saving) {
-    const std::optional<nfo::SafetyCopy> copy = document_.safetyCopyOf(path);
+    const std::optional<storage::SafetyCopy> copy = document_.safetyCopyOf(path);
     if (!copy) {
         return true;
     }
@@ -217,7 +218,7 @@ bool DocumentCommands::offerSafetyCopy(const QString& path, bool saving) {
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         QMessageBox::Yes)) {
         case QMessageBox::Yes:
-            nfo::RestoreFileFromCopy(*copy);
+            storage::RestoreFileFromCopy(*copy);
             return !saving;
         case QMessageBox::No:
             document_.declineSafetyCopy(*copy);

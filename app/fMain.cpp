@@ -55,8 +55,6 @@
 #include "grfbuild/grf_build.h"
 #include "grfbuild/grf_encoder.h"
 #include "nfo/error.h"
-#include "nfo/nfo_file.h"
-#include "nfo/safe_file.h"
 
 namespace app {
 

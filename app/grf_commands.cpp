@@ -14,11 +14,12 @@
 #include "app/game_check_dialog.h"
 #include "app/grf_report_dialog.h"
 #include "app/message_box.h"
+#include "app/nfo_file.h"
 #include "app/window_state.h"
 #include "grfbuild/game_run.h"
 #include "grfbuild/grf_build.h"
 #include "nfo/error.h"
-#include "nfo/nfo_file.h"
+#include "storage/read_file.h"
 
 namespace app {
 
@@ -77,9 +78,9 @@ void GrfCommands::checkInGame(bool everyClimate) {
     }
     const std::string nfoPath = LocalPath(document_.path());
     nfo::NameSet saved;
-    nfo::LoadNfoFile(nfoPath, saved);
+    LoadNfoFile(nfoPath, saved);
     const grfbuild::GrfBuildReport made = grfbuild::MakeGrfFile(nfoPath);
-    grfbuild::GameCheckRequest request{*game, nfo::ReadRegularFile(made.grfPath), {}};
+    grfbuild::GameCheckRequest request{*game, storage::ReadRegularFile(made.grfPath), {}};
     if (everyClimate) {
         request.climates.assign(std::begin(nfo::kAllClimates), std::end(nfo::kAllClimates));
     } else {

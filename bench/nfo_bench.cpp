@@ -23,11 +23,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/nfo_file.h"
 #include "bench/bench_support.h"
 #include "bench/paired_runs.h"
 #include "nfo/byte_text.h"
-#include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
+#include "storage/read_file.h"
 
 // Heap accounting: every allocation of the program goes through here.
 namespace {
@@ -221,7 +222,7 @@ const Fixture& LongNameFile() {
                                RandomBytes(random, LongNameBytes(), 1, 255));
         }
         f.path = Folder().file("long_names.nfo");
-        nfo::SaveNfoFile(f.path, f.expected);
+        app::SaveNfoFile(f.path, f.expected);
         f.bytes = fs::file_size(f.path);
         return f;
     }();
@@ -323,7 +324,7 @@ void WriteFsyncRename(const std::string& path, std::string_view bytes) {
 
 std::string Slurp(const std::string& path) {
     std::string bytes;
-    if (!nfo::ReadFileBytes(path, bytes)) {
+    if (!storage::ReadFileBytes(path, bytes)) {
         std::perror(path.c_str());
         std::exit(1);
     }
@@ -347,7 +348,7 @@ void ReadSplit(benchmark::State& state, const Fixture& fixture) {
 void Load(benchmark::State& state, const Fixture& fixture) {
     nfo::NameSet names;
     for (auto _ : state) {
-        nfo::LoadNfoFile(fixture.path, names);
+        app::LoadNfoFile(fixture.path, names);
         benchmark::DoNotOptimize(&names);
     }
     if (!(names == fixture.expected)) {
@@ -371,7 +372,7 @@ void WriteBaseline(benchmark::State& state, const SaveFixture& fixture, const ch
 void Save(benchmark::State& state, const SaveFixture& fixture, const char* name) {
     const std::string path = Folder().file(name);
     for (auto _ : state) {
-        nfo::SaveNfoFile(path, fixture.names);
+        app::SaveNfoFile(path, fixture.names);
     }
     if (Slurp(path) != fixture.bytes) {
         state.SkipWithError("the saved file holds other bytes than the set's text");
@@ -440,7 +441,7 @@ void PrintPeakMemory() {
             benchmark::DoNotOptimize(ReadAndSplit(f.path, buffer).data());
         });
         nfo::NameSet names;
-        const std::size_t ours = PeakHeapBytes([&] { nfo::LoadNfoFile(f.path, names); });
+        const std::size_t ours = PeakHeapBytes([&] { app::LoadNfoFile(f.path, names); });
         std::printf("%-30s %12.1f %9.2fx %9.2fx %10s\n", "load 100 MB of other sprites", mb / 1e6,
                     static_cast<double>(base) / mb, static_cast<double>(ours) / mb, "1.30x");
     }
@@ -449,7 +450,7 @@ void PrintPeakMemory() {
         const double mb = static_cast<double>(f.bytes.size());
         const std::string path = Folder().file("peak.nfo");
         const std::size_t base = PeakHeapBytes([&] { WriteFsyncRename(path, f.bytes); });
-        const std::size_t ours = PeakHeapBytes([&] { nfo::SaveNfoFile(path, f.names); });
+        const std::size_t ours = PeakHeapBytes([&] { app::SaveNfoFile(path, f.names); });
         std::printf("%-30s %12.1f %9.2fx %9.2fx %10s   (the yardstick's bytes are ready)\n",
                     "save a 10 MB set", mb / 1e6, static_cast<double>(base) / mb,
                     static_cast<double>(ours) / mb, "-");

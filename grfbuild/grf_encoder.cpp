@@ -13,8 +13,9 @@
 #include "grfbuild/grf_container.h"
 #include "nfo/byte_text.h"
 #include "nfo/line_splitter.h"
-#include "nfo/nfo_file.h"
-#include "nfo/safe_file.h"
+#include "storage/paths.h"
+#include "storage/read_file.h"
+#include "storage/replace_file.h"
 
 namespace grfbuild {
 
@@ -463,7 +464,7 @@ bool SameFile(const std::string& a, const std::string& b) {
     if (std::filesystem::equivalent(a, b, ec)) {
         return true;
     }
-    return nfo::FullPath(a) == nfo::FullPath(b);
+    return storage::FullPath(a) == storage::FullPath(b);
 }
 
 }  // namespace
@@ -475,7 +476,7 @@ std::string DescribeLine(const LineNote& note) {
 EncodeError::EncodeError(LineNote note) : nfo::Error(DescribeLine(note)), note_(std::move(note)) {}
 
 NfoFileEncodeError::NfoFileEncodeError(const std::string& nfoPath, LineNote note)
-    : nfo::Error("Cannot encode \"" + nfo::FullPath(nfoPath) + "\". " + DescribeLine(note)),
+    : nfo::Error("Cannot encode \"" + storage::FullPath(nfoPath) + "\". " + DescribeLine(note)),
       note_(std::move(note)) {}
 
 EncodedGrf EncodeNfo(std::string_view nfo) {
@@ -489,22 +490,22 @@ std::string GrfPathFor(std::string_view nfoPath, const PathRules& rules) {
 
 GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPath) {
     GrfBuildReport report;
-    report.grfPath = nfo::FullPath(grfPath.empty() ? GrfPathFor(nfoPath) : grfPath);
+    report.grfPath = storage::FullPath(grfPath.empty() ? GrfPathFor(nfoPath) : grfPath);
     if (SameFile(nfoPath, report.grfPath)) {
         throw nfo::Error("Cannot create file \"" + report.grfPath +
                          "\". It is the NFO file being encoded");
     }
     EncodedGrf grf;
     {
-        nfo::FileBytes text;
-        nfo::ReadRegularFile(nfoPath, text);
+        storage::FileBytes text;
+        storage::ReadRegularFile(nfoPath, text);
         try {
             grf = EncodeNfo(text.view());
         } catch (const EncodeError& e) {
             throw NfoFileEncodeError(nfoPath, e.note());
         }
     }
-    nfo::SaveBytes(report.grfPath, grf.bytes);
+    storage::SaveBytes(report.grfPath, grf.bytes);
     report.sprites = grf.sprites;
     report.names = grf.names;
     report.bytes = grf.bytes.size();

@@ -5,7 +5,7 @@
 
 #include "grfbuild/grf_build.h"
 #include "nfo/error.h"
-#include "nfo/nfo_file.h"
+#include "storage/replace_file.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -175,7 +175,7 @@ void LaunchGrfBuild(const std::string& nfoPath, const std::string& codecPath) {
     const GrfCommand command = BuildGrfCommand(nfoPath, codecPath);
     // Looked up first, so that a system without one is left as it was.
     const Console console = FindConsole();
-    nfo::EnsureFileExists(command.nfoFolder + command.grfFileName);
+    storage::EnsureFileExists(command.nfoFolder + command.grfFileName);
     StartConsole(console, command);
 }
 

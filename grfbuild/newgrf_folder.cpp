@@ -5,14 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
-
 #include "nfo/error.h"
-#include "nfo/nfo_file.h"
-#include "nfo/safe_file.h"
+#include "storage/paths.h"
+#include "storage/read_file.h"
+#include "storage/replace_file.h"
 
 namespace grfbuild {
 
@@ -34,16 +30,7 @@ bool IsFolder(const fs::path& path) {
 
 UserFolders UserFoldersFromEnvironment() {
     UserFolders folders;
-#ifdef _WIN32
-    folders.home = Environment("USERPROFILE");
-#else
-    folders.home = Environment("HOME");
-    if (folders.home.empty()) {
-        if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) {
-            folders.home = account->pw_dir;
-        }
-    }
-#endif
+    folders.home = storage::HomeFolder();
     // The XDG rules ignore a relative path.
     const std::string dataHome = Environment("XDG_DATA_HOME");
     if (fs::path(dataHome).is_absolute()) {
@@ -92,16 +79,16 @@ std::string CopyTarget(const std::string& grfPath, const std::string& folder) {
 }
 
 std::string CopyGrfToFolder(const std::string& grfPath, const std::string& folder) {
-    const std::string bytes = nfo::ReadRegularFile(grfPath);
+    const std::string bytes = storage::ReadRegularFile(grfPath);
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !IsFolder(folder)) {
         const std::string reason =
             ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message();
-        throw nfo::Error("Cannot create folder \"" + nfo::FullPath(folder) + "\". " + reason);
+        throw nfo::Error("Cannot create folder \"" + storage::FullPath(folder) + "\". " + reason);
     }
-    const std::string target = nfo::FullPath(CopyTarget(grfPath, folder));
-    nfo::SaveBytes(target, bytes);
+    const std::string target = storage::FullPath(CopyTarget(grfPath, folder));
+    storage::SaveBytes(target, bytes);
     return target;
 }
 

@@ -278,4 +278,12 @@ void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report) {
     parser.finish();
 }
 
+void LoadNfoText(std::string_view text, NameSet& names, ReadReport* report) {
+    ReadReport unused;
+    ReadReport& out = report ? *report : unused;
+    out = {};
+    names.clearNames();
+    ParseNfoText(text, names, &out);
+}
+
 }  // namespace nfo

@@ -32,4 +32,8 @@ void ParseNfoLines(std::span<const std::string_view> lines, NameSet& names,
 // the lines after a NUL count as not kept (LinesAfterNul).
 void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report = nullptr);
 
+// Clears the names and parses the text of a whole NFO file. The report, when given, starts
+// afresh and says what the read left out, also when it throws.
+void LoadNfoText(std::string_view text, NameSet& names, ReadReport* report = nullptr);
+
 }  // namespace nfo

@@ -12,15 +12,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#ifdef _WIN32
-#include <fstream>
-#else
-#include <unistd.h>
-#endif
-
 #include "nfo/byte_text.h"
 #include "nfo/error.h"
-#include "nfo/nfo_file.h"
+#include "storage/paths.h"
+#include "storage/read_file.h"
+#include "storage/replace_file.h"
 
 namespace fs = std::filesystem;
 
@@ -249,28 +245,13 @@ void SetValue(IniText& ini, const std::string& section, const std::string& key,
     }
 }
 
-#ifdef _WIN32
-// The folder's attributes say nothing about its access rights; only trying tells.
-bool FolderIsWritable(const fs::path& folder) {
-    const fs::path probe = folder / ".quorvane-write-test.tmp";
-    bool ok = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::app));
-    std::error_code ec;
-    fs::remove(probe, ec);
-    return ok;
-}
-#else
-bool FolderIsWritable(const fs::path& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-#endif
-
 }  // namespace
 
 namespace settings {
 
-SettingsFile::SettingsFile(const std::string& path) : fullPath_(nfo::FullPath(path)) {
-    const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(fullPath_);
-    if (!nfo::ReadFileBytes(copy ? copy->copyPath : fullPath_, bytes_)) {
+SettingsFile::SettingsFile(const std::string& path) : fullPath_(storage::FullPath(path)) {
+    const std::optional<storage::SafetyCopy> copy = storage::FindSafetyCopy(fullPath_);
+    if (!storage::ReadFileBytes(copy ? copy->copyPath : fullPath_, bytes_)) {
         bytes_.clear();
     }
 }
@@ -337,14 +318,14 @@ void SettingsFile::save() {
     std::error_code ec;
     const fs::file_status status = fs::status(fullPath_, ec);
     // What a killed write had replaced, instead of what it left half-written.
-    const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(fullPath_);
+    const std::optional<storage::SafetyCopy> copy = storage::FindSafetyCopy(fullPath_);
     if (copy) {
-        if (!nfo::ReadFileBytes(copy->copyPath, existing)) {
+        if (!storage::ReadFileBytes(copy->copyPath, existing)) {
             throw failure;
         }
     } else if (fs::exists(status)) {
         // A file we cannot read cannot be rewritten without losing what it holds.
-        if (!nfo::ReadFileBytes(fullPath_, existing)) {
+        if (!storage::ReadFileBytes(fullPath_, existing)) {
             throw failure;
         }
     } else if (status.type() != fs::file_type::not_found) {
@@ -366,12 +347,12 @@ void SettingsFile::save() {
     }
     std::string merged = ini.Bytes();
     try {
-        nfo::ReplaceFileContents(fullPath_, merged);
-    } catch (const nfo::ReplaceFileError&) {
+        storage::ReplaceFileContents(fullPath_, merged);
+    } catch (const storage::ReplaceFileError&) {
         throw failure;
     }
     if (copy) {
-        nfo::DiscardSafetyCopy(*copy);
+        storage::DiscardSafetyCopy(*copy);
     }
     bytes_ = std::move(merged);
     changes_.clear();
@@ -392,7 +373,7 @@ std::string SettingsFilePath(const std::string& programPath, const std::string& 
     if (folder.empty()) {
         folder = ".";
     }
-    if (FolderIsWritable(folder)) {
+    if (storage::FolderIsWritable(folder.string())) {
         return beside.string();
     }
     return (fs::path(configFolder) / beside.filename()).string();

@@ -12,7 +12,7 @@ namespace settings {
 // One INI file, read once when made and written by save(). Texts are 8-bit, stored as given:
 // backslashes are plain characters. Sections and keys are found regardless of ASCII case.
 // A write that was killed half-way leaves a safety copy of the previous file (see
-// nfo::ReplaceFileContents): the settings are read from it, and the next save starts from it,
+// storage::ReplaceFileContents): the settings are read from it, and the next save starts from it,
 // then removes it.
 class SettingsFile {
   public:
@@ -54,7 +54,7 @@ class SettingsFile {
     bool hasChanges() const { return !changes_.empty(); }
     // Reads the file again and writes just the keys changed since the last save into it, so
     // that what another program wrote meanwhile stays; replaces the whole file safely
-    // (nfo::ReplaceFileContents: atomically, or in place after a safety copy where the folder
+    // (storage::ReplaceFileContents: atomically, or in place after a safety copy where the folder
     // is read-only), creating the file, its folder, the section and the key as needed and
     // keeping every other line and the file's line ends. Without changes the file is not
     // touched. Throws nfo::Error "Unable to write to FULLPATH"; the previous file is then

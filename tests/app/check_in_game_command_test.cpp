@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/check_in_game_command.h"
+#include "app/nfo_file.h"
 #include "grfbuild/grf_encoder.h"
 #include "nfo/name_set.h"
-#include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 class CheckInGameCommand : public ::testing::Test {
   protected:
-    void SetUp() override { nfo::SaveNfoFile(nfoPath, quorvane::test::RocketAndFerry()); }
+    void SetUp() override { app::SaveNfoFile(nfoPath, quorvane::test::RocketAndFerry()); }
 
     int Run(const std::vector<std::string>& args) {
         std::ostringstream outStream, errStream;

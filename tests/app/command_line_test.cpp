@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/nfo_file.h"
 #include "grfbuild/grf_encoder.h"
-#include "nfo/nfo_file.h"
 #include "tests/support/test_support.h"
 
 extern char** environ;
@@ -107,7 +107,7 @@ ProcessRun RunQuorvane(const std::vector<std::string>& args, const std::string& 
 
 TEST(QuorvaneMakeGrf, WritesTheGrfGrfcodecWouldAndSaysNothing) {
     TempDir work;
-    nfo::SaveNfoFile(work / "names.nfo", quorvane::test::WorkedExample());
+    app::SaveNfoFile(work / "names.nfo", quorvane::test::WorkedExample());
     const ProcessRun run = RunQuorvane({"--make-grf", "names.nfo"}, work.path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "");

@@ -9,8 +9,9 @@
 #include <unistd.h>
 
 #include "app/document.h"
+#include "app/nfo_file.h"
 #include "nfo/error.h"
-#include "nfo/nfo_file.h"
+#include "storage/replace_file.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -31,7 +32,7 @@ QString Q(const std::string& path) {
 
 TEST(Document, OpensAFileKeepsItsEditsAndSavesThemBackAsTheWriterWritesThem) {
     TempDir dir;
-    nfo::SaveNfoFile(dir / "names.nfo", quorvane::test::WorkedExample());
+    app::SaveNfoFile(dir / "names.nfo", quorvane::test::WorkedExample());
     Document document;
     QSignalSpy opened(&document, &Document::opened);
     QSignalSpy captions(&document, &Document::captionChanged);
@@ -40,7 +41,7 @@ TEST(Document, OpensAFileKeepsItsEditsAndSavesThemBackAsTheWriterWritesThem) {
     EXPECT_EQ(opened[0][0].toString(), Q(dir / "names.nfo"));
     EXPECT_EQ(document.path(), Q(dir / "names.nfo"));
     nfo::NameSet read;
-    nfo::LoadNfoFile(dir / "names.nfo", read);
+    app::LoadNfoFile(dir / "names.nfo", read);
     EXPECT_EQ(quorvane::test::Difference(read, document.names()), "");
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(document.caption(), QStringLiteral("names.nfo - Quorvane"));
@@ -57,7 +58,7 @@ TEST(Document, OpensAFileKeepsItsEditsAndSavesThemBackAsTheWriterWritesThem) {
     EXPECT_EQ(document.caption(), QStringLiteral("other.nfo - Quorvane"));
     nfo::NameSet expected = read;
     expected.setName(VehicleClass::Ships, 3, "Ferry");
-    nfo::SaveNfoFile(dir / "expected.nfo", expected);
+    app::SaveNfoFile(dir / "expected.nfo", expected);
     EXPECT_EQ(ReadBytes(dir / "other.nfo"), ReadBytes(dir / "expected.nfo"));
     EXPECT_EQ(opened.count(), 1);  // a save is not an open
 }
@@ -155,27 +156,27 @@ TEST(Document, ASafetyCopyDeclinedIsNotOfferedAgainWhileAnotherIs) {
     TempDir dir;
     quorvane::test::ScopedEnv cache("XDG_CACHE_HOME", dir / "cache");
     const std::string file = dir / "names.nfo";
-    nfo::SaveNfoFile(file, quorvane::test::WorkedExample());
+    app::SaveNfoFile(file, quorvane::test::WorkedExample());
     // A hard link keeps the file from being replaced, so it is written in place after a copy.
     ASSERT_EQ(::link(file.c_str(), (dir / "link.nfo").c_str()), 0);
     auto killASave = [&] {
         return quorvane::test::KilledAtFileSize(
-            4096, [&] { nfo::SaveLines(file, nfo::NfoLines(2000, std::string(20, 'x'))); });
+            4096, [&] { storage::SaveBytes(file, std::string(44000, 'x')); });
     };
     ASSERT_TRUE(killASave());
 
     Document document;
     EXPECT_FALSE(document.safetyCopyOf(Q(dir / "missing.nfo")));
-    const std::optional<nfo::SafetyCopy> copy = document.safetyCopyOf(Q(file));
+    const std::optional<storage::SafetyCopy> copy = document.safetyCopyOf(Q(file));
     ASSERT_TRUE(copy);
-    EXPECT_EQ(*copy, nfo::FindSafetyCopy(file));
+    EXPECT_EQ(*copy, storage::FindSafetyCopy(file));
     document.declineSafetyCopy(*copy);
     EXPECT_FALSE(document.safetyCopyOf(Q(file)));
     EXPECT_TRUE(Document().safetyCopyOf(Q(file)));  // declined in this document only
 
-    nfo::RestoreFileFromCopy(*copy);
+    storage::RestoreFileFromCopy(*copy);
     ASSERT_TRUE(killASave());
-    const std::optional<nfo::SafetyCopy> next = document.safetyCopyOf(Q(file));
+    const std::optional<storage::SafetyCopy> next = document.safetyCopyOf(Q(file));
     ASSERT_TRUE(next);
     EXPECT_NE(next->copyPath, copy->copyPath);
 }

@@ -25,7 +25,7 @@
 #include <tuple>
 
 #include "app/fMain.h"
-#include "nfo/nfo_file.h"
+#include "app/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/shown_window.h"
 #include "tests/support/test_support.h"
@@ -314,7 +314,7 @@ TEST_F(MainWindow, AGridMadeWhenItsTabIsFirstShownIsTheGridMadeWithTheWindow) {
     names.setName(VehicleClass::Ships, 0, "MV Quorvane");
     names.setName(VehicleClass::Ships, 3, "Hovercraft {1}");
     const QString file = path("ships.nfo");
-    nfo::SaveNfoFile(file.toStdString(), names);
+    app::SaveNfoFile(file.toStdString(), names);
     const LateTabSeen late = ShowShipsTab(file, false);
     const LateTabSeen early = ShowShipsTab(file, true);
     EXPECT_FALSE(late.grid.isNull());
@@ -336,7 +336,7 @@ TEST_F(MainWindow, SavingWhileACellIsStillBeingEditedSavesTheTypedText) {
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = path(c.shortcut ? "shortcut.nfo" : "button.nfo");
-        nfo::SaveNfoFile(file.toStdString(), nfo::NameSet());
+        app::SaveNfoFile(file.toStdString(), nfo::NameSet());
         select(file);
         ASSERT_TRUE(log.shown.empty());
         typeName(VehicleClass::Ships, 7, QStringLiteral("MV Quorvane"));
@@ -349,7 +349,7 @@ TEST_F(MainWindow, SavingWhileACellIsStillBeingEditedSavesTheTypedText) {
         }
         EXPECT_TRUE(editing(window.GridShips));
         nfo::NameSet saved;
-        EXPECT_NO_THROW(nfo::LoadNfoFile(file.toStdString(), saved));
+        EXPECT_NO_THROW(app::LoadNfoFile(file.toStdString(), saved));
         EXPECT_EQ(saved.name(VehicleClass::Ships, 7), "MV Quorvane");
         EXPECT_TRUE(log.shown.empty());
     }
@@ -370,7 +370,7 @@ TEST_F(MainWindow, SelectingAFileLoadsItAndSavingItAgainGivesTheSameBytes) {
     }
     original.setName(VehicleClass::Planes, 40, every);
     const QString file = path("set.nfo");
-    nfo::SaveNfoFile(file.toStdString(), original);
+    app::SaveNfoFile(file.toStdString(), original);
     const QByteArray before = ReadAll(file);
 
     select(file);
@@ -437,7 +437,7 @@ TEST_F(MainWindow, CancellingTheDialogChangesNothingNotEvenThePathBox) {
     const QString file = path("first.nfo");
     nfo::NameSet first;
     first.setName(VehicleClass::Planes, 1, "Stays");
-    nfo::SaveNfoFile(file.toStdString(), first);
+    app::SaveNfoFile(file.toStdString(), first);
     select(file);
     files.push_back(std::nullopt);
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
@@ -452,7 +452,7 @@ TEST_F(MainWindow, CancellingTheDialogChangesNothingNotEvenThePathBox) {
 TEST_F(MainWindow, FileDialogsAreMadeWhenFirstAskedForAndOpenOnTheFileGivenBefore) {
     EXPECT_TRUE(window.findChildren<QFileDialog*>().isEmpty());
     const QString file = path("given.nfo");
-    nfo::SaveNfoFile(file.toStdString(), quorvane::test::WorkedExample());
+    app::SaveNfoFile(file.toStdString(), quorvane::test::WorkedExample());
     window.openFile(file);
     EXPECT_EQ(window.edtNfoFile->text(), file);
     EXPECT_TRUE(window.findChildren<QFileDialog*>().isEmpty());

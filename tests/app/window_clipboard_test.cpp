@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "app/fMain.h"
-#include "nfo/nfo_file.h"
+#include "app/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/shown_window.h"
 #include "tests/support/typing.h"

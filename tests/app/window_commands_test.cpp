@@ -19,7 +19,7 @@
 
 #include "app/fAbout.h"
 #include "app/fMain.h"
-#include "nfo/nfo_file.h"
+#include "app/nfo_file.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/message_log.h"
 #include "tests/support/modal_dialog.h"
@@ -74,7 +74,7 @@ TEST_F(WindowCommands, MakeGrfHasTheRealGrfcodecEncodeTheNfoFileAsSaved) {
     const fs::path folder = root() / "my names";
     fs::create_directories(folder);
     const fs::path nfoFile = folder / "names.nfo";
-    nfo::SaveNfoFile(nfoFile.string(), nfo::NameSet());
+    app::SaveNfoFile(nfoFile.string(), nfo::NameSet());
     nextFile = QString::fromStdString(nfoFile.string());
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
     ASSERT_EQ(window.edtNfoFile->text(), QString::fromStdString(nfoFile.string()));
@@ -129,7 +129,7 @@ TEST_F(WindowCommands, MakeGrfWorksInFoldersOfAnyScriptWithNamesInUnicodeForm) {
     fs::copy_file(kGrfCodec, codec);
     const QString nfoPath =
         dir.filePath(folderName + QStringLiteral("/\u0440\u0430\u043A\u0435\u0442\u0430.nfo"));
-    nfo::SaveNfoFile(app::LocalPath(nfoPath), nfo::NameSet());
+    app::SaveNfoFile(app::LocalPath(nfoPath), nfo::NameSet());
     nextFile = nfoPath;
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
     ASSERT_EQ(window.edtNfoFile->text(), nfoPath);
@@ -164,7 +164,7 @@ TEST_F(WindowCommands, MakeGrfWorksInFoldersOfAnyScriptWithNamesInUnicodeForm) {
 
 TEST_F(WindowCommands, MakeGrfWithoutATerminalSaysSoAndStartsNothing) {
     const fs::path nfoFile = root() / "names.nfo";
-    nfo::SaveNfoFile(nfoFile.string(), nfo::NameSet());
+    app::SaveNfoFile(nfoFile.string(), nfo::NameSet());
     nextFile = QString::fromStdString(nfoFile.string());
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
     TypeText(window.edtCodecPath, QString::fromStdString(kGrfCodec.string()));

@@ -13,7 +13,7 @@
 #include <QWindow>
 
 #include "app/fMain.h"
-#include "nfo/nfo_file.h"
+#include "app/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/shown_window.h"
@@ -73,7 +73,7 @@ class WindowDialogs : public ::testing::Test {
         window.names().setName(VehicleClass::Planes, 2, "Saved by Ctrl+S");
         QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
         nfo::NameSet saved;
-        nfo::LoadNfoFile(app::LocalPath(nfoFile), saved);
+        app::LoadNfoFile(app::LocalPath(nfoFile), saved);
         EXPECT_EQ(saved.name(VehicleClass::Planes, 2), "Saved by Ctrl+S");
 
         window.names().setName(VehicleClass::Trains, 0, "Cleared by the click");
@@ -92,7 +92,7 @@ TEST_F(WindowDialogs, NeitherFileDialogLeavesACompletionListThatTakesTheNextInpu
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tools/bin")));
     const QString nfoFile = dir.filePath(QStringLiteral("names/names.nfo"));
     for (const QString& file : {nfoFile, dir.filePath(QStringLiteral("names/names2.nfo"))}) {
-        nfo::SaveNfoFile(app::LocalPath(file), quorvane::test::WorkedExample());
+        app::SaveNfoFile(app::LocalPath(file), quorvane::test::WorkedExample());
     }
     const QString codec = dir.filePath(QStringLiteral("tools/bin/grfcodec"));
     for (const QString& file : {codec, dir.filePath(QStringLiteral("tools/bin/grfcodec2"))}) {

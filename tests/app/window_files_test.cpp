@@ -23,8 +23,9 @@
 #include <string_view>
 
 #include "app/fMain.h"
+#include "app/nfo_file.h"
 #include "app/text_binding.h"
-#include "nfo/nfo_file.h"
+#include "storage/replace_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/test_support.h"
 #include "tests/support/typing.h"
@@ -100,7 +101,7 @@ class WindowFiles : public ::testing::Test {
 TEST_F(WindowFiles, AFileThatCannotBeReadChangesNothing) {
     const QString loaded = path("loaded.nfo");
     nfo::NameSet before = quorvane::test::WorkedExample();
-    nfo::SaveNfoFile(app::LocalPath(loaded), before);
+    app::SaveNfoFile(app::LocalPath(loaded), before);
     select(loaded);
     edit();
     before = window.names();
@@ -141,7 +142,7 @@ TEST_F(WindowFiles, AFileThatMayNotBeReadChangesNothing) {
     const QString writeOnly = path("write-only.nfo");
     const QString othersFile = path("root-only.nfo");
     for (const QString& file : {writeOnly, othersFile}) {
-        nfo::SaveNfoFile(app::LocalPath(file), quorvane::test::WorkedExample());
+        app::SaveNfoFile(app::LocalPath(file), quorvane::test::WorkedExample());
     }
     ASSERT_EQ(::chmod(QFile::encodeName(writeOnly).constData(), 0222), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(othersFile).constData(), 0600), 0);
@@ -232,7 +233,7 @@ TEST_F(WindowFiles, SavingOverAFileNotReadWholeAsksFirst) {
         const QByteArray saved = ReadAll(file);
         EXPECT_NE(saved, c.text);
         nfo::NameSet read;
-        nfo::LoadNfoFile(app::LocalPath(file), read);
+        app::LoadNfoFile(app::LocalPath(file), read);
         EXPECT_EQ(quorvane::test::Difference(window.names(), read), "");
         EXPECT_FALSE(window.isModified());
         EXPECT_EQ(modified.count(), 2);
@@ -246,7 +247,7 @@ TEST_F(WindowFiles, SavingOverAFileNotReadWholeAsksFirst) {
 // A file Quorvane wrote, and one made new, are neither modified nor asked about.
 TEST_F(WindowFiles, AFileQuorvaneWroteIsSavedWithoutAsking) {
     const QString written = path("written.nfo");
-    nfo::SaveNfoFile(app::LocalPath(written), quorvane::test::WorkedExample());
+    app::SaveNfoFile(app::LocalPath(written), quorvane::test::WorkedExample());
     select(written);
     EXPECT_TRUE(log.shown.empty());
     EXPECT_FALSE(window.isModified());
@@ -261,7 +262,7 @@ TEST_F(WindowFiles, AFileQuorvaneWroteIsSavedWithoutAsking) {
     window.btnNfoSave->click();
     EXPECT_EQ(log.shown.size(), 2u);
     nfo::NameSet read;
-    nfo::LoadNfoFile(app::LocalPath(fresh), read);
+    app::LoadNfoFile(app::LocalPath(fresh), read);
     EXPECT_EQ(quorvane::test::Difference(window.names(), read), "");
     EXPECT_EQ(read.fileId(), "AB00");
 }
@@ -269,9 +270,8 @@ TEST_F(WindowFiles, AFileQuorvaneWroteIsSavedWithoutAsking) {
 // A save of the file killed half-way through writing it in place (a hard link keeps it from
 // being replaced), as the file-size limit's signal kills it.
 bool KillASaveOf(const QString& file) {
-    return quorvane::test::KilledAtFileSize(4096, [&] {
-        nfo::SaveLines(app::LocalPath(file), nfo::NfoLines(2000, std::string(20, 'x')));
-    });
+    return quorvane::test::KilledAtFileSize(
+        4096, [&] { storage::SaveBytes(app::LocalPath(file), std::string(44000, 'x')); });
 }
 
 struct CopyCase {
@@ -297,14 +297,14 @@ TEST_F(WindowFiles, ACopyLeftByAKilledSaveIsOfferedOnOpenAndOnSave) {
         auto in = [&](const char* name) { return scratch.filePath(QString::fromLatin1(name)); };
         quorvane::test::ScopedEnv cache("XDG_CACHE_HOME", app::LocalPath(in("cache")));
         const QString file = in("names.nfo");
-        nfo::SaveNfoFile(app::LocalPath(file), quorvane::test::WorkedExample());
+        app::SaveNfoFile(app::LocalPath(file), quorvane::test::WorkedExample());
         const QByteArray before = ReadAll(file);
         ASSERT_EQ(::link(QFile::encodeName(file).constData(),
                          QFile::encodeName(in("link.nfo")).constData()),
                   0);
         // An unmodified document: the file itself where it is saved over, another one else.
         const QString start = c.saving ? file : in("start.nfo");
-        nfo::SaveNfoFile(app::LocalPath(in("start.nfo")), nfo::NameSet());
+        app::SaveNfoFile(app::LocalPath(in("start.nfo")), nfo::NameSet());
         log.answers = {QMessageBox::Discard};
         select(start);
         ASSERT_FALSE(window.isModified());
@@ -313,7 +313,8 @@ TEST_F(WindowFiles, ACopyLeftByAKilledSaveIsOfferedOnOpenAndOnSave) {
         ASSERT_TRUE(KillASaveOf(file));
         const QByteArray damaged = ReadAll(file);
         ASSERT_NE(damaged, before);
-        const std::optional<nfo::SafetyCopy> copy = nfo::FindSafetyCopy(app::LocalPath(file));
+        const std::optional<storage::SafetyCopy> copy =
+            storage::FindSafetyCopy(app::LocalPath(file));
         ASSERT_TRUE(copy);
 
         log.shown.clear();
@@ -332,7 +333,7 @@ TEST_F(WindowFiles, ACopyLeftByAKilledSaveIsOfferedOnOpenAndOnSave) {
                                     : QStringLiteral("before opening it")));
         EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         const bool restored = c.answer == QMessageBox::Yes;
-        EXPECT_EQ(nfo::FindSafetyCopy(app::LocalPath(file)).has_value(), !restored);
+        EXPECT_EQ(storage::FindSafetyCopy(app::LocalPath(file)).has_value(), !restored);
         if (c.answer == QMessageBox::Cancel) {
             EXPECT_EQ(window.edtNfoFile->text(), start);
             EXPECT_EQ(ReadAll(file), damaged);
@@ -342,7 +343,7 @@ TEST_F(WindowFiles, ACopyLeftByAKilledSaveIsOfferedOnOpenAndOnSave) {
             EXPECT_EQ(window.names().name(VehicleClass::Planes, 0), "Edited");
         } else if (c.saving) {
             nfo::NameSet saved;
-            nfo::LoadNfoFile(app::LocalPath(file), saved);
+            app::LoadNfoFile(app::LocalPath(file), saved);
             EXPECT_EQ(quorvane::test::Difference(window.names(), saved), "");
             EXPECT_EQ(saved.name(VehicleClass::Planes, 0), "Edited");
         } else {

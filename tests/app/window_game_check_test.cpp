@@ -19,9 +19,9 @@
 
 #include "app/fMain.h"
 #include "app/game_check_dialog.h"
+#include "app/nfo_file.h"
 #include "app/split_button.h"
 #include "nfo/name_set.h"
-#include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "tests/support/game_support.h"
@@ -44,7 +44,7 @@ class WindowGameCheck : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        nfo::SaveNfoFile(nfoPath(), quorvane::test::RocketAndFerry());
+        app::SaveNfoFile(nfoPath(), quorvane::test::RocketAndFerry());
         startWindow();
     }
 

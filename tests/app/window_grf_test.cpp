@@ -18,8 +18,8 @@
 
 #include "app/fMain.h"
 #include "app/grf_report_dialog.h"
+#include "app/nfo_file.h"
 #include "grfbuild/grf_encoder.h"
-#include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "tests/support/grf_stand_ins.h"
@@ -74,7 +74,7 @@ class WindowGrf : public ::testing::Test {
     // Saves the names as the NFO file and opens it in the window->
     void openSaved(const nfo::NameSet& names) {
         fs::create_directories(nfoFile().parent_path());
-        nfo::SaveNfoFile(nfoFile().string(), names);
+        app::SaveNfoFile(nfoFile().string(), names);
         openFile();
     }
     void openFile() {
@@ -309,7 +309,7 @@ TEST_F(WindowGrf, WhereSeveralFoldersExistTheUserPicksOneAndTheChoiceIsKept) {
 
 TEST_F(WindowGrf, AFileNamedOnTheCommandLineOpensAsIfChosen) {
     fs::create_directories(nfoFile().parent_path());
-    nfo::SaveNfoFile(nfoFile().string(), quorvane::test::WorkedExample());
+    app::SaveNfoFile(nfoFile().string(), quorvane::test::WorkedExample());
     window->openFile(Native(nfoFile()));
     EXPECT_EQ(window->edtNfoFile->text(), Native(nfoFile()));
     EXPECT_EQ(window->names().name(nfo::VehicleClass::Trains, 0), "Rocket");

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/fMain.h"
+#include "app/nfo_file.h"
 #include "game/vehicle_info.h"
-#include "nfo/nfo_file.h"
 #include "tests/support/shown_window.h"
 #include "tests/support/window_files.h"
 
@@ -147,7 +147,7 @@ TEST_F(WindowHints, AFileLoadedInAnotherClimateMarksItsRowsForThatClimate) {
     arctic.setClimate(Climate::Arctic);
     arctic.setName(VehicleClass::Trains, 0, "Kirby");
     const QString file = dir.filePath(QStringLiteral("arctic.nfo"));
-    nfo::SaveNfoFile(file.toStdString(), arctic);
+    app::SaveNfoFile(file.toStdString(), arctic);
     window.askForFile = [&](QFileDialog&) -> std::optional<QString> { return file; };
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
     ASSERT_EQ(window.cmbClimate->currentIndex(), static_cast<int>(Climate::Arctic));
@@ -194,11 +194,11 @@ TEST_F(WindowHints, MarkedNamesAndPlaceholdersLeaveTheSavedFileAsWithoutThem) {
     plain.setName(VehicleClass::Trains, 2, "Choo \xE9t\xE9");
     plain.setName(VehicleClass::RoadVehicles, 7, "Coal|Truck");
     const QString without = dir.filePath(QStringLiteral("without.nfo"));
-    nfo::SaveNfoFile(without.toStdString(), plain);
+    app::SaveNfoFile(without.toStdString(), plain);
     EXPECT_EQ(ReadAll(shown), ReadAll(without));
     // And read back, the marked names are as typed.
     nfo::NameSet back;
-    nfo::LoadNfoFile(shown.toStdString(), back);
+    app::LoadNfoFile(shown.toStdString(), back);
     EXPECT_EQ(back.name(VehicleClass::Trains, 0), "Big {Red} Tank");
     EXPECT_EQ(back.name(VehicleClass::RoadVehicles, 7), "Coal|Truck");
     EXPECT_EQ(back.description(), "Renamed ~ vehicles");

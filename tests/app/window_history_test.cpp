@@ -19,8 +19,8 @@
 #include <functional>
 
 #include "app/fMain.h"
+#include "app/nfo_file.h"
 #include "app/split_button.h"
-#include "nfo/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/shown_window.h"
 #include "tests/support/typing.h"
@@ -54,7 +54,7 @@ class WindowHistory : public ::testing::Test {
         filled.setName(VehicleClass::Trains, 3, "Rocket");
         filled.setName(VehicleClass::Ships, 10, "Last ship");
         filled.setName(VehicleClass::Planes, 0, "\xC9lan");
-        nfo::SaveNfoFile(app::LocalPath(file), filled);
+        app::SaveNfoFile(app::LocalPath(file), filled);
         files.push_back(file);
         QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
         ASSERT_EQ(window.edtNfoFile->text(), file);
@@ -264,7 +264,7 @@ TEST_F(WindowHistory, SaveAsSavesToTheNewFileAddsTheExtensionAndMakesItTheChosen
     EXPECT_EQ(window.edtNfoFile->text(), copy + QStringLiteral(".nfo"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("copy.nfo - Quorvane"));
     nfo::NameSet read;
-    nfo::LoadNfoFile(app::LocalPath(copy + QStringLiteral(".nfo")), read);
+    app::LoadNfoFile(app::LocalPath(copy + QStringLiteral(".nfo")), read);
     EXPECT_EQ(read, window.names());
     QFile old(path("names.nfo"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -322,7 +322,7 @@ TEST_F(WindowHistory, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) 
         TbtnSaveTemp other(app::LocalPath(path("other.ini")));
         other.askForFile = window.askForFile;
         const QString file = path("closing.nfo");
-        nfo::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
+        app::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
         files.push_back(file);
         QTest::mouseClick(other.btnNfoSelect, Qt::LeftButton);
         ASSERT_TRUE(ShowActive(other));
@@ -338,7 +338,7 @@ TEST_F(WindowHistory, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) 
         EXPECT_EQ(other.isVisible(), !c.goesAhead);
         EXPECT_EQ(other.names().name(VehicleClass::Ships, 4), "Unsaved");
         nfo::NameSet onDisk;
-        nfo::LoadNfoFile(app::LocalPath(file), onDisk);
+        app::LoadNfoFile(app::LocalPath(file), onDisk);
         EXPECT_EQ(onDisk.name(VehicleClass::Ships, 4), c.savedFirst ? "Unsaved" : "");
     }
 
@@ -366,7 +366,7 @@ TEST_F(WindowHistory, WithoutAFileSaveAsksWhereAndCancellingThatKeepsTheWindow) 
     files.push_back(file);
     EXPECT_TRUE(window.close());
     nfo::NameSet onDisk;
-    nfo::LoadNfoFile(app::LocalPath(file), onDisk);
+    app::LoadNfoFile(app::LocalPath(file), onDisk);
     EXPECT_EQ(onDisk.name(VehicleClass::Trains, 1), "Untitled name");
     EXPECT_EQ(window.edtNfoFile->text(), file);
 }
@@ -376,7 +376,7 @@ TEST_F(WindowHistory, AFailingSaveShowsTheErrorAndKeepsTheWindowAndTheNames) {
     const fs::path folder = fs::path(app::LocalPath(path("gone")));
     fs::create_directories(folder);
     const QString file = QString::fromStdString((folder / "names.nfo").string());
-    nfo::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
+    app::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
     files.push_back(file);
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
     TypeIntoNameCell(window, VehicleClass::Planes, 2, QStringLiteral("Kept"));
@@ -388,7 +388,7 @@ TEST_F(WindowHistory, AFailingSaveShowsTheErrorAndKeepsTheWindowAndTheNames) {
     log.answers = {QMessageBox::Save, QMessageBox::Ok};
     EXPECT_FALSE(window.close());
     const QString other = path("other.nfo");
-    nfo::SaveNfoFile(app::LocalPath(other), nfo::NameSet());
+    app::SaveNfoFile(app::LocalPath(other), nfo::NameSet());
     files.push_back(other);
     log.answers = {QMessageBox::Save, QMessageBox::Ok};
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
@@ -410,10 +410,10 @@ TEST_F(WindowHistory, ChoosingAnotherFileWithUnsavedChangesAsksAndEachAnswerDoes
     const QString second = path("second.nfo");
     nfo::NameSet secondNames;
     secondNames.setName(VehicleClass::Trains, 0, "Second");
-    nfo::SaveNfoFile(app::LocalPath(second), secondNames);
+    app::SaveNfoFile(app::LocalPath(second), secondNames);
     for (const AnswerCase& c : kAnswerCases) {
         SCOPED_TRACE(c.name);
-        nfo::SaveNfoFile(app::LocalPath(first), nfo::NameSet());
+        app::SaveNfoFile(app::LocalPath(first), nfo::NameSet());
         files.push_back(first);
         QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
         TypeIntoNameCell(window, VehicleClass::Ships, 4, QStringLiteral("Unsaved"));
@@ -430,7 +430,7 @@ TEST_F(WindowHistory, ChoosingAnotherFileWithUnsavedChangesAsksAndEachAnswerDoes
         EXPECT_EQ(window.names().name(VehicleClass::Ships, 4), c.goesAhead ? "" : "Unsaved");
         EXPECT_EQ(window.isModified(), !c.goesAhead);
         nfo::NameSet onDisk;
-        nfo::LoadNfoFile(app::LocalPath(first), onDisk);
+        app::LoadNfoFile(app::LocalPath(first), onDisk);
         EXPECT_EQ(onDisk.name(VehicleClass::Ships, 4), c.savedFirst ? "Unsaved" : "");
         if (!c.goesAhead) {
             press(Qt::Key_Z, Qt::ControlModifier);  // so that the next case starts unmodified

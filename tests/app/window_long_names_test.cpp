@@ -18,7 +18,7 @@
 #include "app/fMain.h"
 #include "app/name_cell_delegate.h"
 #include "app/name_table_model.h"
-#include "nfo/nfo_file.h"
+#include "app/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/test_support.h"
 #include "tests/support/typing.h"
@@ -71,7 +71,7 @@ class WindowLongNames : public ::testing::Test {
     void load(const std::string& name) {
         nfo::NameSet names = quorvane::test::WorkedExample();
         names.setName(kClass, kRow, name);
-        nfo::SaveNfoFile(app::LocalPath(file), names);
+        app::SaveNfoFile(app::LocalPath(file), names);
         saved = ReadAll(file);
         window.btnNfoSelect->click();
         ASSERT_EQ(window.names().name(kClass, kRow).size(), name.size());
@@ -135,7 +135,7 @@ TEST_F(WindowLongNames, ANameAsLongAsAGrfCanHoldEditsInItsCellAndSavesWhole) {
     EXPECT_FALSE(cell().data(NameTableModel::TooLongRole).toBool());
     window.btnNfoSave->click();
     nfo::NameSet read;
-    nfo::LoadNfoFile(app::LocalPath(file), read);
+    app::LoadNfoFile(app::LocalPath(file), read);
     EXPECT_EQ(read.name(kClass, kRow), expected);
 }
 

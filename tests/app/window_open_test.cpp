@@ -19,8 +19,8 @@
 #include "app/fMain.h"
 #include "app/file_drop.h"
 #include "app/find_bar.h"
+#include "app/nfo_file.h"
 #include "app/split_button.h"
-#include "nfo/nfo_file.h"
 #include "settings/settings_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/shown_window.h"
@@ -77,7 +77,7 @@ class WindowOpen : public ::testing::Test {
         const QString file = path(name);
         nfo::NameSet names;
         names.setName(VehicleClass::Trains, 0, name.toStdString());
-        nfo::SaveNfoFile(app::LocalPath(file), names);
+        app::SaveNfoFile(app::LocalPath(file), names);
         return file;
     }
 

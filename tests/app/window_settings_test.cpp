@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "app/fMain.h"
+#include "app/nfo_file.h"
 #include "nfo/name_set.h"
-#include "nfo/nfo_file.h"
 #include "tests/support/message_log.h"
 #include "tests/support/typing.h"
 #include "tests/support/window_files.h"
@@ -318,7 +318,7 @@ TEST_F(WindowSettings, AnUnchangedCodecPathIsStoredAgainByteForByte) {
 // place of the other, and every line neither changed as it was.
 TEST_F(WindowSettings, TwoWindowsOpenAtOnceKeepEachOthersChanges) {
     const QString nfoFile = dir.filePath(QStringLiteral("names.nfo"));
-    nfo::SaveNfoFile(app::LocalPath(nfoFile), nfo::NameSet());
+    app::SaveNfoFile(app::LocalPath(nfoFile), nfo::NameSet());
     const QRect left(30, 20, 760, 560);
     const QRect moved(90, 70, 740, 550);
     const QByteArray before =

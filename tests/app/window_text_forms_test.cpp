@@ -23,7 +23,7 @@
 
 #include "app/fMain.h"
 #include "app/name_table_model.h"
-#include "nfo/nfo_file.h"
+#include "app/nfo_file.h"
 #include "tests/support/menu_choice.h"
 #include "tests/support/message_log.h"
 #include "tests/support/shown_window.h"
@@ -90,7 +90,7 @@ class WindowTextForms : public ::testing::Test {
 
 TEST_F(WindowTextForms, TypedCyrillicIsSavedInUnicodeFormAndShownAgainWhenLoaded) {
     const QString file = path(QStringLiteral("\u0440\u0430\u043A\u0435\u0442\u0430.nfo"));
-    nfo::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
+    app::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
     select(file);
     ASSERT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
     const QString rocket = QStringLiteral("\u0420\u0430\u043A\u0435\u0442\u0430");
@@ -194,7 +194,7 @@ TEST_F(WindowTextForms, AFileHoldingEachFormLoadsAndSavesByteForByte) {
 
 TEST_F(WindowTextForms, StoreAsUnicodeTextIsAnEditThatUndoTakesBack) {
     const QString file = path(QStringLiteral("forms.nfo"));
-    nfo::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
+    app::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
     select(file);
     typeName(VehicleClass::Trains, 0, QStringLiteral("{A}"));
     QTableView* grid = window.Grids[0];

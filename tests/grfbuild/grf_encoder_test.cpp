@@ -16,7 +16,6 @@
 #include "grfbuild/grf_encoder.h"
 #include "nfo/byte_text.h"
 #include "nfo/name_set.h"
-#include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
 #include "tests/support/test_support.h"
 
@@ -388,7 +387,7 @@ TEST(GrfEncoder, FilesTheProgramSavesEncodeAsWithGrfcodecAndWithoutAWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir work;
-        nfo::SaveNfoFile(work / "names.nfo", c.names);
+        quorvane::test::WriteBytes(work / "names.nfo", nfo::BuildNfoText(c.names).view());
         const std::string nfoText = ReadBytes(work / "names.nfo");
         const CodecRun codec = GrfcodecEncode(nfoText);
         ASSERT_EQ(codec.exitCode, 0) << codec.log;
@@ -630,7 +629,7 @@ TEST(MakeGrfFile, WritesNameDotGrfBesideTheNfoAndReportsIt) {
     TempDir work;
     fs::create_directories(work / "my set.v2");
     const std::string nfoPath = work / "my set.v2/names.nfo";
-    nfo::SaveNfoFile(nfoPath, quorvane::test::WorkedExample());
+    quorvane::test::WriteBytes(nfoPath, nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
     WriteBytes(work / "my set.v2/names.grf", std::string(500, 'x'));
 
     const GrfBuildReport report = MakeGrfFile(nfoPath);
@@ -731,7 +730,8 @@ TEST(MakeGrfFile, ReportsFilesItCannotReadOrWrite) {
         "Cannot open file \"" + work / "pipe.nfo" + "\". It is a named pipe, not a regular file");
 
     // The NFO file is never the GRF written.
-    nfo::SaveNfoFile(work / "names.nfo", quorvane::test::WorkedExample());
+    quorvane::test::WriteBytes(work / "names.nfo",
+                               nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
     const std::string saved = ReadBytes(work / "names.nfo");
     EXPECT_EQ(
         ErrorOf([&] { MakeGrfFile(work / "names.nfo", work / "names.nfo"); }),
@@ -747,7 +747,8 @@ TEST(MakeGrfFile, ReportsFilesItCannotReadOrWrite) {
 
 TEST(MakeGrfFile, ReadOnlyGrfInAReadOnlyFolderStaysAsItWas) {
     TempDir work;
-    nfo::SaveNfoFile(work / "names.nfo", quorvane::test::WorkedExample());
+    quorvane::test::WriteBytes(work / "names.nfo",
+                               nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
     WriteBytes(work / "names.grf", "old");
     ::chmod((work / "names.nfo").c_str(), 0644);
     ::chmod((work / "names.grf").c_str(), 0444);

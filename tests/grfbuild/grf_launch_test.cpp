@@ -15,7 +15,6 @@
 #include "grfbuild/grf_build.h"
 #include "nfo/error.h"
 #include "nfo/name_set.h"
-#include "nfo/nfo_file.h"
 #include "nfo/nfo_writer.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/test_support.h"
@@ -140,7 +139,7 @@ class LaunchTest : public testing::Test {
         fs::create_directories(nfoFolder);
         const fs::path nfoPath = nfoFolder / (baseName + ".nfo");
         const fs::path grfPath = nfoFolder / (baseName + ".grf");
-        nfo::SaveNfoFile(nfoPath.string(), names);
+        quorvane::test::WriteBytes(nfoPath.string(), nfo::BuildNfoText(names).view());
 
         LaunchGrfBuild(nfoPath.string(), realCodec.string());
 

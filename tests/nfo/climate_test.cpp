@@ -4,27 +4,24 @@
 
 #include <string>
 
-#include "nfo/nfo_file.h"
 #include "nfo/nfo_reader.h"
+#include "nfo/nfo_writer.h"
 #include "tests/support/test_support.h"
 
 namespace nfo {
 namespace {
 
 using quorvane::test::ReadBytes;
-using quorvane::test::TempDir;
 
 TEST(ToylandFile, LoadsAsToylandAndSavesByteIdentical) {
-    const std::string fixture = std::string(QUORVANE_FIXTURES) + "/toyland.nfo";
+    const std::string fixture = ReadBytes(std::string(QUORVANE_FIXTURES) + "/toyland.nfo");
     NameSet names;
-    LoadNfoFile(fixture, names);
+    LoadNfoText(fixture, names);
     EXPECT_EQ(names.climate(), Climate::Toyland);
     EXPECT_EQ(names.name(VehicleClass::Trains, 2), "Toyo");
     EXPECT_EQ(names.fileId(), "TOY1");
 
-    TempDir dir;
-    SaveNfoFile(dir / "again.nfo", names);
-    EXPECT_EQ(ReadBytes(dir / "again.nfo"), ReadBytes(fixture));
+    EXPECT_EQ(BuildNfoText(names).view(), fixture);
 }
 
 TEST(ToylandFile, ValuesBeyondToylandKeepThePreviousClimate) {

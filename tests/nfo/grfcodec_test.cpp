@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "nfo/byte_text.h"
-#include "nfo/nfo_file.h"
+#include "nfo/nfo_writer.h"
 #include "tests/support/test_support.h"
 
 namespace nfo {
@@ -156,7 +156,7 @@ TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
         TempDir logs;
         const std::string base = c.name;
         const NfoLines lines = BuildNfoLines(c.names);
-        SaveLines(work / (base + ".nfo"), lines);
+        quorvane::test::WriteBytes(work / (base + ".nfo"), BuildNfoText(c.names).view());
 
         ASSERT_EQ(RunGrfcodec({"-e", base + ".grf", "."}, work.path(), logs / "encode.log"), 0)
             << ReadBytes(logs / "encode.log");

@@ -20,6 +20,13 @@ std::string XPairs(int count) {
     return pairs;
 }
 
+TEST(BuildNfoText, StartsWithTheCommentGrfcodecNeedsNotAByteOrderMark) {
+    const NfoText text = BuildNfoText(NameSet());
+    const std::string_view bytes = text.view();
+    EXPECT_EQ(bytes.substr(0, 3), "// ");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
 TEST(BuildNfoLines, AnEmptySetGivesTheSevenHeaderLines) {
     const NfoLines lines = BuildNfoLines(NameSet());
     const NfoLines expected = {

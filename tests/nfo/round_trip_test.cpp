@@ -1,11 +1,12 @@
-// Every set the writer writes reads back equal, through a real file; saving is repeatable.
+// Every set the writer writes reads back equal from its bytes; writing is repeatable.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 
-#include "nfo/nfo_file.h"
+#include "nfo/nfo_reader.h"
+#include "nfo/nfo_writer.h"
 #include "tests/support/test_support.h"
 
 namespace nfo {
@@ -13,8 +14,10 @@ namespace {
 
 using quorvane::test::Difference;
 using quorvane::test::ErrorOf;
-using quorvane::test::ReadBytes;
-using quorvane::test::TempDir;
+
+std::string Bytes(const NameSet& names) {
+    return std::string(BuildNfoText(names).view());
+}
 
 std::string RandomText(std::mt19937& random, std::size_t length) {
     std::uniform_int_distribution<int> byte(1, 255);
@@ -78,27 +81,22 @@ bool HasLongNameLate(const NameSet& names) {
 }
 
 TEST(RoundTrip, EveryWrittenSetReadsBackEqual) {
-    TempDir dir;
-    const std::string path = dir / "names.nfo";
     bool sawLongNameLate = false;
     for (std::uint32_t seed = 1; seed <= 150; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const NameSet names = RandomSet(seed);
         sawLongNameLate = sawLongNameLate || HasLongNameLate(names);
-        SaveNfoFile(path, names);
-        const std::string first = ReadBytes(path);
-        SaveNfoFile(path, names);
-        EXPECT_EQ(ReadBytes(path), first) << "saving twice differs";
+        const std::string first = Bytes(names);
+        EXPECT_EQ(Bytes(names), first) << "writing twice differs";
 
         // Leftovers of an earlier set must not survive the load.
         NameSet loaded = RandomSet(seed + 100000);
         ReadReport report;
-        ASSERT_EQ(ErrorOf([&] { LoadNfoFile(path, loaded, &report); }), "");
+        ASSERT_EQ(ErrorOf([&] { LoadNfoText(first, loaded, &report); }), "");
         EXPECT_EQ(Difference(AsWritten(names), loaded), "");
         EXPECT_EQ(report.linesNotKept, 0u) << "a written file counts as read in part";
 
-        SaveNfoFile(path, loaded);
-        EXPECT_EQ(ReadBytes(path), first) << "the loaded set saves differently";
+        EXPECT_EQ(Bytes(loaded), first) << "the loaded set writes differently";
     }
     EXPECT_TRUE(sawLongNameLate) << "the seeds no longer reach the long-name case";
 }

@@ -4,7 +4,7 @@
 
 #include "grfbuild/game_run.h"
 #include "nfo/error.h"
-#include "nfo/nfo_file.h"
+#include "nfo/nfo_writer.h"
 
 namespace quorvane::test {
 
@@ -28,7 +28,7 @@ nfo::NameSet RocketAndFerry(const std::string& description) {
 
 std::string EncodeWithGrfcodec(const nfo::NameSet& names) {
     TempDir dir;
-    nfo::SaveNfoFile(dir / "names.nfo", names);
+    WriteBytes(dir / "names.nfo", nfo::BuildNfoText(names).view());
     const std::string log = dir / "grfcodec.log";
     if (RunGrfcodec({"-e", "names.grf", "."}, dir.path(), log) != 0) {
         ADD_FAILURE() << "grfcodec failed: " << ReadBytesIfAny(log);

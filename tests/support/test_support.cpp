@@ -72,6 +72,14 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
     }
 }
 
+std::string CrLfText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
 namespace {
 
 void SetEnv(const std::string& name, const std::optional<std::string>& value) {

@@ -46,6 +46,9 @@ std::string ReadBytesIfAny(const std::filesystem::path& path);
 
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Each line followed by CR LF, as an NFO file holds its lines.
+std::string CrLfText(const std::vector<std::string>& lines);
+
 // Sets an environment variable (unsets it for nullopt) for the life of the object, then puts
 // the old value back.
 class ScopedEnv {

@@ -22,14 +22,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "nfo/nfo_file.h"
-#include "nfo/safe_file.h"
+#include "storage/read_file.h"
+#include "storage/replace_file.h"
 #include "tests/support/test_support.h"
 
-namespace nfo {
+namespace storage {
 namespace {
 
 namespace fs = std::filesystem;
+using quorvane::test::CrLfText;
 using quorvane::test::ErrorOf;
 using quorvane::test::kUnprivilegedId;
 using quorvane::test::ListDir;
@@ -38,21 +39,14 @@ using quorvane::test::ScopedEnv;
 using quorvane::test::TempDir;
 using quorvane::test::WriteBytes;
 
+using Lines = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
 const std::string kOld = "old contents, not to be lost\r\n";
 
-std::string Text(const NfoLines& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 // Lines of one letter, as many bytes as asked for (in steps of 100).
-NfoLines Filled(char letter, std::size_t bytes) {
-    return NfoLines(bytes / 100, std::string(98, letter));
+Lines Filled(char letter, std::size_t bytes) {
+    return Lines(bytes / 100, std::string(98, letter));
 }
 
 struct stat StatOf(const std::string& path) {
@@ -63,14 +57,14 @@ struct stat StatOf(const std::string& path) {
 
 // A save killed once it writes past limit bytes: what a save leaves when it dies at that point.
 // True when it died so.
-bool SaveKilledAtSize(const std::string& path, const NfoLines& lines, rlim_t limit) {
-    return quorvane::test::KilledAtFileSize(limit, [&] { SaveLines(path, lines); });
+bool SaveKilledAtSize(const std::string& path, const Lines& lines, rlim_t limit) {
+    return quorvane::test::KilledAtFileSize(limit, [&] { SaveBytes(path, CrLfText(lines)); });
 }
 
 // Each test saves into its own folder and keeps its safety copies in its own cache folder.
-class SafeFileTest : public testing::Test {
+class ReplaceFileTest : public testing::Test {
   protected:
-    SafeFileTest() {
+    ReplaceFileTest() {
         // The unprivileged child needs its way in and a cache of its own to write.
         ::chmod(files_.path().c_str(), 0755);
         ::chmod(cache_.path().c_str(), 0777);
@@ -101,7 +95,7 @@ TEST(FileBytes, KeepsWhatItHoldsAsItGrows) {
     EXPECT_EQ(bytes.view(), "ab");
 }
 
-TEST_F(SafeFileTest, SafetyCopiesGoToTheCacheFolder) {
+TEST_F(ReplaceFileTest, SafetyCopiesGoToTheCacheFolder) {
     struct Case {
         std::optional<std::string> xdg;
         std::optional<std::string> home;
@@ -124,7 +118,7 @@ TEST_F(SafeFileTest, SafetyCopiesGoToTheCacheFolder) {
 
 // Each case is a file that the user may write but not replace by a new file. The unprivileged
 // child saves; the file keeps its inode, owner, group and mode, and nothing is left anywhere.
-TEST_F(SafeFileTest, WritesInPlaceWhereTheFileCannotBeReplaced) {
+TEST_F(ReplaceFileTest, WritesInPlaceWhereTheFileCannotBeReplaced) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs root to give the files to another user";
     }
@@ -140,7 +134,7 @@ TEST_F(SafeFileTest, WritesInPlaceWhereTheFileCannotBeReplaced) {
         {"another user's writable file in an open folder", 0777, 0, 0},
         {"the user's file, of a group the user is not in", 0777, kUnprivilegedId, 0},
     };
-    const NfoLines lines = {"// (Info version 4)", "new"};
+    const Lines lines = {"// (Info version 4)", "new"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string folder = files_ / c.what;
@@ -153,10 +147,10 @@ TEST_F(SafeFileTest, WritesInPlaceWhereTheFileCannotBeReplaced) {
         const struct stat before = StatOf(path);
 
         const std::string message = quorvane::test::AsUnprivileged(
-            [&] { return ErrorOf([&] { SaveLines(path, lines); }); });
+            [&] { return ErrorOf([&] { SaveBytes(path, CrLfText(lines)); }); });
 
         EXPECT_EQ(message, "");
-        EXPECT_EQ(ReadBytes(path), Text(lines));
+        EXPECT_EQ(ReadBytes(path), CrLfText(lines));
         const struct stat after = StatOf(path);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_uid, c.owner);
@@ -168,16 +162,16 @@ TEST_F(SafeFileTest, WritesInPlaceWhereTheFileCannotBeReplaced) {
     }
 }
 
-TEST_F(SafeFileTest, HardLinksKeepSharingTheFile) {
+TEST_F(ReplaceFileTest, HardLinksKeepSharingTheFile) {
     fs::create_directory(files_ / "other");
     const std::string path = files_ / "names.nfo";
     WriteBytes(path, kOld);
     fs::create_hard_link(path, files_ / "same.nfo");
     fs::create_hard_link(path, files_ / "other/elsewhere.nfo");
-    const NfoLines lines = {"new", "lines"};
-    SaveLines(path, lines);
+    const Lines lines = {"new", "lines"};
+    SaveBytes(path, CrLfText(lines));
     for (const char* name : {"names.nfo", "same.nfo", "other/elsewhere.nfo"}) {
-        EXPECT_EQ(ReadBytes(files_ / name), Text(lines)) << name;
+        EXPECT_EQ(ReadBytes(files_ / name), CrLfText(lines)) << name;
     }
     EXPECT_EQ(StatOf(path).st_nlink, 3u);
     EXPECT_EQ(ListDir(files_.path()), (Names{"names.nfo", "other", "same.nfo"}));
@@ -185,12 +179,12 @@ TEST_F(SafeFileTest, HardLinksKeepSharingTheFile) {
 }
 
 // The save that cannot write its safety copy writes nothing; the message names the copy.
-TEST_F(SafeFileTest, NoSafetyCopyNoWriteInPlace) {
+TEST_F(ReplaceFileTest, NoSafetyCopyNoWriteInPlace) {
     const std::string path = files_ / "names.nfo";
     WriteBytes(path, kOld);
     fs::create_hard_link(path, files_ / "link.nfo");
     WriteBytes(cache_ / "quorvane", "a file where the folder would go");
-    const std::string message = ErrorOf([&] { SaveLines(path, {"new"}); });
+    const std::string message = ErrorOf([&] { SaveBytes(path, CrLfText({"new"})); });
     EXPECT_EQ(message,
               "Cannot create file \"" + cache_ / "quorvane/backup" + "\". Not a directory");
     EXPECT_EQ(ReadBytes(path), kOld);
@@ -198,8 +192,8 @@ TEST_F(SafeFileTest, NoSafetyCopyNoWriteInPlace) {
 
 // File-size limits stop the writing half-way, for real. Either the copy cannot be made and
 // nothing is written, or the write fails and the old content is put back, the copy kept.
-TEST_F(SafeFileTest, AFullDiskInPlaceLeavesTheOldContent) {
-    const NfoLines big = Filled('x', 20000);
+TEST_F(ReplaceFileTest, AFullDiskInPlaceLeavesTheOldContent) {
+    const Lines big = Filled('x', 20000);
     struct Case {
         const char* what;
         rlim_t limit;
@@ -222,7 +216,7 @@ TEST_F(SafeFileTest, AFullDiskInPlaceLeavesTheOldContent) {
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
                 return std::string("setrlimit failed");
             }
-            return ErrorOf([&] { SaveLines(path, big); });
+            return ErrorOf([&] { SaveBytes(path, CrLfText(big)); });
         });
         EXPECT_EQ(ReadBytes(path), kOld);
         EXPECT_EQ(ReadBytes(dir / "link.nfo"), kOld);
@@ -249,7 +243,7 @@ TEST_F(SafeFileTest, AFullDiskInPlaceLeavesTheOldContent) {
 // A save killed in the middle of writing in place (the size limit's signal stops it) leaves
 // a damaged file and its copy: found by the file's path in any spelling, then restored or
 // discarded.
-TEST_F(SafeFileTest, ACopyLeftByAKilledSaveIsFoundAndRestoredOrDiscarded) {
+TEST_F(ReplaceFileTest, ACopyLeftByAKilledSaveIsFoundAndRestoredOrDiscarded) {
     for (bool restore : {true, false}) {
         SCOPED_TRACE(restore ? "restored" : "discarded");
         TempDir dir;
@@ -296,7 +290,7 @@ TEST_F(SafeFileTest, ACopyLeftByAKilledSaveIsFoundAndRestoredOrDiscarded) {
 
 // Killed while making its copy, the save had not touched the file: nothing is offered, and the
 // half copy goes.
-TEST_F(SafeFileTest, AHalfMadeCopyIsNotOfferedAndIsRemoved) {
+TEST_F(ReplaceFileTest, AHalfMadeCopyIsNotOfferedAndIsRemoved) {
     const std::string path = files_ / "names.nfo";
     const std::string old(50000, 'o');
     WriteBytes(path, old);
@@ -309,20 +303,20 @@ TEST_F(SafeFileTest, AHalfMadeCopyIsNotOfferedAndIsRemoved) {
 }
 
 // Any file name the system takes can be saved: the temporary name does not grow with it.
-TEST_F(SafeFileTest, TemporaryNamesAreShortWhateverTheFileName) {
+TEST_F(ReplaceFileTest, TemporaryNamesAreShortWhateverTheFileName) {
     const std::string name = std::string(251, 'n') + ".nfo";
     const std::string path = files_ / name;
     for (int i = 0; i < 50; ++i) {
-        const NfoLines lines = {"save " + std::to_string(i)};
-        ASSERT_EQ(ErrorOf([&] { SaveLines(path, lines); }), "") << i;
-        ASSERT_EQ(ReadBytes(path), Text(lines));
+        const Lines lines = {"save " + std::to_string(i)};
+        ASSERT_EQ(ErrorOf([&] { SaveBytes(path, CrLfText(lines)); }), "") << i;
+        ASSERT_EQ(ReadBytes(path), CrLfText(lines));
     }
     EXPECT_EQ(ListDir(files_.path()), Names{name});
 }
 
 // Leftovers made by saves that were really killed. Only those of the same file that no running
 // save holds are removed; a leftover of another file and files that merely look alike stay.
-TEST_F(SafeFileTest, ASaveRemovesTheLeftoversOfKilledSavesOfTheSameFileOnly) {
+TEST_F(ReplaceFileTest, ASaveRemovesTheLeftoversOfKilledSavesOfTheSameFileOnly) {
     const std::string path = files_ / "names.nfo";
     const std::string other = files_ / "other.nfo";
     WriteBytes(path, kOld);
@@ -358,13 +352,13 @@ TEST_F(SafeFileTest, ASaveRemovesTheLeftoversOfKilledSavesOfTheSameFileOnly) {
     EXPECT_EQ(second.substr(0, 19), first.substr(0, 19));
     EXPECT_TRUE(fs::exists(files_ / first));
 
-    SaveLines(path, {"saved"});
+    SaveBytes(path, CrLfText({"saved"}));
     EXPECT_EQ(ReadBytes(path), "saved\r\n");
     std::erase(known, second);
     EXPECT_EQ(ListDir(files_.path()), known);
 
     ::close(held);
-    SaveLines(path, {"saved again"});
+    SaveBytes(path, CrLfText({"saved again"}));
     std::erase(known, first);
     EXPECT_EQ(ListDir(files_.path()), known);
     EXPECT_EQ(ReadBytes(other), kOld);
@@ -375,9 +369,9 @@ TEST_F(SafeFileTest, ASaveRemovesTheLeftoversOfKilledSavesOfTheSameFileOnly) {
 
 // kill -9 at random moments of a run of saves, replacing and in place. Afterwards the file
 // holds one whole save, or a copy of one is left for it; the next save clears every leftover.
-TEST_F(SafeFileTest, SavesKilledAtRandomMomentsNeverLoseTheFile) {
-    const std::string a = Text(Filled('a', 1000000));
-    const std::string b = Text(Filled('b', 700000));
+TEST_F(ReplaceFileTest, SavesKilledAtRandomMomentsNeverLoseTheFile) {
+    const std::string a = CrLfText(Filled('a', 1000000));
+    const std::string b = CrLfText(Filled('b', 700000));
     std::mt19937 random(12345);
     for (bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "replacing");
@@ -398,7 +392,8 @@ TEST_F(SafeFileTest, SavesKilledAtRandomMomentsNeverLoseTheFile) {
             if (pid == 0) {
                 for (bool useB = startWithB;; useB = !useB) {
                     try {
-                        SaveLines(path, Filled(useB ? 'b' : 'a', useB ? 700000 : 1000000));
+                        SaveBytes(path,
+                                  CrLfText(Filled(useB ? 'b' : 'a', useB ? 700000 : 1000000)));
                     } catch (...) {
                         ::_exit(1);
                     }
@@ -440,7 +435,7 @@ TEST_F(SafeFileTest, SavesKilledAtRandomMomentsNeverLoseTheFile) {
                 EXPECT_EQ(ReadBytes(dir / "link.nfo"), content);
             }
         }
-        SaveLines(path, {"last"});
+        SaveBytes(path, CrLfText({"last"}));
         EXPECT_EQ(ListDir(dir / "files"), Names{"names.nfo"});
         EXPECT_EQ(fs::exists(dir / "cache/quorvane/backup") ? ListDir(dir / "cache/quorvane/backup")
                                                             : Names{},
@@ -451,4 +446,4 @@ TEST_F(SafeFileTest, SavesKilledAtRandomMomentsNeverLoseTheFile) {
 }
 
 }  // namespace
-}  // namespace nfo
+}  // namespace storage

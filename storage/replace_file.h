@@ -1,60 +1,15 @@
-// Whole files read without ever blocking, and files replaced without ever being left damaged.
+// Files replaced without ever being left damaged, the safety copies that a write in place
+// leaves while it runs, and the user's messages for each failure.
 #pragma once
 
-#include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace nfo {
-
-// Relative paths made absolute against the current folder; empty stays empty.
-std::string FullPath(const std::string& path);
-
-// The system's reason for an errno value, without a final ".", to follow a sentence of ours.
-std::string SystemReason(int errnoValue);
-
-// "Cannot create file "FULLPATH". REASON" for an errno value.
-std::string CannotCreateFileMessage(const std::string& path, int errnoValue);
-// "Cannot open file "FULLPATH". REASON" for an errno value.
-std::string CannotOpenFileMessage(const std::string& path, int errnoValue);
-
-// The whole file. Only a regular file is read (symbolic links followed): a folder, pipe, device
-// or socket is refused before anything is read, and nothing waits. Throws nfo::Error
-// "Cannot open file "FULLPATH". REASON", also for a file too large to hold in memory.
-std::string ReadRegularFile(const std::string& path);
-
-// The file opened for reading as ReadRegularFile opens it, for reading a piece at a time; the
-// caller closes the descriptor. Throws nfo::Error "Cannot open file "FULLPATH". REASON".
-int OpenRegularFile(const std::string& path);
-
-// The same without a message: false, with bytes empty, for anything ReadRegularFile refuses.
-bool ReadFileBytes(const std::string& path, std::string& bytes);
-
-// A whole file's bytes in one buffer, which is not cleared before the file is read into it: a
-// file of 100 MB is not written over with zeros first.
-class FileBytes {
-  public:
-    std::string_view view() const { return {data_.get(), size_}; }
-    char* data() { return data_.get(); }
-    std::size_t size() const { return size_; }
-    void clear() { size_ = 0; }
-    // Bytes past the old size are left as they are, to be read into.
-    void resizeForOverwrite(std::size_t size);
-    void append(const char* bytes, std::size_t count);
-
-  private:
-    std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
-};
-
-// ReadRegularFile into FileBytes, for files that may be large.
-void ReadRegularFile(const std::string& path, FileBytes& bytes);
+namespace storage {
 
 // A failed ReplaceFileContents. The previous content is in the file again in every case but a
-// failed write in place whose undoing failed too (restored false); keptCopy then holds it.
+// failed write in place whose undoing failed too (restored false); copyPath then holds it.
 struct ReplaceFileError {
     enum class Stage {
         Create,  // the file (or its replacement) could not be made or put in place
@@ -77,6 +32,14 @@ struct ReplaceFileError {
 // that no running save holds are removed first. Throws ReplaceFileError.
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
+// ReplaceFileContents, its failures told to the user as nfo::Error: "Cannot create file ...",
+// or "Stream write error" with where the previous content is kept. The previous file survives
+// any failure.
+void SaveBytes(const std::string& path, std::string_view bytes);
+
+// Creates an empty file unless one exists; throws nfo::Error "Cannot create file ...".
+void EnsureFileExists(const std::string& path);
+
 // "$XDG_CACHE_HOME/quorvane/backup", or "~/.cache/quorvane/backup".
 std::string SafetyCopyFolder();
 
@@ -94,7 +57,9 @@ std::optional<SafetyCopy> FindSafetyCopy(const std::string& path);
 // Puts the copy's content back into its file, as a save would, then removes the copy.
 // Throws ReplaceFileError; the copy is then kept.
 void RestoreSafetyCopy(const SafetyCopy& copy);
+// RestoreSafetyCopy, failures told as nfo::Error as for SaveBytes of the copy's file.
+void RestoreFileFromCopy(const SafetyCopy& copy);
 // Removes the copy.
 void DiscardSafetyCopy(const SafetyCopy& copy);
 
-}  // namespace nfo
+}  // namespace storage

@@ -1,4 +1,4 @@
-// SaveLines and EnsureFileExists: exact bytes, the refusals with their messages, and that the
+// SaveBytes and EnsureFileExists: exact bytes, the refusals with their messages, and that the
 // previous file survives every failure without a temporary file left behind.
 #include <gtest/gtest.h>
 
@@ -12,21 +12,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "nfo/nfo_file.h"
+#include "storage/replace_file.h"
 #include "tests/support/test_support.h"
 
-namespace nfo {
+namespace storage {
 namespace {
 
+using quorvane::test::CrLfText;
 using quorvane::test::ErrorOf;
 using quorvane::test::ListDir;
 using quorvane::test::ReadBytes;
 using quorvane::test::TempDir;
 using quorvane::test::WriteBytes;
 
+using Lines = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
-const NfoLines kLines = {"// (Info version 4)", "", "0 * 4 03 00 00 00"};
+const Lines kLines = {"// (Info version 4)", "", "0 * 4 03 00 00 00"};
 const std::string kOld = "old contents, not to be lost\r\n";
 
 mode_t ModeOf(const std::string& path) {
@@ -54,9 +56,9 @@ class CurrentFolder {
     std::filesystem::path old_;
 };
 
-TEST(SaveLines, WritesEachLineWithCrLfAndNothingElse) {
+TEST(SaveBytes, WritesEachLineWithCrLfAndNothingElse) {
     struct Case {
-        NfoLines lines;
+        Lines lines;
         std::string bytes;
     };
     const Case cases[] = {
@@ -70,18 +72,10 @@ TEST(SaveLines, WritesEachLineWithCrLfAndNothingElse) {
         TempDir dir;
         // Over a longer file, so that a leftover tail would show.
         WriteBytes(dir / "out.nfo", std::string(500, 'z'));
-        SaveLines(dir / "out.nfo", c.lines);
+        SaveBytes(dir / "out.nfo", CrLfText(c.lines));
         EXPECT_EQ(ReadBytes(dir / "out.nfo"), c.bytes);
         EXPECT_EQ(ListDir(dir.path()), Names{"out.nfo"});
     }
-}
-
-TEST(SaveNfoFile, StartsWithTheCommentGrfcodecNeedsNotAByteOrderMark) {
-    TempDir dir;
-    SaveNfoFile(dir / "names.nfo", NameSet());
-    const std::string bytes = ReadBytes(dir / "names.nfo");
-    EXPECT_EQ(bytes.substr(0, 3), "// ");
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
 // Each case prepares dir, names the path to save to and the message expected. Afterwards the
@@ -103,7 +97,7 @@ std::string Snapshot(const std::string& folder) {
     return all;
 }
 
-TEST(SaveLines, RefusesWhatItCannotCreateAndChangesNothing) {
+TEST(SaveBytes, RefusesWhatItCannotCreateAndChangesNothing) {
     const RefusalCase cases[] = {
         {"no path yet", [](const TempDir&) { return std::string(); },
          [](const TempDir&) {
@@ -163,15 +157,15 @@ TEST(SaveLines, RefusesWhatItCannotCreateAndChangesNothing) {
         CurrentFolder here(dir.path());
         const std::string path = c.prepare(dir);
         const std::string before = Snapshot(dir.path());
-        EXPECT_EQ(ErrorOf([&] { SaveLines(path, kLines); }), c.message(dir));
+        EXPECT_EQ(ErrorOf([&] { SaveBytes(path, CrLfText(kLines)); }), c.message(dir));
         EXPECT_EQ(Snapshot(dir.path()), before);
     }
 }
 
 // Root writes anywhere, so permissions are tried by an unprivileged child. A file the user may
 // not write is refused even where the folder would let a new file replace it. (A writable file
-// in a locked folder is written in place: safe_file_test.)
-TEST(SaveLines, RefusesWhatTheUserMayNotWrite) {
+// in a locked folder is written in place: replace_file_test.)
+TEST(SaveBytes, RefusesWhatTheUserMayNotWrite) {
     struct Case {
         const char* what;
         mode_t folderMode;
@@ -194,7 +188,7 @@ TEST(SaveLines, RefusesWhatTheUserMayNotWrite) {
 
         const std::string path = folder + "/" + c.target;
         const std::string message = quorvane::test::AsUnprivileged(
-            [&] { return ErrorOf([&] { SaveLines(path, kLines); }); });
+            [&] { return ErrorOf([&] { SaveBytes(path, CrLfText(kLines)); }); });
         EXPECT_EQ(message, "Cannot create file \"" + path + "\". Permission denied");
         EXPECT_EQ(ListDir(folder), Names{"names.nfo"});
         EXPECT_EQ(ReadBytes(folder + "/names.nfo"), kOld);
@@ -203,8 +197,8 @@ TEST(SaveLines, RefusesWhatTheUserMayNotWrite) {
 }
 
 // A write that fails half-way, for real: the file-size limit stops it in a child.
-TEST(SaveLines, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
-    const NfoLines big(2000, std::string(100, 'x'));
+TEST(SaveBytes, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    const Lines big(2000, std::string(100, 'x'));
     for (bool existing : {true, false}) {
         SCOPED_TRACE(existing ? "over an existing file" : "a new file");
         TempDir dir;
@@ -218,7 +212,7 @@ TEST(SaveLines, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
                 return std::string("setrlimit failed");
             }
-            return ErrorOf([&] { SaveLines(path, big); });
+            return ErrorOf([&] { SaveBytes(path, CrLfText(big)); });
         });
         EXPECT_EQ(message, "Stream write error");
         if (existing) {
@@ -230,34 +224,34 @@ TEST(SaveLines, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     }
 }
 
-TEST(SaveLines, KeepsAnExistingFilesPermissionBits) {
+TEST(SaveBytes, KeepsAnExistingFilesPermissionBits) {
     for (mode_t mode : {0640, 0600, 0604, 0755}) {
         TempDir dir;
         const std::string path = dir / "names.nfo";
         WriteBytes(path, kOld);
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-        SaveLines(path, kLines);
+        SaveBytes(path, CrLfText(kLines));
         EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
         EXPECT_EQ(ReadBytes(path), "// (Info version 4)\r\n\r\n0 * 4 03 00 00 00\r\n");
     }
 }
 
-TEST(SaveLines, GivesANewFileTheUsualPermissions) {
+TEST(SaveBytes, GivesANewFileTheUsualPermissions) {
     TempDir dir;
     const mode_t old = ::umask(022);
-    SaveLines(dir / "names.nfo", kLines);
+    SaveBytes(dir / "names.nfo", CrLfText(kLines));
     ::umask(old);
     EXPECT_EQ(ModeOf(dir / "names.nfo"), 0644u);
 }
 
-TEST(SaveLines, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
+TEST(SaveBytes, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
     const std::string expected = "// (Info version 4)\r\n\r\n0 * 4 03 00 00 00\r\n";
     {
         SCOPED_TRACE("relative link beside its target");
         TempDir dir;
         WriteBytes(dir / "real.nfo", kOld);
         std::filesystem::create_symlink("real.nfo", dir / "link.nfo");
-        SaveLines(dir / "link.nfo", kLines);
+        SaveBytes(dir / "link.nfo", CrLfText(kLines));
         EXPECT_TRUE(IsSymlink(dir / "link.nfo"));
         EXPECT_EQ(std::filesystem::read_symlink(dir / "link.nfo"), "real.nfo");
         EXPECT_EQ(ReadBytes(dir / "real.nfo"), expected);
@@ -270,7 +264,7 @@ TEST(SaveLines, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
         WriteBytes(dir / "sub/real.nfo", kOld);
         std::filesystem::create_symlink(dir / "sub/real.nfo", dir / "sub/abs.nfo");
         std::filesystem::create_symlink("sub/abs.nfo", dir / "link.nfo");
-        SaveLines(dir / "link.nfo", kLines);
+        SaveBytes(dir / "link.nfo", CrLfText(kLines));
         EXPECT_TRUE(IsSymlink(dir / "link.nfo"));
         EXPECT_TRUE(IsSymlink(dir / "sub/abs.nfo"));
         EXPECT_EQ(ReadBytes(dir / "sub/real.nfo"), expected);
@@ -281,7 +275,7 @@ TEST(SaveLines, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
         SCOPED_TRACE("dangling link");
         TempDir dir;
         std::filesystem::create_symlink("new.nfo", dir / "link.nfo");
-        SaveLines(dir / "link.nfo", kLines);
+        SaveBytes(dir / "link.nfo", CrLfText(kLines));
         EXPECT_TRUE(IsSymlink(dir / "link.nfo"));
         EXPECT_EQ(ReadBytes(dir / "new.nfo"), expected);
         EXPECT_EQ(ListDir(dir.path()), (Names{"link.nfo", "new.nfo"}));
@@ -318,4 +312,4 @@ TEST(EnsureFileExists, GivesTheCannotCreateMessage) {
 }
 
 }  // namespace
-}  // namespace nfo
+}  // namespace storage

@@ -1,18 +1,14 @@
-// Reading and replacing whole files. A save goes to a short-named temporary file beside the
-// target, flushed and renamed over it; where that would fail or break the file, the file is
-// written in place after a locked safety copy in the user's cache folder, so that a killed save
-// can always be undone. Every temporary file and copy is held with flock while it is in use:
+// The POSIX side of storage: every system call for files. A save goes to a short-named temporary
+// file beside the target, flushed and renamed over it; where that would fail or break the file, the
+// file is written in place after a locked safety copy in the user's cache folder, so that a killed
+// save can always be undone. Every temporary file and copy is held with flock while it is in use:
 // an unlocked one belongs to a save that is gone.
-#include "nfo/safe_file.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <new>
-#include <random>
 #include <system_error>
 #include <utility>
 
@@ -23,8 +19,13 @@
 #include <unistd.h>
 
 #include "nfo/error.h"
+#include "storage/file_handle.h"
+#include "storage/paths.h"
+#include "storage/read_file.h"
+#include "storage/replace_file.h"
+#include "storage/temp_names.h"
 
-namespace nfo {
+namespace storage {
 
 namespace fs = std::filesystem;
 
@@ -32,39 +33,10 @@ namespace {
 
 using Stage = ReplaceFileError::Stage;
 
-constexpr std::string_view kTempPrefix = ".quorvane-";
-constexpr std::string_view kTempSuffix = ".tmp";
-constexpr std::string_view kRecordSuffix = ".path";
-constexpr std::size_t kTempHashDigits = 8;
-constexpr std::size_t kCopyHashDigits = 16;
-constexpr std::size_t kRandomDigits = 8;
-// The target's name in a copy's name is only for the user's eye; the record has the full path.
-constexpr std::size_t kMaxNameInCopy = 100;
-
-class Fd {
-  public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(Fd&& other) noexcept : fd_(other.release()) {}
-    Fd& operator=(Fd&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() { reset(); }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = fd;
-    }
-
-  private:
-    int fd_;
-};
+// The holder as the descriptor POSIX calls take.
+int Fd(const FileHandle& file) {
+    return static_cast<int>(file.get());
+}
 
 // Why a file was not read: a system error, or a reason of our own.
 struct Problem {
@@ -108,31 +80,31 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 // Opens a regular file without waiting for anything: the type is looked at before opening
 // (opening a device can have effects of its own) and again on what was opened.
-Fd OpenRegular(const std::string& path, int flags, struct stat& st, Problem& problem) {
+FileHandle OpenRegular(const std::string& path, int flags, struct stat& st, Problem& problem) {
     if (::stat(path.c_str(), &st) != 0) {
         problem = {errno, {}};
-        return Fd();
+        return FileHandle();
     }
     if (!S_ISREG(st.st_mode)) {
         problem = NotRegular(st.st_mode);
-        return Fd();
+        return FileHandle();
     }
-    Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileHandle fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd) {
         problem = {errno, {}};
         return fd;
     }
-    if (::fstat(fd.get(), &st) != 0) {
+    if (::fstat(Fd(fd), &st) != 0) {
         problem = {errno, {}};
-        return Fd();
+        return FileHandle();
     }
     if (!S_ISREG(st.st_mode)) {
         problem = NotRegular(st.st_mode);
-        return Fd();
+        return FileHandle();
     }
-    const int status = ::fcntl(fd.get(), F_GETFL);
+    const int status = ::fcntl(Fd(fd), F_GETFL);
     if (status >= 0) {
-        (void)::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK);
+        (void)::fcntl(Fd(fd), F_SETFL, status & ~O_NONBLOCK);
     }
     return fd;
 }
@@ -209,8 +181,8 @@ template <class Bytes>
 bool ReadRegular(const std::string& path, Bytes& bytes, Problem& problem) {
     bytes.clear();
     struct stat st {};
-    Fd fd = OpenRegular(path, O_RDONLY, st, problem);
-    return fd && ReadOpen(fd.get(), st, bytes, problem);
+    FileHandle fd = OpenRegular(path, O_RDONLY, st, problem);
+    return fd && ReadOpen(Fd(fd), st, bytes, problem);
 }
 
 bool WriteAt(int fd, std::string_view text, off_t offset) {
@@ -236,9 +208,10 @@ bool WriteWhole(int fd, std::string_view text) {
 }
 
 void SyncFolder(const fs::path& folder) {
-    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileHandle dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir) {
-        (void)::fsync(dir.get());
+        (void)::fsync(Fd(dir));
     }
 }
 
@@ -263,73 +236,41 @@ std::string FinalTarget(const std::string& path) {
     return target;  // a loop: opening it will fail and say so
 }
 
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-std::string Hex(std::uint64_t value, std::size_t digits) {
-    std::string text(digits, '0');
-    for (std::size_t i = digits; i-- > 0; value >>= 4) {
-        text[i] = "0123456789abcdef"[value & 0xF];
-    }
-    return text;
-}
-
-// Straight from the system each time, so that forked processes never pick the same names.
-std::string RandomHex() {
-    std::random_device random;
-    return Hex(random(), kRandomDigits);
-}
-
-bool IsHex(std::string_view text) {
-    return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
 // Locks a file found in a folder unless a running save holds it; the path must still name what
 // was locked, so that nothing else is ever removed.
-Fd LockLeftover(const fs::path& path) {
+FileHandle LockLeftover(const fs::path& path) {
     for (int flags : {O_RDONLY, O_WRONLY}) {
-        Fd fd(::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        FileHandle fd(::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!fd) {
             continue;
         }
         struct stat opened {};
         struct stat named {};
-        if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-            ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::lstat(path.c_str(), &named) != 0 ||
+        if (::fstat(Fd(fd), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            ::flock(Fd(fd), LOCK_EX | LOCK_NB) != 0 || ::lstat(path.c_str(), &named) != 0 ||
             !SameFile(opened, named)) {
-            return Fd();
+            return FileHandle();
         }
         return fd;
     }
-    return Fd();
+    return FileHandle();
 }
 
 // A new file, locked, that the path still names (a cleaner may have removed it before the lock).
-Fd CreateLocked(const fs::path& path, mode_t mode, int& error) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+FileHandle CreateLocked(const fs::path& path, mode_t mode, int& error) {
+    FileHandle fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!fd) {
         error = errno;
         return fd;
     }
     struct stat opened {};
     struct stat named {};
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.get(), &opened) != 0 ||
+    if (::flock(Fd(fd), LOCK_EX | LOCK_NB) != 0 || ::fstat(Fd(fd), &opened) != 0 ||
         ::lstat(path.c_str(), &named) != 0 || !SameFile(opened, named)) {
         error = EEXIST;  // taken meanwhile: try another name
-        return Fd();
+        return FileHandle();
     }
     return fd;
-}
-
-// ".quorvane-HHHHHHHH-": the same for every save of one file name, and short for any of them.
-std::string TempPrefix(const std::string& fileName) {
-    return std::string(kTempPrefix) + Hex(Fnv1a(fileName), kTempHashDigits) + "-";
 }
 
 void RemoveLeftoverTemps(const fs::path& folder, const std::string& prefix) {
@@ -337,19 +278,17 @@ void RemoveLeftoverTemps(const fs::path& folder, const std::string& prefix) {
     for (auto it = fs::directory_iterator(folder.empty() ? "." : folder, ec);
          !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + kRandomDigits + kTempSuffix.size() ||
-            !name.starts_with(prefix) || !name.ends_with(kTempSuffix) ||
-            !IsHex(std::string_view(name).substr(prefix.size(), kRandomDigits))) {
+        if (!names::IsTempName(name, prefix)) {
             continue;
         }
-        if (Fd held = LockLeftover(it->path())) {
+        if (FileHandle held = LockLeftover(it->path())) {
             ::unlink(it->path().c_str());
         }
     }
 }
 
 struct TempFile {
-    Fd fd;
+    FileHandle fd;
     std::string path;
     bool keep = false;
 
@@ -370,7 +309,7 @@ TempFile CreateTemp(const fs::path& folder, const std::string& prefix, int& erro
     TempFile temp;
     error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        const fs::path path = folder / (prefix + RandomHex() + std::string(kTempSuffix));
+        const fs::path path = folder / names::TempName(prefix);
         temp.fd = CreateLocked(path, 0666, error);
         if (temp.fd) {
             temp.path = path.string();
@@ -378,46 +317,6 @@ TempFile CreateTemp(const fs::path& folder, const std::string& prefix, int& erro
         }
     }
     return temp;
-}
-
-// Safety copies: "HASH-RANDOM-NAME" holds the old content byte for byte, "HASH-RANDOM.path" the
-// target's full path, a NUL, the copy's size and a newline. The record is written after the copy
-// is on disk and before the target is touched, so a copy without a whole record is one whose
-// save never wrote anything and may go.
-struct CopyRecord {
-    std::string target;
-    std::uintmax_t size = 0;
-};
-
-std::string RecordText(const CopyRecord& record) {
-    return record.target + '\0' + std::to_string(record.size) + "\n";
-}
-
-std::optional<CopyRecord> ParseRecord(std::string_view text) {
-    const std::size_t nul = text.find('\0');
-    if (nul == std::string_view::npos || nul == 0 || !text.ends_with('\n')) {
-        return std::nullopt;
-    }
-    const std::string_view digits = text.substr(nul + 1, text.size() - nul - 2);
-    if (digits.empty() || digits.size() > 19 ||
-        digits.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    CopyRecord record{std::string(text.substr(0, nul)), 0};
-    for (char c : digits) {
-        record.size = record.size * 10 + static_cast<unsigned>(c - '0');
-    }
-    return record;
-}
-
-std::string CopyStem(const std::string& target) {
-    return Hex(Fnv1a(target), kCopyHashDigits) + "-";
-}
-
-fs::path RecordPathOf(const fs::path& copyPath) {
-    const std::string name = copyPath.filename().string();
-    return copyPath.parent_path() /
-           (name.substr(0, kCopyHashDigits + 1 + kRandomDigits) + std::string(kRecordSuffix));
 }
 
 // Missing folders of the cache made private: the copies hold the user's files.
@@ -441,14 +340,9 @@ class SafetyCopyFile {
   public:
     SafetyCopyFile(const std::string& target, std::string_view content) {
         const fs::path folder = SafetyCopyFolder();
-        std::string name = fs::path(target).filename().string();
-        if (name.size() > kMaxNameInCopy) {
-            name.resize(kMaxNameInCopy);
-        }
         int error = folder.empty() ? ENOENT : MakeFolders(folder);
         for (int attempt = 0; attempt < 100 && !fd_ && error == 0; ++attempt) {
-            const std::string stem = CopyStem(target) + RandomHex();
-            copyPath_ = (folder / (stem + "-" + name)).string();
+            copyPath_ = (folder / names::CopyName(target)).string();
             fd_ = CreateLocked(copyPath_, 0600, error);
             if (!fd_ && error == EEXIST) {
                 error = 0;
@@ -457,18 +351,18 @@ class SafetyCopyFile {
         if (!fd_) {
             Fail(error ? error : EEXIST, folder.string());
         }
-        if (!WriteWhole(fd_.get(), content)) {
+        if (!WriteWhole(Fd(fd_), content)) {
             Fail(errno, folder.string());
         }
-        recordPath_ = RecordPathOf(copyPath_).string();
-        Fd record(::open(recordPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         0600));
+        recordPath_ = names::RecordPathOf(copyPath_);
+        FileHandle record(::open(recordPath_.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!record) {
             const int reason = errno;
             recordPath_.clear();
             Fail(reason, folder.string());
         }
-        if (!WriteWhole(record.get(), RecordText({target, content.size()}))) {
+        if (!WriteWhole(Fd(record), names::RecordText({target, content.size()}))) {
             Fail(errno, folder.string());
         }
         SyncFolder(folder);
@@ -503,7 +397,7 @@ class SafetyCopyFile {
         throw ReplaceFileError{Stage::Copy, error, {}, shown};
     }
 
-    Fd fd_;
+    FileHandle fd_;
     std::string copyPath_;
     std::string recordPath_;
     bool keep_ = false;
@@ -516,15 +410,15 @@ class SafetyCopyFile {
 void WriteInPlace(const std::string& target, std::string_view bytes) {
     struct stat st {};
     Problem problem;
-    Fd file = OpenRegular(target, O_RDWR, st, problem);
+    FileHandle file = OpenRegular(target, O_RDWR, st, problem);
     std::string previous;
-    if (!file || !ReadOpen(file.get(), st, previous, problem)) {
+    if (!file || !ReadOpen(Fd(file), st, previous, problem)) {
         ThrowCreate(problem.errnoValue, problem.reason);
     }
     SafetyCopyFile copy(target, previous);
-    if (!WriteWhole(file.get(), bytes)) {
+    if (!WriteWhole(Fd(file), bytes)) {
         const int error = errno;
-        const bool restored = WriteWhole(file.get(), previous);
+        const bool restored = WriteWhole(Fd(file), previous);
         copy.Keep();
         throw ReplaceFileError{Stage::Write, error, {}, copy.path(), restored};
     }
@@ -536,49 +430,27 @@ bool MayReplace(int error) {
 
 }  // namespace
 
-std::string SystemReason(int errnoValue) {
-    std::string reason = std::strerror(errnoValue);
-    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\r' ||
-                               reason.back() == '\n' || reason.back() == '.')) {
-        reason.pop_back();
+void FileHandle::reset(Native handle) {
+    if (handle_ != kNone) {
+        ::close(static_cast<int>(handle_));
     }
-    return reason;
-}
-
-std::string FullPath(const std::string& path) {
-    if (path.empty()) {
-        return path;
-    }
-    std::error_code ec;
-    fs::path full = fs::absolute(path, ec);
-    return ec ? path : full.lexically_normal().string();
-}
-
-std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
-    return "Cannot create file \"" + FullPath(path) + "\". " + SystemReason(errnoValue);
-}
-
-std::string CannotOpenFileMessage(const std::string& path, int errnoValue) {
-    return "Cannot open file \"" + FullPath(path) + "\". " + SystemReason(errnoValue);
+    handle_ = handle;
 }
 
 std::string ReadRegularFile(const std::string& path) {
     std::string bytes;
     Problem problem;
     if (!ReadRegular(path, bytes, problem)) {
-        throw Error("Cannot open file \"" + FullPath(path) + "\". " + problem.Text());
+        throw nfo::Error(CannotOpenFileMessage(path, problem.Text()));
     }
     return bytes;
 }
 
-int OpenRegularFile(const std::string& path) {
-    struct stat st {};
+void ReadRegularFile(const std::string& path, FileBytes& bytes) {
     Problem problem;
-    Fd fd = OpenRegular(path, O_RDONLY, st, problem);
-    if (!fd) {
-        throw Error("Cannot open file \"" + FullPath(path) + "\". " + problem.Text());
+    if (!ReadRegular(path, bytes, problem)) {
+        throw nfo::Error(CannotOpenFileMessage(path, problem.Text()));
     }
-    return fd.release();
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
@@ -590,33 +462,33 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     return true;
 }
 
-void FileBytes::resizeForOverwrite(std::size_t size) {
-    if (size > capacity_) {
-        std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(size);
-        if (size_ > 0) {
-            std::memcpy(grown.get(), data_.get(), size_);
-        }
-        data_ = std::move(grown);
-        capacity_ = size;
+void EnsureFileExists(const std::string& path) {
+    struct stat st {};
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0) {
+        return;
     }
-    size_ = size;
+    // No O_EXCL: it refuses a link to a missing file with "File exists". Without O_TRUNC a
+    // file that appeared meanwhile is opened and left as it is; O_NONBLOCK so that a pipe
+    // that appeared does not hold us.
+    const FileHandle file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!file) {
+        throw nfo::Error(CannotCreateFileMessage(path, errno));
+    }
 }
 
-void FileBytes::append(const char* bytes, std::size_t count) {
-    const std::size_t at = size_;
-    if (at + count > capacity_) {
-        const std::size_t room = capacity_;
-        resizeForOverwrite(std::max(at + count, room + room / 2));
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return home;
     }
-    size_ = at + count;
-    std::memcpy(data_.get() + at, bytes, count);
+    if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir) {
+        return user->pw_dir;
+    }
+    return {};
 }
 
-void ReadRegularFile(const std::string& path, FileBytes& bytes) {
-    Problem problem;
-    if (!ReadRegular(path, bytes, problem)) {
-        throw Error("Cannot open file \"" + FullPath(path) + "\". " + problem.Text());
-    }
+bool FolderIsWritable(const std::string& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
@@ -647,7 +519,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     }
 
     const fs::path folder = fs::path(target).parent_path();
-    const std::string prefix = TempPrefix(fs::path(target).filename().string());
+    const std::string prefix = names::TempPrefix(fs::path(target).filename().string());
     RemoveLeftoverTemps(folder, prefix);
     int error = 0;
     TempFile temp = CreateTemp(folder, prefix, error);
@@ -659,14 +531,14 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
         ThrowCreate(error);
     }
     if (exists) {
-        if (::fchown(temp.fd.get(), old.st_uid, old.st_gid) != 0) {
+        if (::fchown(Fd(temp.fd), old.st_uid, old.st_gid) != 0) {
             temp.Remove();
             WriteInPlace(target, bytes);
             return;
         }
-        (void)::fchmod(temp.fd.get(), old.st_mode & 07777);
+        (void)::fchmod(Fd(temp.fd), old.st_mode & 07777);
     }
-    if (!WriteAt(temp.fd.get(), bytes, 0) || ::fsync(temp.fd.get()) != 0) {
+    if (!WriteAt(Fd(temp.fd), bytes, 0) || ::fsync(Fd(temp.fd)) != 0) {
         throw ReplaceFileError{Stage::Write, errno, {}, {}};
     }
     if (::rename(temp.path.c_str(), target.c_str()) != 0) {
@@ -689,10 +561,8 @@ std::string SafetyCopyFolder() {
     // Relative values are to be ignored.
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && fs::path(xdg).is_absolute()) {
         cache = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
+    } else if (const std::string home = HomeFolder(); !home.empty()) {
         cache = fs::path(home) / ".cache";
-    } else if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir) {
-        cache = fs::path(user->pw_dir) / ".cache";
     } else {
         return {};
     }
@@ -701,29 +571,25 @@ std::string SafetyCopyFolder() {
 
 std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
     const std::string target = FinalTarget(FullPath(path));
-    const std::string stemPrefix = CopyStem(target);
     const fs::path folder = SafetyCopyFolder();
     std::optional<SafetyCopy> newest;
     struct timespec newestTime {};
     std::error_code ec;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const std::size_t stemSize = stemPrefix.size() + kRandomDigits;
         // Copies only; their records are looked at through them.
-        if (name.size() <= stemSize || name[stemSize] != '-' || !name.starts_with(stemPrefix) ||
-            !IsHex(std::string_view(name).substr(stemPrefix.size(), kRandomDigits))) {
+        if (!names::IsCopyOf(it->path().filename().string(), target)) {
             continue;
         }
-        Fd held = LockLeftover(it->path());
+        FileHandle held = LockLeftover(it->path());
         if (!held) {
             continue;  // a save is using it
         }
-        const fs::path recordPath = RecordPathOf(it->path());
+        const std::string recordPath = names::RecordPathOf(it->path().string());
         std::string recordText;
-        std::optional<CopyRecord> record;
-        if (ReadFileBytes(recordPath.string(), recordText)) {
-            record = ParseRecord(recordText);
+        std::optional<names::CopyRecord> record;
+        if (ReadFileBytes(recordPath, recordText)) {
+            record = names::ParseRecord(recordText);
         }
         if (!record) {
             ::unlink(recordPath.c_str());
@@ -731,7 +597,7 @@ std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
             continue;
         }
         struct stat st {};
-        if (record->target != target || ::fstat(held.get(), &st) != 0 ||
+        if (record->target != target || ::fstat(Fd(held), &st) != 0 ||
             static_cast<std::uintmax_t>(st.st_size) != record->size) {
             continue;
         }
@@ -745,19 +611,19 @@ std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
 }
 
 void RestoreSafetyCopy(const SafetyCopy& copy) {
-    Fd held = LockLeftover(copy.copyPath);
+    FileHandle held = LockLeftover(copy.copyPath);
     if (!held) {
         ThrowCreate(EBUSY);
     }
     std::string content;
     std::string recordText;
-    std::optional<CopyRecord> record;
-    if (ReadFileBytes(RecordPathOf(copy.copyPath).string(), recordText)) {
-        record = ParseRecord(recordText);
+    std::optional<names::CopyRecord> record;
+    if (ReadFileBytes(names::RecordPathOf(copy.copyPath), recordText)) {
+        record = names::ParseRecord(recordText);
     }
     struct stat st {};
     Problem problem;
-    if (::fstat(held.get(), &st) != 0 || !ReadOpen(held.get(), st, content, problem) || !record ||
+    if (::fstat(Fd(held), &st) != 0 || !ReadOpen(Fd(held), st, content, problem) || !record ||
         record->target != copy.targetPath || record->size != content.size()) {
         ThrowCreate(problem.errnoValue ? problem.errnoValue : EINVAL, problem.reason);
     }
@@ -766,8 +632,8 @@ void RestoreSafetyCopy(const SafetyCopy& copy) {
 }
 
 void DiscardSafetyCopy(const SafetyCopy& copy) {
-    ::unlink(RecordPathOf(copy.copyPath).c_str());
+    ::unlink(names::RecordPathOf(copy.copyPath).c_str());
     ::unlink(copy.copyPath.c_str());
 }
 
-}  // namespace nfo
+}  // namespace storage

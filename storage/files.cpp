@@ -1,0 +1,115 @@
+// What file handling is the same on every system: full paths, the user's messages, the buffer
+// a whole file is read into, and saving with a message for each way it can fail.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "nfo/error.h"
+#include "storage/paths.h"
+#include "storage/read_file.h"
+#include "storage/replace_file.h"
+
+namespace storage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& e) {
+    using Stage = ReplaceFileError::Stage;
+    switch (e.stage) {
+        case Stage::Create:
+            if (!e.reason.empty()) {
+                return "Cannot create file \"" + FullPath(path) + "\". " + e.reason;
+            }
+            return CannotCreateFileMessage(path, e.errnoValue);
+        case Stage::Copy:
+            return CannotCreateFileMessage(e.copyPath, e.errnoValue);
+        case Stage::Write:
+            break;
+    }
+    if (e.copyPath.empty()) {
+        return "Stream write error";
+    }
+    if (e.restored) {
+        return "Stream write error. The previous content was put back; a copy of it is kept in \"" +
+               e.copyPath + "\".";
+    }
+    return "Stream write error. The file could not be put back as it was; its previous content "
+           "is kept in \"" +
+           e.copyPath + "\".";
+}
+
+}  // namespace
+
+std::string SystemReason(int errnoValue) {
+    std::string reason = std::strerror(errnoValue);
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\r' ||
+                               reason.back() == '\n' || reason.back() == '.')) {
+        reason.pop_back();
+    }
+    return reason;
+}
+
+std::string FullPath(const std::string& path) {
+    if (path.empty()) {
+        return path;
+    }
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
+    return "Cannot create file \"" + FullPath(path) + "\". " + SystemReason(errnoValue);
+}
+
+std::string CannotOpenFileMessage(const std::string& path, int errnoValue) {
+    return CannotOpenFileMessage(path, SystemReason(errnoValue));
+}
+
+std::string CannotOpenFileMessage(const std::string& path, const std::string& reason) {
+    return "Cannot open file \"" + FullPath(path) + "\". " + reason;
+}
+
+void FileBytes::resizeForOverwrite(std::size_t size) {
+    if (size > capacity_) {
+        std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(size);
+        if (size_ > 0) {
+            std::memcpy(grown.get(), data_.get(), size_);
+        }
+        data_ = std::move(grown);
+        capacity_ = size;
+    }
+    size_ = size;
+}
+
+void FileBytes::append(const char* bytes, std::size_t count) {
+    const std::size_t at = size_;
+    if (at + count > capacity_) {
+        const std::size_t room = capacity_;
+        resizeForOverwrite(std::max(at + count, room + room / 2));
+    }
+    size_ = at + count;
+    std::memcpy(data_.get() + at, bytes, count);
+}
+
+void SaveBytes(const std::string& path, std::string_view bytes) {
+    try {
+        ReplaceFileContents(path, bytes);
+    } catch (const ReplaceFileError& e) {
+        throw nfo::Error(SaveFailureMessage(path, e));
+    }
+}
+
+void RestoreFileFromCopy(const SafetyCopy& copy) {
+    try {
+        RestoreSafetyCopy(copy);
+    } catch (const ReplaceFileError& e) {
+        throw nfo::Error(SaveFailureMessage(copy.targetPath, e));
+    }
+}
+
+}  // namespace storage

@@ -1,0 +1,26 @@
+// Full paths, the user's own folders, and the texts that name a file and the system's reason.
+#pragma once
+
+#include <string>
+
+namespace storage {
+
+// Relative paths made absolute against the current folder; empty stays empty.
+std::string FullPath(const std::string& path);
+
+// The system's reason for an errno value, without a final ".", to follow a sentence of ours.
+std::string SystemReason(int errnoValue);
+
+// "Cannot create file "FULLPATH". REASON" for an errno value.
+std::string CannotCreateFileMessage(const std::string& path, int errnoValue);
+// "Cannot open file "FULLPATH". REASON" for an errno value, or for a reason of our own.
+std::string CannotOpenFileMessage(const std::string& path, int errnoValue);
+std::string CannotOpenFileMessage(const std::string& path, const std::string& reason);
+
+// The user's home folder: $HOME, else the account's own; "" when neither is known.
+std::string HomeFolder();
+
+// Whether files can be made in the folder.
+bool FolderIsWritable(const std::string& folder);
+
+}  // namespace storage

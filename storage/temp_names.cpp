@@ -1,0 +1,113 @@
+// The names of temporary files and safety copies, and the copies' records.
+#include "storage/temp_names.h"
+
+#include <filesystem>
+#include <random>
+
+namespace storage::names {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTempPrefix = ".quorvane-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kRecordSuffix = ".path";
+constexpr std::size_t kTempHashDigits = 8;
+constexpr std::size_t kCopyHashDigits = 16;
+constexpr std::size_t kRandomDigits = 8;
+// The target's name in a copy's name is only for the user's eye; the record has the full path.
+constexpr std::size_t kMaxNameInCopy = 100;
+
+std::uint64_t Fnv1a(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string Hex(std::uint64_t value, std::size_t digits) {
+    std::string text(digits, '0');
+    for (std::size_t i = digits; i-- > 0; value >>= 4) {
+        text[i] = "0123456789abcdef"[value & 0xF];
+    }
+    return text;
+}
+
+// Straight from the system each time, so that forked processes never pick the same names.
+std::string RandomHex() {
+    std::random_device random;
+    return Hex(random(), kRandomDigits);
+}
+
+bool IsHex(std::string_view text) {
+    return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::string CopyStem(const std::string& target) {
+    return Hex(Fnv1a(target), kCopyHashDigits) + "-";
+}
+
+}  // namespace
+
+std::string TempPrefix(const std::string& fileName) {
+    return std::string(kTempPrefix) + Hex(Fnv1a(fileName), kTempHashDigits) + "-";
+}
+
+std::string TempName(const std::string& prefix) {
+    return prefix + RandomHex() + std::string(kTempSuffix);
+}
+
+bool IsTempName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + kRandomDigits + kTempSuffix.size() &&
+           name.starts_with(prefix) && name.ends_with(kTempSuffix) &&
+           IsHex(name.substr(prefix.size(), kRandomDigits));
+}
+
+std::string CopyName(const std::string& target) {
+    std::string name = fs::path(target).filename().string();
+    if (name.size() > kMaxNameInCopy) {
+        name.resize(kMaxNameInCopy);
+    }
+    return CopyStem(target) + RandomHex() + "-" + name;
+}
+
+bool IsCopyOf(std::string_view name, const std::string& target) {
+    const std::string stemPrefix = CopyStem(target);
+    const std::size_t stemSize = stemPrefix.size() + kRandomDigits;
+    return name.size() > stemSize && name[stemSize] == '-' && name.starts_with(stemPrefix) &&
+           IsHex(name.substr(stemPrefix.size(), kRandomDigits));
+}
+
+std::string RecordPathOf(const std::string& copyPath) {
+    const fs::path copy(copyPath);
+    const std::string name = copy.filename().string();
+    return (copy.parent_path() /
+            (name.substr(0, kCopyHashDigits + 1 + kRandomDigits) + std::string(kRecordSuffix)))
+        .string();
+}
+
+std::string RecordText(const CopyRecord& record) {
+    return record.target + '\0' + std::to_string(record.size) + "\n";
+}
+
+std::optional<CopyRecord> ParseRecord(std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos || nul == 0 || !text.ends_with('\n')) {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(nul + 1, text.size() - nul - 2);
+    if (digits.empty() || digits.size() > 19 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    CopyRecord record{std::string(text.substr(0, nul)), 0};
+    for (char c : digits) {
+        record.size = record.size * 10 + static_cast<unsigned>(c - '0');
+    }
+    return record;
+}
+
+}  // namespace storage::names
