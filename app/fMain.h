@@ -1,25 +1,21 @@
-// The main window TbtnSaveTemp: header inputs, the four name grids and the commands.
+// The main window TbtnSaveTemp: its controls, and the handlers that wire them to the commands.
 #pragma once
 
 #include <QFileDialog>
 #include <QWidget>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "app/document.h"
 #include "app/file_dialogs.h"
 #include "app/name_table_model.h"
-#include "app/recent_files.h"
 #include "app/undo_commands.h"
 #include "app/window_state.h"
 #include "nfo/name_set.h"
 
-class QAbstractButton;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -287,9 +283,6 @@ class TbtnSaveTemp : public QWidget {
     bool awaitingFrame_ = false;
     std::optional<QRect> outerAtClose_;
     Document document_;
-    // The document's, for the window's own edits.
-    nfo::NameSet& names_ = document_.names();
-    EditHistory& history_ = document_.history();
     // Made by FormCreate, which the constructor runs before any handler can: never null there.
     std::array<NameTableModel*, nfo::kClassCount> models_{};
     DocumentCommands* documentCommands_ = nullptr;
