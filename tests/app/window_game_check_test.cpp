@@ -28,6 +28,7 @@
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/message_log.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/test_support.h"
 #include "tests/support/typing.h"
 
@@ -50,12 +51,7 @@ class WindowGameCheck : public ::testing::Test {
 
     // A run of the program on the file: the window made and shown, the NFO file opened.
     void startWindow() {
-        window = std::make_unique<TbtnSaveTemp>(settingsPath());
-        window->askForFile = [this](QFileDialog&) -> std::optional<QString> {
-            return std::exchange(nextFile, std::nullopt);
-        };
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(StartWindow(window, settingsPath(), nextFile));
         nextFile = QString::fromStdString(nfoPath());
         QTest::mouseClick(window->btnNfoSelect, Qt::LeftButton);
         ASSERT_EQ(window->cmbClimate->currentIndex(), 1);

@@ -25,6 +25,7 @@
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/message_log.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/shown_window.h"
 #include "tests/support/test_support.h"
 #include "tests/support/typing.h"
 
@@ -51,14 +52,7 @@ class WindowGrf : public ::testing::Test {
     }
 
     // A run of the program: the window made and shown.
-    void startWindow() {
-        window = std::make_unique<TbtnSaveTemp>(settingsPath());
-        window->askForFile = [this](QFileDialog&) -> std::optional<QString> {
-            return std::exchange(nextFile, std::nullopt);
-        };
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void startWindow() { ASSERT_TRUE(StartWindow(window, settingsPath(), nextFile)); }
 
     std::string settingsPath() const {
         return app::LocalPath(dir.filePath(QStringLiteral("quorvane.ini")));
