@@ -3,13 +3,10 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -25,21 +22,8 @@
 #include "app/grid_commands.h"
 #include "app/header_binding.h"
 #include "app/name_table_model.h"
-#include "app/window_place.h"
 
 namespace app {
-
-namespace {
-
-// Zero until a window manager has framed the window.
-QMargins FrameMargins(const QWidget* window) {
-    const QRect client = window->geometry();
-    const QRect outer = window->frameGeometry();
-    return {client.left() - outer.left(), client.top() - outer.top(),
-            outer.right() - client.right(), outer.bottom() - client.bottom()};
-}
-
-}  // namespace
 
 TbtnSaveTemp::TbtnSaveTemp(QWidget* parent) : TbtnSaveTemp(DefaultSettingsPath(), parent) {}
 
@@ -180,59 +164,23 @@ void TbtnSaveTemp::FormCreate() {
     }
     Grids[static_cast<std::size_t>(PageControl1->currentIndex())];
 
-    placeWindow(FrameMargins(this));
+    state_.placeWindow(*this, kDesignedClientSize);
     awaitingFrame_ = true;
     showRecentFiles();
     edtCodecPath->setText(state_.codecPathText());
-}
-
-void TbtnSaveTemp::placeWindow(const QMargins& frame) {
-    const WindowState::Placement& stored = state_.storedPlacement();
-    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
-    // The stored width and height are the outer size.
-    resize((QSize(stored.width.value_or(kDesignedClientSize.width() + framing.width()),
-                  stored.height.value_or(kDesignedClientSize.height() + framing.height())) -
-            framing)
-               .expandedTo(QSize(0, 0)));
-    const QSize outer = size() + framing;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QSize screenSize = primary ? primary->geometry().size() : outer;
-    // move() places the outer top-left corner; "/" truncates toward zero, as the centring must.
-    const QPoint place(stored.left.value_or((screenSize.width() - outer.width()) / 2),
-                       stored.top.value_or((screenSize.height() - outer.height()) / 2));
-    if (!primary) {
-        move(place);
-        return;
-    }
-    QList<ScreenArea> screens{{primary->geometry(), primary->availableGeometry()}};
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen != primary) {
-            screens.append({screen->geometry(), screen->availableGeometry()});
-        }
-    }
-    // Before the window manager has framed the window, its title bar is as high as the style's.
-    const int titleHeight =
-        frame.top() > 0 ? frame.top() : style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QRect reachable = ReachableBounds({place.x(), place.y(), outer.width(), outer.height()},
-                                            titleHeight, screens);
-    if (reachable.size() != outer) {
-        resize((reachable.size() - framing).expandedTo(QSize(0, 0)));
-    }
-    move(reachable.topLeft());
 }
 
 void TbtnSaveTemp::placeWhenFramed() {
     if (!awaitingFrame_) {
         return;
     }
-    const QMargins frame = FrameMargins(this);
-    if (frame.isNull()) {
+    if (FrameMargins(*this).isNull()) {
         return;
     }
     awaitingFrame_ = false;
     // Not from inside the geometry change that brought the frame, which Qt is still handling.
     QMetaObject::invokeMethod(
-        this, [this] { placeWindow(FrameMargins(this)); }, Qt::QueuedConnection);
+        this, [this] { state_.placeWindow(*this, kDesignedClientSize); }, Qt::QueuedConnection);
 }
 
 void TbtnSaveTemp::openFile(const QString& path) {

@@ -270,10 +270,6 @@ class TbtnSaveTemp : public QWidget {
     void reloadGrids();
     // Fills mnuRecentFiles once it is made.
     void showRecentFiles();
-    // Outer size and place from the stored values, the rest from the designed client size
-    // and the frame: centred on the whole primary screen. A place where the window could not
-    // be reached is brought onto a screen (ReachableBounds).
-    void placeWindow(const QMargins& frame);
     void placeWhenFramed();
 
     // Read once by the constructor, written once as the window closes.

@@ -2,9 +2,14 @@
 #include "app/window_state.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
 #include <utility>
 
 #include "app/document.h"
+#include "app/window_place.h"
 #include "settings/settings_keys.h"
 
 namespace app {
@@ -27,6 +32,13 @@ std::optional<std::string>& DefaultSettingsPathOverride() {
 }
 
 }  // namespace
+
+QMargins FrameMargins(const QWidget& window) {
+    const QRect client = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
 
 std::string DefaultSettingsPath() {
     return DefaultSettingsPathOverride().value_or(settings::SettingsFilePath());
@@ -65,6 +77,42 @@ std::string WindowState::newGrfFolder() const {
 
 void WindowState::setNewGrfFolder(const std::string& folder) {
     file_.WriteTextSetting(settings::kNewGrfFolder, folder);
+}
+
+void WindowState::placeWindow(QWidget& window, QSize designedClientSize) const {
+    const QMargins frame = FrameMargins(window);
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // The stored width and height are the outer size.
+    window.resize(
+        (QSize(placement_.width.value_or(designedClientSize.width() + framing.width()),
+               placement_.height.value_or(designedClientSize.height() + framing.height())) -
+         framing)
+            .expandedTo(QSize(0, 0)));
+    const QSize outer = window.size() + framing;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize screenSize = primary ? primary->geometry().size() : outer;
+    // move() places the outer top-left corner; "/" truncates toward zero, as the centring must.
+    const QPoint place(placement_.left.value_or((screenSize.width() - outer.width()) / 2),
+                       placement_.top.value_or((screenSize.height() - outer.height()) / 2));
+    if (!primary) {
+        window.move(place);
+        return;
+    }
+    QList<ScreenArea> screens{{primary->geometry(), primary->availableGeometry()}};
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            screens.append({screen->geometry(), screen->availableGeometry()});
+        }
+    }
+    // Before the window manager has framed the window, its title bar is as high as the style's.
+    const int titleHeight =
+        frame.top() > 0 ? frame.top() : window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect reachable = ReachableBounds({place.x(), place.y(), outer.width(), outer.height()},
+                                            titleHeight, screens);
+    if (reachable.size() != outer) {
+        window.resize((reachable.size() - framing).expandedTo(QSize(0, 0)));
+    }
+    window.move(reachable.topLeft());
 }
 
 void WindowState::save(const QRect& outer, const QString& codecPathShown) {

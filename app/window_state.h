@@ -2,7 +2,9 @@
 // close: its outer bounds, the GRFCodec path, the recent files, the game and its NewGRF folder.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -10,6 +12,8 @@
 
 #include "app/recent_files.h"
 #include "settings/settings_file.h"
+
+class QWidget;
 
 namespace app {
 
@@ -26,6 +30,11 @@ class WindowState {
     const std::string& settingsPath() const { return file_.fullPath(); }
 
     const Placement& storedPlacement() const { return placement_; }
+    // Gives the window its outer size and place from the stored bounds, the rest from the
+    // designed client size and the window's frame as it is now: centred on the whole primary
+    // screen. A place where the window could not be reached is brought onto a screen
+    // (ReachableBounds).
+    void placeWindow(QWidget& window, QSize designedClientSize) const;
 
     // The GRFCodec path as its box is to show it.
     const QString& codecPathText() const { return codecPathShown_; }
@@ -56,6 +65,9 @@ class WindowState {
     std::string codecPathStored_;
     QString codecPathShown_;
 };
+
+// The frame's widths around the client area; zero until a window manager has framed it.
+QMargins FrameMargins(const QWidget& window);
 
 // The settings file of windows made without one: SettingsFilePath(), the file beside the
 // program, unless another was set. Only tests set one, so that none of them reads or writes
