@@ -201,12 +201,18 @@ std::string HangingGame(const quorvane::test::TempDir& dir, const std::string& p
     return path;
 }
 
+// The shell makes the file before it writes the id, so the id is whole once its line ends.
 qint64 ReadPid(const std::string& pidFile) {
-    for (int i = 0; i < 500 && !fs::exists(pidFile); ++i) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) {
+        text = quorvane::test::ReadBytesIfAny(pidFile);
+        if (!text.empty() && text.back() == '\n') {
+            break;
+        }
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return std::atoll(quorvane::test::ReadBytesIfAny(pidFile).c_str());
+    return std::atoll(text.c_str());
 }
 
 TEST(GameRun, TheTimeLimitStopsOnlyTheGameItStarted) {
@@ -294,7 +300,6 @@ TEST(GameRun, NothingTheGameStartedOutlivesTheCheck) {
         const std::string path = dir / "openttd";
         const std::string childFile = dir / "child";
         grftest::WriteScript(path, "#!/bin/sh\nsleep 600 >/dev/null 2>&1 &\necho $! > '" +
-                                       childFile + ".new' && mv '" + childFile + ".new' '" +
                                        childFile + "'\n" + c.then);
         const GameCheckOutcome outcome =
             RunGameCheck({path, "GRF", {Climate::Arctic}, std::chrono::milliseconds(1500)});
