@@ -1,5 +1,6 @@
 // Helpers shared by the benchmark programs: the small data of a smoke run, a scratch folder,
-// random bytes, and a reporter that keeps each run's time for the ratios printed at the end.
+// random bytes, a started program, and a reporter that keeps each run's time for the ratios
+// printed at the end.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,12 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace bench {
 
@@ -63,6 +69,45 @@ inline std::string RandomBytes(std::mt19937& random, std::size_t length, int low
         c = static_cast<char>(byte(random));
     }
     return text;
+}
+
+// A whole file's bytes; empty when it cannot be read.
+inline std::string FileBytesOf(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[1 << 16];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+            bytes.append(buffer, n);
+        }
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+// Starts program with args in folder, its output into out (or /dev/null), and waits for it;
+// its exit status, or -1.
+inline int RunChild(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& folder, const std::string& out = "/dev/null") {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t pid = -1;
+    const int spawned =
+        ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 // Prints as usual, keeps each run's time, and notes any run that failed its check.

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,16 +20,16 @@
 #include "nfo/byte_text.h"
 #include "nfo/error.h"
 
-extern char** environ;
-
 namespace {
 
 // GRFCodec as the build found it, "" when it found none.
 constexpr const char* kGrfcodec = QUORVANE_GRFCODEC;
 
+using bench::FileBytesOf;
 using bench::Folder;
 using bench::Median;
 using bench::RandomBytes;
+using bench::RunChild;
 using bench::Small;
 
 std::size_t NfoFileBytes() {
@@ -100,44 +99,6 @@ const Fixture& NfoFile() {
         return f;
     }();
     return fixture;
-}
-
-std::string FileBytesOf(const std::string& path) {
-    std::string bytes;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[1 << 16];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-            bytes.append(buffer, n);
-        }
-        std::fclose(file);
-    }
-    return bytes;
-}
-
-// Starts program with args in folder, its output into out (or /dev/null), and waits for it;
-// its exit status, or -1.
-int RunChild(const std::string& program, const std::vector<std::string>& args,
-             const std::string& folder, const std::string& out = "/dev/null") {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = -1;
-    const int spawned =
-        ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
 }
 
 // The peak resident memory of a program in bytes, 0 when it failed. A child reports the

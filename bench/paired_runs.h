@@ -57,7 +57,8 @@ inline bool RunPairs(std::span<const Pair> pairs, int rounds) {
             return;
         }
         const std::size_t before = reporter.seconds[name].size();
-        benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "$");
+        // "/real_time" and the like are Google Benchmark's own additions to the name.
+        benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "(/.*)?$");
         if (reporter.seconds[name].size() > before) {
             times.push_back(reporter.seconds[name].back());
         }
