@@ -3,18 +3,16 @@
 
 #include <QString>
 #include <functional>
-#include <string_view>
+
+#include "cli/message_text.h"
 
 class QWidget;
 
 namespace app {
 
-// Adds "." unless the message is empty or ends in a character whose code is at most that of ".".
-QString ErrorBoxText(const QString& message);
-
-// Failure messages hold paths in the file system's encoding (UTF-8) and bytes read from
-// files; whatever is not valid UTF-8 is shown as Latin-1.
-QString MessageFromBytes(std::string_view bytes);
+// The box's text: its final "." and the message's bytes as text.
+using cli::ErrorBoxText;
+using cli::MessageFromBytes;
 
 void ShowErrorBox(QWidget* parent, const QString& message);
 

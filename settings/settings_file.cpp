@@ -379,11 +379,13 @@ std::string SettingsFilePath(const std::string& programPath, const std::string& 
     return (fs::path(configFolder) / beside.filename()).string();
 }
 
-std::string SettingsFilePath() {
-    const QString program = QCoreApplication::applicationFilePath();
+std::string SettingsFilePath(const std::string& programPath) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return SettingsFilePath(QFile::encodeName(program).toStdString(),
-                            QFile::encodeName(config).toStdString());
+    return SettingsFilePath(
+        programPath.empty()
+            ? QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()
+            : programPath,
+        QFile::encodeName(config).toStdString());
 }
 
 }  // namespace settings

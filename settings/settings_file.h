@@ -76,7 +76,8 @@ class SettingsFile {
 // The program's path with ".ini" appended (its extension replaced on Windows). When no file
 // exists there and that folder cannot be written, the same file name in configFolder instead.
 std::string SettingsFilePath(const std::string& programPath, const std::string& configFolder);
-// The same for the running program and Qt's per-user application configuration folder.
-std::string SettingsFilePath();
+// The same for the program at programPath (the running one when empty) and Qt's per-user
+// application configuration folder.
+std::string SettingsFilePath(const std::string& programPath = {});
 
 }  // namespace settings

@@ -1,7 +1,8 @@
 # Checks that each folder includes only the folders it may use, so that dependencies run one
-# way: app uses all; grfbuild and settings use nfo, game and storage; game uses nfo; storage uses
-# only nfo's error type; nfo uses nothing of ours. nfo, game and storage stay free of Qt, and the
-# system's own headers for files are included in storage's one file per system alone.
+# way: app uses all; cli uses all but app; grfbuild and settings use nfo, game and storage; game
+# uses nfo; storage uses only nfo's error type; nfo uses nothing of ours. nfo, game and storage
+# stay free of Qt, and the system's own headers for files are included in storage's one file
+# per system alone.
 # Run with -DSOURCE_DIR=... -P this file.
 cmake_minimum_required(VERSION 3.25)
 set(allowed_nfo nfo)
@@ -9,13 +10,15 @@ set(allowed_game game nfo)
 set(allowed_storage storage)
 set(allowed_grfbuild grfbuild nfo game storage)
 set(allowed_settings settings nfo game storage)
-set(folders nfo game storage grfbuild settings app)
+set(allowed_cli cli nfo game storage grfbuild settings)
+set(folders nfo game storage grfbuild settings cli app)
 # What storage may take from nfo: the error type, not the document.
 set(storage_from_nfo "nfo/error.h")
 # POSIX headers for files and folders, which only storage's POSIX file includes. grfbuild's own
-# unit for processes may take from unistd.h what starting and stopping them needs.
+# unit for processes and cli's for starting the window program may take from unistd.h what
+# starting and stopping them needs.
 set(posix_file_headers "unistd|fcntl|pwd|grp|dirent|sys/file|sys/stat|sys/types")
-set(process_units grfbuild/process_group.cpp)
+set(process_units grfbuild/process_group.cpp cli/programs_posix.cpp)
 set(process_headers "unistd|sys/types")
 set(failures "")
 foreach(folder ${folders})

@@ -17,9 +17,10 @@ function(expect condition what)
 endfunction()
 
 set(program ${PREFIX}/bin/quorvane)
+set(window_program ${PREFIX}/libexec/quorvane/quorvane-window)
 set(entry ${PREFIX}/share/applications/quorvane.desktop)
 set(icons ${PREFIX}/share/icons/hicolor)
-foreach(file ${program} ${entry} ${icons}/16x16/apps/quorvane.png
+foreach(file ${program} ${window_program} ${entry} ${icons}/16x16/apps/quorvane.png
         ${icons}/32x32/apps/quorvane.png ${icons}/scalable/apps/quorvane.svg
         ${PREFIX}/share/man/man1/quorvane.1.gz ${PREFIX}/share/doc/quorvane/copyright
         ${PREFIX}/share/doc/quorvane/changelog.gz)
@@ -27,10 +28,12 @@ foreach(file ${program} ${entry} ${icons}/16x16/apps/quorvane.png
     string(APPEND failures "\n  missing: ${file}")
   endif()
 endforeach()
-if(EXISTS ${program} AND NOT IS_DIRECTORY ${program})
-  file(READ ${program} magic LIMIT 4 HEX)
-  expect("magic STREQUAL \"7f454c46\"" "bin/quorvane is not a program (${magic})")
-endif()
+foreach(file ${program} ${window_program})
+  if(EXISTS ${file} AND NOT IS_DIRECTORY ${file})
+    file(READ ${file} magic LIMIT 4 HEX)
+    expect("magic STREQUAL \"7f454c46\"" "${file} is not a program (${magic})")
+  endif()
+endforeach()
 
 # An icon in the wrong size folder is scaled and blurred by the desktop.
 foreach(size 16 32)

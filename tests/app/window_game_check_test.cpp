@@ -21,6 +21,7 @@
 #include "app/game_check_dialog.h"
 #include "app/nfo_file.h"
 #include "app/split_button.h"
+#include "cli/check_in_game_command.h"
 #include "nfo/name_set.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"

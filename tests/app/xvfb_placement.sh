@@ -3,10 +3,12 @@
 # same outer size and place run after run: a fresh start is centred with the designed client
 # area; then, three times, the window is moved and resized, closed politely, and must reopen
 # exactly as its settings file says and as it was left.
-# Usage: xvfb_placement.sh QUORVANE X_CLOSE_WINDOW. Exit 77 (skipped) without the X tools.
+# Usage: xvfb_placement.sh QUORVANE X_CLOSE_WINDOW QUORVANE_WINDOW. Exit 77 (skipped) without
+# the X tools.
 set -u
 program=$1
 closer=$2
+window_program=$3
 . "$(dirname "$0")/xvfb_start.sh"
 begin_x_test Xvfb openbox xdotool xwininfo xprop
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
@@ -22,8 +24,7 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
 
 # The settings file lands beside the program, so a copy keeps the build folder's untouched.
-mkdir "$work/bin"
-cp "$program" "$work/bin/quorvane"
+copy_programs || fail "the programs could not be copied"
 ini="$work/bin/quorvane.ini"
 
 # "X Y W H" of the outer frame: the client's place and size from xwininfo, and the frame's

@@ -2,17 +2,19 @@
 # Starts quorvane in a private Xvfb server, checks that its window appears with the caption
 # "Quorvane" at the designed client size 729 x 516, closes it as a window manager would, and
 # expects the program to end with exit code 0.
-# Usage: xvfb_smoke.sh QUORVANE X_CLOSE_WINDOW. Exit 77 (skipped) without Xvfb or xwininfo.
+# Usage: xvfb_smoke.sh QUORVANE X_CLOSE_WINDOW QUORVANE_WINDOW. Exit 77 (skipped) without Xvfb
+# or xwininfo.
 set -u
 program=$1
 closer=$2
+window_program=$3
 . "$(dirname "$0")/xvfb_start.sh"
 begin_x_test Xvfb xwininfo
 start_private_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 # The settings file lives beside the program; a copy keeps the build folder's one untouched.
-cp "$program" "$work/quorvane"
+copy_programs || { echo "FAIL: the programs could not be copied"; exit 1; }
 
-(cd "$work" && exec ./quorvane) >"$work/app.log" 2>&1 &
+(cd "$work" && exec ./bin/quorvane) >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # The window may exist a moment before it is mapped; wait until it is viewable.

@@ -1,5 +1,5 @@
-# Sourced by the X tests: their scratch folder and clean-up, a private Xvfb server that Qt is
-# pointed at, and closing the program's window as a user would.
+# Sourced by the X tests: their scratch folder and clean-up, the programs copied into it, a
+# private Xvfb server that Qt is pointed at, and closing the program's window as a user would.
 
 # Exits 77 (skipped) unless every tool named is installed; then makes the scratch folder $work
 # and ends, when the script ends, whatever of app_pid, clip_pid, wm_pid and xvfb_pid runs.
@@ -69,4 +69,14 @@ close_and_wait() {
   local status=$?
   app_pid=
   [ "$status" = 0 ] || { echo "FAIL: quorvane ended with exit code $status"; return 1; }
+}
+
+# Copies `quorvane` to $work/bin/quorvane and the window program to its place beside it, as in
+# the build folder, so that the settings file beside the program is the copy's.
+# Needs $program and $window_program.
+copy_programs() {
+  local relative
+  relative=$(realpath --relative-to="$(dirname "$program")" "$window_program") || return 1
+  mkdir -p "$work/bin" "$(dirname "$work/bin/$relative")"
+  cp "$program" "$work/bin/quorvane" && cp "$window_program" "$work/bin/$relative"
 }

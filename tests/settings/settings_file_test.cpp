@@ -633,6 +633,9 @@ TEST(SettingsFilePathTest, RunningProgramPathIsUsed) {
         GTEST_SKIP() << "the test program's folder cannot be written";
     }
     EXPECT_EQ(SettingsFilePath(), program + ".ini");
+    // A program named for it: the window program names the file after the command-line one.
+    TempFolder other;
+    EXPECT_EQ(SettingsFilePath(other / "quorvane"), other / "quorvane.ini");
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // RunCheckInGameCommand: the file read and encoded, the game run, the table printed.
-#include "app/check_in_game_command.h"
+#include "cli/check_in_game_command.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <ostream>
 
+#include "cli/message_text.h"
 #include "grfbuild/game_check.h"
 #include "grfbuild/game_run.h"
 #include "grfbuild/grf_encoder.h"
@@ -16,7 +16,7 @@
 #include "settings/settings_file.h"
 #include "storage/read_file.h"
 
-namespace app {
+namespace cli {
 
 namespace {
 
@@ -48,17 +48,17 @@ std::vector<nfo::Climate> AllClimates() {
 }  // namespace
 
 int RunCheckInGameCommand(const std::vector<std::string>& args, const std::string& settingsPath,
-                          std::ostream& out, std::ostream& err) {
+                          std::FILE* out, std::FILE* err) {
     if (args.empty() || args.size() > 2) {
-        err << Usage() << "\n";
+        PrintLine(err, Usage());
         return kCheckNotRun;
     }
     const std::string& path = args[0];
     const std::string lowerPath = Lower(path);
     const bool isNfo = lowerPath.ends_with(".nfo");
     if (!isNfo && !lowerPath.ends_with(".grf")) {
-        err << Tr("The file \"%1\" is neither an .nfo nor a .grf file.", path) << "\n"
-            << Usage() << "\n";
+        PrintLine(err, Tr("The file \"%1\" is neither an .nfo nor a .grf file.", path));
+        PrintLine(err, Usage());
         return kCheckNotRun;
     }
     std::optional<std::vector<nfo::Climate>> climates;
@@ -68,9 +68,9 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
         } else if (const auto climate = grfbuild::ClimateFromWord(args[1])) {
             climates = std::vector<nfo::Climate>{*climate};
         } else {
-            err << Tr("Unknown climate \"%1\"; use temperate, arctic, tropical, toyland or all.",
-                      args[1])
-                << "\n";
+            PrintLine(err,
+                      Tr("Unknown climate \"%1\"; use temperate, arctic, tropical, toyland or all.",
+                         args[1]));
             return kCheckNotRun;
         }
     }
@@ -84,7 +84,7 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
             nfo::LoadNfoText(bytes, *names);
             const grfbuild::EncodedGrf grf = grfbuild::EncodeNfo(bytes);
             for (const grfbuild::LineNote& warning : grf.warnings) {
-                err << grfbuild::DescribeLine(warning) << "\n";
+                PrintLine(err, grfbuild::DescribeLine(warning));
             }
             request.grfBytes = grf.bytes;
             if (!climates) {
@@ -100,14 +100,14 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
         request.gamePath = grfbuild::FindGame(
             settings::SettingsFile(settingsPath).ReadTextSetting(settings::kGamePath));
     } catch (const nfo::Error& e) {
-        err << e.what() << "\n";
+        PrintLine(err, e.what());
         return kCheckNotRun;
     }
     request.climates = *climates;
 
     const grfbuild::GameCheckOutcome outcome = grfbuild::RunGameCheck(request);
     if (outcome.status != grfbuild::GameCheckOutcome::Status::Done) {
-        err << outcome.message << "\n";
+        PrintLine(err, outcome.message);
         return kCheckNotRun;
     }
     std::vector<grfbuild::ClimateCheck> checks;
@@ -116,11 +116,12 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
         checks.push_back(
             grfbuild::CompareWithGame(names ? &*names : nullptr, run.run, run.climate));
         passed = passed && checks.back().passed();
-        err << grfbuild::CheckSummary(checks.back()) << "\n";
+        PrintLine(err, grfbuild::CheckSummary(checks.back()));
     }
-    out << grfbuild::CheckTable(checks);
-    out.flush();
+    const std::string table = grfbuild::CheckTable(checks);
+    std::fwrite(table.data(), 1, table.size(), out);
+    std::fflush(out);
     return passed ? kCheckPassed : kCheckFailed;
 }
 
-}  // namespace app
+}  // namespace cli

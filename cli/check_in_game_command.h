@@ -1,11 +1,11 @@
 // The game check from the command line: quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE].
 #pragma once
 
-#include <iosfwd>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-namespace app {
+namespace cli {
 
 inline constexpr char kCheckInGameOption[] = "--check-in-game";
 
@@ -19,6 +19,6 @@ enum CheckInGameExit {
 // to err. A game installed off the usual paths is read from the settings file at settingsPath,
 // which is not written. Needs a QCoreApplication.
 int RunCheckInGameCommand(const std::vector<std::string>& args, const std::string& settingsPath,
-                          std::ostream& out, std::ostream& err);
+                          std::FILE* out, std::FILE* err);
 
-}  // namespace app
+}  // namespace cli

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/nfo_file.h"
+#include "cli/command_line.h"
 #include "grfbuild/grf_encoder.h"
+#include "nfo/nfo_writer.h"
+#include "storage/replace_file.h"
 #include "tests/support/test_support.h"
 
 extern char** environ;
 
-namespace app {
+namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,6 +56,24 @@ TEST(ParseCommandLine, ReadsTheCommandsAndRefusesWhatItDoesNotKnow) {
          {"names.nfo", "--help"},
          ""},
         {{"names.nfo", "--check-in-game"}, Action::Usage, {}, "unknown option '--check-in-game'"},
+        {{"--bogus"}, Action::Usage, {}, "unknown option '--bogus'"},
+        {{"-v"}, Action::Usage, {}, "unknown option '-v'"},
+        // Qt's own options are the window's QApplication's, and their values are no files.
+        {{"-platform", "offscreen", "names.nfo"}, Action::Window, {"names.nfo"}, ""},
+        {{"--style", "fusion", "-reverse", "-style=fusion", "names.nfo", "-session", "s1"},
+         Action::Window,
+         {"names.nfo"},
+         ""},
+        {{"-platform", "offscreen", "a.nfo", "b.nfo"},
+         Action::Usage,
+         {},
+         "only one NFO file can be opened"},
+        {{"--", "-platform"}, Action::Window, {"-platform"}, ""},
+        // Without a window they are unknown, as any other option.
+        {{"--make-grf", "-platform", "offscreen", "a.nfo"},
+         Action::Usage,
+         {},
+         "unknown option '-platform'"},
     };
     for (const Case& c : cases) {
         std::string words;
@@ -67,11 +86,6 @@ TEST(ParseCommandLine, ReadsTheCommandsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(command.files, c.files);
         EXPECT_EQ(command.problem, c.problem);
     }
-    EXPECT_TRUE(WantsNoWindow({"names.nfo", "--make-grf"}));
-    EXPECT_TRUE(WantsNoWindow({"--version"}));
-    EXPECT_FALSE(WantsNoWindow({"-platform", "offscreen", "names.nfo"}));
-    EXPECT_FALSE(WantsNoWindow({"--", "--help"}));
-    EXPECT_TRUE(WantsNoWindow({"--check-in-game"}));
 }
 
 struct ProcessRun {
@@ -80,10 +94,13 @@ struct ProcessRun {
     std::string err;
 };
 
-// The program in folder, with no display and no Qt platform in its environment.
-ProcessRun RunQuorvane(const std::vector<std::string>& args, const std::string& folder) {
+// The program in folder, with no display and no Qt platform in its environment, and with
+// the entries of extraEnvironment.
+ProcessRun RunQuorvane(const std::vector<std::string>& args, const std::string& folder,
+                       const std::vector<std::string>& extraEnvironment = {},
+                       const std::string& program = QUORVANE_PROGRAM) {
     TempDir logs;
-    std::vector<std::string> environment;
+    std::vector<std::string> environment = extraEnvironment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('='));
@@ -94,7 +111,7 @@ ProcessRun RunQuorvane(const std::vector<std::string>& args, const std::string& 
     const std::string outPath = logs / "out";
     const std::string errPath = logs / "err";
     ProcessRun run;
-    run.exitCode = quorvane::test::RunProgram({.program = QUORVANE_PROGRAM,
+    run.exitCode = quorvane::test::RunProgram({.program = program,
                                                .args = args,
                                                .folder = folder,
                                                .out = outPath,
@@ -107,7 +124,8 @@ ProcessRun RunQuorvane(const std::vector<std::string>& args, const std::string& 
 
 TEST(QuorvaneMakeGrf, WritesTheGrfGrfcodecWouldAndSaysNothing) {
     TempDir work;
-    app::SaveNfoFile(work / "names.nfo", quorvane::test::WorkedExample());
+    storage::SaveBytes(work / "names.nfo",
+                       nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
     const ProcessRun run = RunQuorvane({"--make-grf", "names.nfo"}, work.path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "");
@@ -208,5 +226,51 @@ TEST(QuorvaneCommandLine, HelpVersionAndWrongUsageWithoutADisplay) {
     EXPECT_TRUE(quorvane::test::ListDir(work.path()).empty());
 }
 
+// Both programs answer before any display is needed; the window program also runs the commands.
+TEST(QuorvaneCommandLine, AWrongCommandLineGetsTheUsageAndExitCodeTwoWithoutADisplay) {
+    TempDir work;
+    const std::vector<std::vector<std::string>> wrong = {
+        {"--bogus"}, {"-v"}, {"a.nfo", "b.nfo"}, {"-platform", "offscreen", "-x"}};
+    for (const std::string program : {QUORVANE_PROGRAM, QUORVANE_WINDOW_PROGRAM}) {
+        for (const std::vector<std::string>& args : wrong) {
+            SCOPED_TRACE(program + " " + args[0]);
+            const ProcessRun run = RunQuorvane(args, work.path(), {}, program);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "quorvane: " + ParseCommandLine(args).problem +
+                                   "\nTry 'quorvane --help' for more information.\n");
+        }
+        EXPECT_EQ(RunQuorvane({"--version"}, work.path(), {}, program).out, "Quorvane 0.1.0\n");
+    }
+    EXPECT_TRUE(quorvane::test::ListDir(work.path()).empty());
+}
+
+// The dynamic linker's own log of what each command loaded.
+TEST(QuorvaneCommandLine, CommandsLoadNoWidgetGuiSvgOrGlLibrary) {
+    TempDir work;
+    TempDir logs;
+    storage::SaveBytes(work / "names.nfo",
+                       nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
+    const std::vector<std::vector<std::string>> commands = {
+        {"--make-grf", "names.nfo"}, {"--help"}, {"--version"}, {"--check-in-game"}, {"-v"}};
+    for (const std::vector<std::string>& args : commands) {
+        SCOPED_TRACE(args[0]);
+        const ProcessRun run =
+            RunQuorvane(args, work.path(), {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + logs / "ld"});
+        EXPECT_NE(run.exitCode, -1);
+        std::string loaded;
+        for (const std::string& name : quorvane::test::ListDir(logs.path())) {
+            loaded += ReadBytes(logs / name);
+            fs::remove(logs / name);
+        }
+        // The log is there and names what the program does need.
+        EXPECT_NE(loaded.find("libQt6Core.so"), std::string::npos) << loaded;
+        for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6Svg", "libQt6OpenGL",
+                                    "libGL", "libEGL", "libOpenGL", "libxcb"}) {
+            EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+        }
+    }
+}
+
 }  // namespace
-}  // namespace app
+}  // namespace cli

@@ -4,18 +4,19 @@
 
 #include <QProcess>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/check_in_game_command.h"
-#include "app/nfo_file.h"
+#include "cli/check_in_game_command.h"
 #include "grfbuild/grf_encoder.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_writer.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
+#include "storage/replace_file.h"
 #include "tests/support/game_support.h"
 #include "tests/support/test_support.h"
 
@@ -25,13 +26,16 @@ namespace fs = std::filesystem;
 
 class CheckInGameCommand : public ::testing::Test {
   protected:
-    void SetUp() override { app::SaveNfoFile(nfoPath, quorvane::test::RocketAndFerry()); }
+    void SetUp() override {
+        storage::SaveBytes(nfoPath, nfo::BuildNfoText(quorvane::test::RocketAndFerry()).view());
+    }
 
     int Run(const std::vector<std::string>& args) {
-        std::ostringstream outStream, errStream;
-        const int code = app::RunCheckInGameCommand(args, settingsPath, outStream, errStream);
-        out = outStream.str();
-        err = errStream.str();
+        const Stream outFile(std::tmpfile()), errFile(std::tmpfile());
+        const int code =
+            cli::RunCheckInGameCommand(args, settingsPath, outFile.get(), errFile.get());
+        out = Written(outFile.get());
+        err = Written(errFile.get());
         return code;
     }
 
@@ -40,6 +44,21 @@ class CheckInGameCommand : public ::testing::Test {
         settings::SettingsFile stored(settingsPath);
         stored.WriteTextSetting(settings::kGamePath, game);
         stored.save();
+    }
+
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    using Stream = std::unique_ptr<std::FILE, Close>;
+
+    // All that was written to the file.
+    static std::string Written(std::FILE* file) {
+        std::string text;
+        std::rewind(file);
+        for (int c; (c = std::fgetc(file)) != EOF;) {
+            text += static_cast<char>(c);
+        }
+        return text;
     }
 
     static std::size_t Lines(const std::string& text) {
@@ -54,7 +73,7 @@ class CheckInGameCommand : public ::testing::Test {
 
 TEST_F(CheckInGameCommand, AnArcticSetPassesInItsOwnClimate) {
     REQUIRE_GAME();
-    EXPECT_EQ(Run({nfoPath}), app::kCheckPassed) << err;
+    EXPECT_EQ(Run({nfoPath}), cli::kCheckPassed) << err;
     EXPECT_EQ(out,
               "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"
               "Arctic\tactive\tTrains\t1\tRocket\tRocket\tyes\tshows as typed\n"
@@ -66,13 +85,13 @@ TEST_F(CheckInGameCommand, AnArcticSetPassesInItsOwnClimate) {
 
 TEST_F(CheckInGameCommand, OtherClimatesFail) {
     REQUIRE_GAME();
-    EXPECT_EQ(Run({nfoPath, "Temperate"}), app::kCheckFailed);
+    EXPECT_EQ(Run({nfoPath, "Temperate"}), cli::kCheckFailed);
     EXPECT_EQ(out,
               "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"
               "Temperate\tdisabled\tTrains\t1\tRocket\t\tno\tnot offered in Temperate\n"
               "Temperate\tdisabled\tShips\t10\tFerry\t\tno\tnot offered in Temperate\n");
 
-    EXPECT_EQ(Run({nfoPath, "ALL"}), app::kCheckFailed);
+    EXPECT_EQ(Run({nfoPath, "ALL"}), cli::kCheckFailed);
     EXPECT_EQ(Lines(out), 1u + 4 * 2);
     EXPECT_EQ(Lines(err), 4u);
     EXPECT_NE(out.find("Arctic\tactive\tTrains\t1\tRocket\tRocket\tyes"), std::string::npos);
@@ -87,7 +106,7 @@ TEST_F(CheckInGameCommand, AGrfShowsTheGamesNamesInItsOwnClimate) {
     const std::string grfPath = dir / "rocket.grf";
     const grfbuild::GrfBuildReport made = grfbuild::MakeGrfFile(nfoPath, grfPath);
     ASSERT_EQ(made.names, 2u);
-    EXPECT_EQ(Run({grfPath}), app::kCheckPassed) << err;
+    EXPECT_EQ(Run({grfPath}), cli::kCheckPassed) << err;
     EXPECT_EQ(Lines(out), 1u + 256);
     EXPECT_NE(out.find("\nArctic\tactive\tTrains\t1\t\tRocket\tyes\toffered\n"), std::string::npos);
     EXPECT_EQ(err, "Arctic: the add-on \"Rocket set\" is active; the game offers 123 vehicles.\n");
@@ -116,14 +135,14 @@ TEST_F(CheckInGameCommand, NothingRunsOnBadInput) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args[0]);
-        EXPECT_EQ(Run(c.args), app::kCheckNotRun);
+        EXPECT_EQ(Run(c.args), cli::kCheckNotRun);
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(out, "");
     }
 
     // Read as names, but no GRF can be made of it.
     quorvane::test::WriteBytes(broken, quorvane::test::ReadBytes(nfoPath) + "not a sprite\r\n");
-    EXPECT_EQ(Run({broken}), app::kCheckNotRun);
+    EXPECT_EQ(Run({broken}), cli::kCheckNotRun);
     EXPECT_EQ(err.rfind("Line 10: ", 0), 0u) << err;
 }
 
@@ -131,7 +150,7 @@ TEST_F(CheckInGameCommand, AGameThatCannotBeFoundOrRunIsReported) {
     const std::string notThere = dir / "games/openttd";
     keepGamePath(notThere);
     const std::string stored = quorvane::test::ReadBytes(settingsPath);
-    EXPECT_EQ(Run({nfoPath}), app::kCheckNotRun);
+    EXPECT_EQ(Run({nfoPath}), cli::kCheckNotRun);
     EXPECT_EQ(quorvane::test::ReadBytes(settingsPath), stored) << "the command wrote settings";
     EXPECT_EQ(err, "The game program \"" + notThere + "\" was not found or cannot be run.\n");
 
@@ -142,7 +161,7 @@ TEST_F(CheckInGameCommand, AGameThatCannotBeFoundOrRunIsReported) {
                                "exit 1\n");
     fs::permissions(failing, fs::perms::owner_all);
     keepGamePath(failing);
-    EXPECT_EQ(Run({nfoPath}), app::kCheckNotRun);
+    EXPECT_EQ(Run({nfoPath}), cli::kCheckNotRun);
     EXPECT_EQ(err,
               "The game stopped with exit code 1: Failed to find a graphics set. Install a base "
               "graphics set such as openttd-opengfx.\n");
@@ -159,7 +178,7 @@ TEST_F(CheckInGameCommand, TheProgramRunsItWithoutAWindow) {
     program.setProcessEnvironment(env);
     program.start(QUORVANE_PROGRAM, {"--check-in-game"});
     ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitCode(), app::kCheckNotRun);
+    EXPECT_EQ(program.exitCode(), cli::kCheckNotRun);
     EXPECT_EQ(program.readAllStandardError().toStdString(),
               "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
               "[temperate|arctic|tropical|toyland|all]\n");
@@ -169,7 +188,7 @@ TEST_F(CheckInGameCommand, TheProgramRunsItWithoutAWindow) {
     }
     program.start(QUORVANE_PROGRAM, {"--check-in-game", QString::fromStdString(nfoPath)});
     ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), app::kCheckPassed)
+    EXPECT_EQ(program.exitCode(), cli::kCheckPassed)
         << program.readAllStandardError().toStdString();
     EXPECT_EQ(program.readAllStandardOutput().toStdString(),
               "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"

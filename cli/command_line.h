@@ -1,11 +1,10 @@
-// The command line: the commands that run without a window, and the file the window opens.
+// The command line: its words read into a command, and the commands that run without a window.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
-namespace app {
+namespace cli {
 
 struct CommandLine {
     enum class Action {
@@ -25,19 +24,19 @@ struct CommandLine {
 // The words after the program's name, as the system gives them.
 std::vector<std::string> Arguments(int argc, char** argv);
 
-// Whether the words ask for a command without a window: then neither a display nor Qt's own
-// options are needed, and ParseCommandLine reads every word.
-bool WantsNoWindow(const std::vector<std::string>& args);
-
 // "--check-in-game ..." as the first word, "--make-grf NFO [GRF]", "--help" or "-h",
-// "--version", else at most one NFO file; "--" ends the options.
+// "--version"; else the window, with at most one NFO file and Qt's own options (such as
+// "-platform NAME"), which are left for the window's QApplication and not counted as files.
+// "--" ends the options. Decided without Qt, so that a wrong command line needs no display.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string HelpText();
 std::string VersionText();
 
-// Runs a command other than Window and CheckInGame, writing to out and err; gives the exit
-// status: 0 done, 1 failed (the GRF was not written), 2 wrong usage.
-int RunWithoutWindow(const CommandLine& command, std::ostream& out, std::ostream& err);
+// Runs a command other than Window, printing to standard output and standard error; gives
+// the exit status: 0 done, 1 failed (for --make-grf: the GRF was not written), 2 wrong usage
+// (the game check's own are in check_in_game_command.h). argc and argv are main's, for the
+// game check's QCoreApplication.
+int RunCommand(const CommandLine& command, int& argc, char** argv);
 
-}  // namespace app
+}  // namespace cli

@@ -1,0 +1,247 @@
+// Reading the command line, and the commands that need no window: --make-grf with the
+// built-in encoder, --help, --version, and the start of --check-in-game.
+#include "cli/command_line.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "cli/check_in_game_command.h"
+#include "cli/message_text.h"
+#include "cli/programs.h"
+#include "grfbuild/grf_encoder.h"
+#include "nfo/error.h"
+#include "settings/settings_file.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kProgram = "quorvane";
+
+std::string Tr(const char* text) {
+    return QCoreApplication::translate("CommandLine", text).toStdString();
+}
+
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+// The options QApplication takes out of the words (Qt 6.4, X11's included), each also with "--";
+// "-style=NAME", "-stylesheet=PATH" and "-qmljsdebugger=..." are taken whole.
+constexpr std::array kQtOptions = {
+    QtOption{"platform", true},
+    QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},
+    QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true},
+    QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true},
+    QtOption{"session", true},
+    QtOption{"style", true},
+    QtOption{"stylesheet", true},
+    QtOption{"qmljsdebugger", true},
+    QtOption{"display", true},
+    QtOption{"geometry", true},
+    QtOption{"title", true},
+    QtOption{"icon", true},
+    QtOption{"name", true},
+    QtOption{"visual", true},
+    QtOption{"reverse", false},
+    QtOption{"widgetcount", false},
+    QtOption{"testability", false},
+    QtOption{"qdevel", false},
+    QtOption{"nograb", false},
+    QtOption{"dograb", false},
+};
+
+// How many words Qt's option at word takes (1 or 2); 0 when it is none of Qt's.
+int QtOptionWords(std::string_view word) {
+    if (word.starts_with("--")) {
+        word.remove_prefix(1);
+    }
+    if (!word.starts_with("-")) {
+        return 0;
+    }
+    word.remove_prefix(1);
+    for (std::string_view joined : {"style=", "stylesheet=", "qmljsdebugger="}) {
+        if (word.starts_with(joined)) {
+            return 1;
+        }
+    }
+    for (const QtOption& option : kQtOptions) {
+        if (word == option.name) {
+            return option.takesValue ? 2 : 1;
+        }
+    }
+    return 0;
+}
+
+// Whether the words ask for a command without a window; then every word is read as ours.
+bool WantsNoWindow(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == kCheckInGameOption) {
+        return true;
+    }
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            return false;
+        }
+        if (arg == "--make-grf" || arg == "--help" || arg == "-h" || arg == "--version") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// --make-grf; messages name the NFO file as it was given, as compilers do, so that editors
+// find it.
+int MakeGrf(const CommandLine& command) {
+    const std::string& nfoPath = command.files[0];
+    try {
+        const grfbuild::GrfBuildReport report =
+            grfbuild::MakeGrfFile(nfoPath, command.files.size() > 1 ? command.files[1] : "");
+        for (const grfbuild::LineNote& note : report.warnings) {
+            PrintLine(stderr, nfoPath + ":" + std::to_string(note.line) + ": " + Tr("warning") +
+                                  ": " + note.text);
+        }
+        if (report.warningCount > report.warnings.size()) {
+            PrintLine(stderr, nfoPath + ": " + Tr("warning") + ": " +
+                                  std::to_string(report.warningCount - report.warnings.size()) +
+                                  " " + Tr("more warnings not shown"));
+        }
+        return 0;
+    } catch (const grfbuild::NfoFileEncodeError& e) {
+        PrintLine(stderr, nfoPath + ":" + std::to_string(e.note().line) + ": " + Tr("error") +
+                              ": " + e.note().text);
+    } catch (const nfo::Error& e) {
+        PrintLine(stderr, std::string(kProgram) + ": " +
+                              ErrorBoxText(MessageFromBytes(e.what())).toStdString());
+    }
+    return 1;
+}
+
+}  // namespace
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return args;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine command;
+    // The game check reads its own words.
+    if (!args.empty() && args[0] == kCheckInGameOption) {
+        command.action = CommandLine::Action::CheckInGame;
+        command.files.assign(args.begin() + 1, args.end());
+        return command;
+    }
+    const bool window = !WantsNoWindow(args);
+    bool options = true;
+    bool help = false;
+    bool version = false;
+    bool makeGrf = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && window && QtOptionWords(arg) > 0) {
+            i += static_cast<std::size_t>(QtOptionWords(arg) - 1);
+        } else if (options && arg.size() > 1 && arg[0] == '-') {
+            if (arg == "--help" || arg == "-h") {
+                help = true;
+            } else if (arg == "--version") {
+                version = true;
+            } else if (arg == "--make-grf") {
+                makeGrf = true;
+            } else if (command.problem.empty()) {
+                command.problem = Tr("unknown option ") + "'" + arg + "'";
+            }
+        } else {
+            command.files.push_back(arg);
+        }
+    }
+    if (help || version) {
+        command.action = help ? CommandLine::Action::Help : CommandLine::Action::Version;
+        command.files.clear();
+        command.problem.clear();
+        return command;
+    }
+    if (command.problem.empty() && makeGrf) {
+        command.action = CommandLine::Action::MakeGrf;
+        if (command.files.empty()) {
+            command.problem = Tr("--make-grf needs the NFO file to encode");
+        } else if (command.files.size() > 2) {
+            command.problem = Tr("--make-grf takes an NFO file and a GRF file, no more");
+        }
+    } else if (command.problem.empty() && command.files.size() > 1) {
+        command.problem = Tr("only one NFO file can be opened");
+    }
+    if (!command.problem.empty()) {
+        command.action = CommandLine::Action::Usage;
+        command.files.clear();
+    }
+    return command;
+}
+
+std::string HelpText() {
+    return Tr(
+        "Usage: quorvane [FILE.nfo]\n"
+        "       quorvane --make-grf NAME.nfo [OUT.grf]\n"
+        "       quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE]\n"
+        "\n"
+        "Edits replacement names of TTD's original vehicles and saves them as an NFO\n"
+        "file, the text form of a GRF add-on.\n"
+        "\n"
+        "  FILE.nfo             open this NFO file in the window\n"
+        "  --make-grf NAME.nfo [OUT.grf]\n"
+        "                       encode NAME.nfo into OUT.grf (NAME.grf beside it when\n"
+        "                       not given) with the built-in encoder, without a window;\n"
+        "                       warnings go to standard error\n"
+        "  --check-in-game NAME.nfo|NAME.grf [CLIMATE]\n"
+        "                       run the installed game on the add-on and list what it\n"
+        "                       shows for each vehicle; CLIMATE is temperate, arctic,\n"
+        "                       tropical, toyland or all\n"
+        "  -h, --help           show this help and exit\n"
+        "  --version            show the version and exit\n"
+        "\n"
+        "Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,\n"
+        "2 for a wrong command line.\n");
+}
+
+std::string VersionText() {
+    return std::string("Quorvane ") + QUORVANE_VERSION + "\n";
+}
+
+int RunCommand(const CommandLine& command, int& argc, char** argv) {
+    switch (command.action) {
+        case CommandLine::Action::Help:
+        case CommandLine::Action::Version: {
+            const std::string text =
+                command.action == CommandLine::Action::Help ? HelpText() : VersionText();
+            return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        case CommandLine::Action::CheckInGame: {
+            // The game runs in an event loop.
+            QCoreApplication application(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+            return RunCheckInGameCommand(
+                command.files, settings::SettingsFilePath(MainProgramPath()), stdout, stderr);
+        }
+        case CommandLine::Action::MakeGrf:
+            return MakeGrf(command);
+        case CommandLine::Action::Usage:
+        case CommandLine::Action::Window:
+            break;
+    }
+    PrintLine(stderr, std::string(kProgram) + ": " + command.problem + "\n" +
+                          Tr("Try 'quorvane --help' for more information."));
+    return 2;
+}
+
+}  // namespace cli

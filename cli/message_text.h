@@ -1,0 +1,21 @@
+// How a failure's message reads, in the window's error box and on the command line alike, and
+// a message printed on the command line.
+#pragma once
+
+#include <QString>
+#include <cstdio>
+#include <string_view>
+
+namespace cli {
+
+// Adds "." unless the message is empty or ends in a character whose code is at most that of ".".
+QString ErrorBoxText(const QString& message);
+
+// Failure messages hold paths in the file system's encoding (UTF-8) and bytes read from
+// files; whatever is not valid UTF-8 is shown as Latin-1.
+QString MessageFromBytes(std::string_view bytes);
+
+// The text's bytes as they are, then a line end.
+void PrintLine(std::FILE* stream, std::string_view text);
+
+}  // namespace cli
