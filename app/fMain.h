@@ -163,6 +163,8 @@ class TbtnSaveTemp : public QWidget {
     // than the rest of the window. A file chosen before is the one they open on.
     QFileDialog* dlgNfoSelect();
     QFileDialog* dlgCodecPath();
+    // dlgNfoSelect opens on this file next time, also when it is not made yet.
+    void selectNfoFile(const QString& file);
     // Made when "Save NFO As..." first needs it.
     QFileDialog* dlgNfoSaveAs = nullptr;
     // Made when the game's program is first chosen.
@@ -238,10 +240,6 @@ class TbtnSaveTemp : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    friend class DocumentCommands;
-    friend class FindCommands;
-    friend class GridCommands;
-    friend class GrfCommands;
     friend class LazyGrids;
     friend class LazyFindBar;
     // Makes the find bar, hidden, in its place in the tab order, with its commands.
@@ -249,8 +247,6 @@ class TbtnSaveTemp : public QWidget {
     // Makes the grid of the class: in its tab, set up on its model, with the commands.
     QTableView* makeGrid(nfo::VehicleClass cls);
 
-    // The dialog opens on this file next time; kept here until the dialog is made.
-    void selectNfoFile(const QString& file);
     // Opens an NFO file dropped on the window or on any of its text boxes.
     QObject* fileDrop_ = nullptr;
     QFileDialog* nfoSelect_ = nullptr;
