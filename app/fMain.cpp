@@ -101,6 +101,10 @@ TbtnSaveTemp::~TbtnSaveTemp() {
     // The grids go while the document still exists: closing the window moves the focus, and a cell
     // editor that loses it stores its text in the name set.
     delete PageControl1;
+    // So does the header boxes' binding: a box that loses the focus as the window's children go
+    // would end typing in a history that is gone.
+    delete headerBinding_;
+    headerBinding_ = nullptr;
 }
 
 QFileDialog* TbtnSaveTemp::dlgNfoSelect() {
