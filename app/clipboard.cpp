@@ -2,12 +2,6 @@
 #include "app/clipboard.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace app {
 
@@ -26,69 +20,12 @@ bool EndsCellAt(QStringView text, qsizetype i) {
     return i == text.size() || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r';
 }
 
-// Where the tabs and line ends of a text are, found 64 characters at a time as a bit for
-// each, so that the many short cells of a spreadsheet cost no loop of their own and the
-// cells of megabytes no more than one pass.
-class Delimiters {
-  public:
-    explicit Delimiters(QStringView text) : text_(text) {}
-
-    // The first tab, LF or CR at or after `from`, or the end of the text.
-    qsizetype next(qsizetype from) {
-        const qsizetype block = from & ~qsizetype{63};
-        if (block != block_) {
-            block_ = block;
-            bits_ = bitsOf(block);
-        }
-        std::uint64_t bits = bits_ & (~std::uint64_t{0} << (from - block));
-        while (bits == 0) {
-            block_ += 64;
-            if (block_ >= text_.size()) {
-                return text_.size();
-            }
-            bits_ = bitsOf(block_);
-            bits = bits_;
-        }
-        return block_ + std::countr_zero(bits);
-    }
-
-  private:
-    std::uint64_t bitsOf(qsizetype start) const {
-        const char16_t* data = text_.utf16() + start;
-        const qsizetype count = std::min<qsizetype>(64, text_.size() - start);
-        std::uint64_t bits = 0;
-#if defined(__SSE2__)
-        if (count == 64) {
-            const __m128i tab = _mm_set1_epi16(u'\t');
-            const __m128i lf = _mm_set1_epi16(u'\n');
-            const __m128i cr = _mm_set1_epi16(u'\r');
-            const auto hits = [&](int k) {
-                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + k));
-                return _mm_or_si128(
-                    _mm_or_si128(_mm_cmpeq_epi16(chunk, tab), _mm_cmpeq_epi16(chunk, lf)),
-                    _mm_cmpeq_epi16(chunk, cr));
-            };
-            for (int k = 0; k < 64; k += 16) {
-                const auto sixteen =
-                    static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hits(k), hits(k + 8))));
-                bits |= std::uint64_t{sixteen} << k;
-            }
-            return bits;
-        }
-#endif
-        for (qsizetype k = 0; k < count; ++k) {
-            const char16_t c = data[k];
-            if (c == u'\t' || c == u'\n' || c == u'\r') {
-                bits |= std::uint64_t{1} << k;
-            }
-        }
-        return bits;
-    }
-
-    QStringView text_;
-    qsizetype block_ = -1;
-    std::uint64_t bits_ = 0;
-};
+// The first tab, LF or CR at or after `from`, or the end of the text.
+qsizetype NextDelimiter(QStringView text, qsizetype from) {
+    const auto found = std::find_if(text.begin() + from, text.end(),
+                                    [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; });
+    return found - text.begin();
+}
 
 // Past the end of the line end at i, if there is one.
 qsizetype SkipLineEnd(QStringView text, qsizetype i) {
@@ -174,12 +111,6 @@ QString ClipboardText(const QList<QStringList>& rows) {
 
 ClipboardRows ParseClipboardText(QStringView text) {
     ClipboardRows rows;
-    // Room for rows of about 16 characters, so that a spreadsheet's hundreds of names do
-    // not grow the lists again and again; a bounded guess, never a cost for a long name.
-    const auto guess = static_cast<std::size_t>(std::min<qsizetype>(text.size() / 16 + 1, 1024));
-    rows.cells_.reserve(guess);
-    rows.rowEnds_.reserve(guess);
-    Delimiters delimiters(text);
     bool rowOpen = false;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -189,7 +120,7 @@ ClipboardRows ParseClipboardText(QStringView text) {
             rows.unquoted_.push_back(std::move(unquoted));
             rows.cells_.push_back(rows.unquoted_.back());
         } else {
-            end = delimiters.next(i);
+            end = NextDelimiter(text, i);
             rows.cells_.push_back(text.sliced(i, end - i));
         }
         rowOpen = true;

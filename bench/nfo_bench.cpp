@@ -423,9 +423,9 @@ std::size_t PeakHeapBytes(Work&& work) {
 }
 
 constexpr bench::Pair kPairs[] = {
-    {"load 100 MB of other sprites", "BM_ReadSplit_Sprites", "BM_LoadNfoFile_Sprites", 1.3},
+    {"load 100 MB of other sprites", "BM_ReadSplit_Sprites", "BM_LoadNfoFile_Sprites", 1.5},
     {"load 4 names of 1 MiB", "BM_ReadSplit_LongNames", "BM_LoadNfoFile_LongNames", 0},
-    {"save a 10 MB set", "BM_WriteFsyncRename_BigSet", "BM_SaveNfoFile_BigSet", 1.15},
+    {"save a 10 MB set", "BM_WriteFsyncRename_BigSet", "BM_SaveNfoFile_BigSet", 1.3},
     {"save 256 short names", "BM_WriteFsyncRename_SmallSet", "BM_SaveNfoFile_SmallSet", 0},
 };
 

@@ -103,19 +103,23 @@ bool IsSurrogate(char16_t unit) {
     return (unit & 0xF800) == 0xD800;
 }
 
-// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF. Looked
-// through first, so that text beyond U+00FF (Cyrillic, CJK, ...) takes no room for it.
+// The 8-bit bytes of `text` in `out` where every unit lies in `least` to U+00FF. Text beyond
+// U+00FF (Cyrillic, CJK, ...) nearly always shows so at its first character, which is looked
+// at before `out` takes room for the whole.
 bool NarrowToLatin1(std::u16string_view text, char16_t least, std::string& out) {
-    const bool fits = std::all_of(text.begin(), text.end(),
-                                  [least](char16_t unit) { return unit >= least && unit <= 0xFF; });
-    if (!fits) {
+    // Below `least`, a unit wraps round to above the span.
+    const unsigned span = 0xFFu - least;
+    if (!text.empty() && text[0] - unsigned{least} > span) {
         return false;
     }
     out.resize(text.size());
+    char* const o = out.data();
+    unsigned outside = 0;  // not a bool, which would keep the compiler from vector code
     for (std::size_t i = 0; i < text.size(); ++i) {
-        out[i] = static_cast<char>(text[i]);
+        outside |= static_cast<unsigned>(text[i] - unsigned{least} > span);
+        o[i] = static_cast<char>(text[i]);
     }
-    return true;
+    return outside == 0;
 }
 
 // The marker, then the UTF-8 of `text`, measured first so that the bytes are written once

@@ -3,9 +3,6 @@
 #include "nfo/byte_text.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstring>
 
 #include "nfo/error.h"
 
@@ -13,16 +10,6 @@ namespace nfo {
 
 namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
-
-// The two digits of each byte value as they lie in memory on a little-endian machine.
-constexpr std::array<std::uint16_t, 256> kHexDigitPairs = [] {
-    std::array<std::uint16_t, 256> table{};
-    for (int i = 0; i < 256; ++i) {
-        table[static_cast<std::size_t>(i)] =
-            static_cast<std::uint16_t>(kHex[i >> 4] | kHex[i & 15] << 8);
-    }
-    return table;
-}();
 
 // The digit's value in base 10 or 16, -1 when it is none.
 int DigitValue(char c, int base) {
@@ -67,37 +54,19 @@ std::string TextToHexBytes(std::string_view text) {
 }
 
 char* WriteHexBytes(char* out, std::string_view text) {
-    if (text.empty()) {
-        return out;
+    const auto pair = [&out](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = kHex[byte >> 4];
+        *out++ = kHex[byte & 15];
+    };
+    if (!text.empty()) {
+        pair(text[0]);
     }
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t last = text.size() - 1;
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Four bytes become "AB CD EF 12 " in two stores; the save of a long name spends its
-        // time here.
-        constexpr std::uint64_t kSpace = ' ';
-        for (; i + 4 <= last; i += 4) {
-            const std::uint64_t low = kHexDigitPairs[in[i]] | kSpace << 16 |
-                                      std::uint64_t{kHexDigitPairs[in[i + 1]]} << 24 |
-                                      kSpace << 40 | std::uint64_t{kHexDigitPairs[in[i + 2]]} << 48;
-            const std::uint32_t high = static_cast<std::uint32_t>(kSpace) |
-                                       std::uint32_t{kHexDigitPairs[in[i + 3]]} << 8 |
-                                       static_cast<std::uint32_t>(kSpace) << 24;
-            std::memcpy(out, &low, 8);
-            std::memcpy(out + 8, &high, 4);
-            out += 12;
-        }
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        *out++ = ' ';
+        pair(text[i]);
     }
-    for (; i < last; ++i) {
-        out[0] = kHex[in[i] >> 4];
-        out[1] = kHex[in[i] & 15];
-        out[2] = ' ';
-        out += 3;
-    }
-    out[0] = kHex[in[last] >> 4];
-    out[1] = kHex[in[last] & 15];
-    return out + 2;
+    return out;
 }
 
 std::string HexBytesToText(std::string_view pairs) {
@@ -106,43 +75,18 @@ std::string HexBytesToText(std::string_view pairs) {
     std::size_t o = 0;
     std::size_t i = 0;
     const std::size_t n = pairs.size();
-    for (;;) {
-        // The writer's "XY " runs take the short way, a block of pairs without a branch each;
-        // a block that holds anything else is redone below. Its bytes fit: o <= (i + 1) / 2.
-        constexpr std::size_t kRun = 16;
-        while (i + 3 * kRun <= n) {
-            int bad = 0;
-            for (std::size_t k = 0; k < kRun; ++k) {
-                const int hi = HexDigitValue(pairs[i + 3 * k]);
-                const int lo = HexDigitValue(pairs[i + 3 * k + 1]);
-                bad |= hi | lo | -static_cast<int>(pairs[i + 3 * k + 2] != ' ');
-                out[o + k] = static_cast<char>(hi * 16 + lo);
-            }
-            if (bad < 0) {
-                break;
-            }
-            o += kRun;
-            i += 3 * kRun;
-        }
-        while (i + 2 < n && pairs[i + 2] == ' ') {
-            const int hi = HexDigitValue(pairs[i]);
-            const int lo = HexDigitValue(pairs[i + 1]);
-            if ((hi | lo) < 0) {
-                break;
-            }
-            out[o++] = static_cast<char>(hi * 16 + lo);
-            i += 3;
-        }
+    const auto skipSpaces = [&] {
         while (i < n && pairs[i] == ' ') {
             ++i;
         }
+    };
+    for (;;) {
+        skipSpaces();
         if (i >= n) {
             break;
         }
         const char first = pairs[i++];
-        while (i < n && pairs[i] == ' ') {
-            ++i;
-        }
+        skipSpaces();
         if (i >= n) {
             const int d = HexDigitValue(first);
             if (d < 0) {
@@ -238,48 +182,8 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::size_t FindText(std::string_view pattern, std::string_view text) {
-    const std::size_t m = pattern.size();
-    if (m < 2) {
-        const std::size_t pos = text.find(pattern);
-        return pos == std::string_view::npos ? 0 : pos + 1;
-    }
-    if (text.size() < 256) {
-        // A short line: the first two characters compared in place, the rest only where they
-        // match. (The library's search calls memchr and memcmp at every space of a hex line.)
-        for (std::size_t k = 0; k + m <= text.size(); ++k) {
-            if (text[k] == pattern[0] && text[k + 1] == pattern[1] &&
-                text.compare(k + 2, m - 2, pattern.substr(2)) == 0) {
-                return k + 1;
-            }
-        }
-        return 0;
-    }
-    // The library's search stops at every occurrence of the pattern's first character, which
-    // in a line of hexadecimal pairs is the space before every pair. Instead, blocks are
-    // screened for the first, second and last characters together, a loop the compiler
-    // vectorises, and only a block that passes is searched position by position.
-    const char* t = text.data();
-    const char a = pattern[0];
-    const char b = pattern[1];
-    const char z = pattern[m - 1];
-    const std::size_t positions = text.size() >= m ? text.size() - m + 1 : 0;
-    constexpr std::size_t kBlock = 64;
-    for (std::size_t begin = 0; begin < positions; begin += kBlock) {
-        const std::size_t end = std::min(begin + kBlock, positions);
-        unsigned char any = 0;
-        for (std::size_t k = begin; k < end; ++k) {
-            any |= static_cast<unsigned char>((t[k] == a) & (t[k + 1] == b) & (t[k + m - 1] == z));
-        }
-        if (any == 0) {
-            continue;
-        }
-        for (std::size_t k = begin; k < end; ++k) {
-            if (text.substr(k, m) == pattern) {
-                return k + 1;
-            }
-        }
-    }
-    return 0;
+    const std::size_t pos = text.find(pattern);
+    return pos == std::string_view::npos ? 0 : pos + 1;
 }
 
 std::string SubText(std::string_view text, long long start, long long count) {
