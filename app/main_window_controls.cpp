@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "app/anchor_layout.h"
@@ -173,6 +174,8 @@ void TbtnSaveTemp::createControls() {
     auto inGroup = [belowDesign](QRect designed) { return designed.translated(0, belowDesign); };
     Label1 = Named(new QLabel(tr("GRFCodec file path:"), GroupBox1), "Label1");
     edtCodecPath = Named(new QLineEdit(GroupBox1), "edtCodecPath");
+    // Whatever length the settings file holds, shown and stored again whole.
+    edtCodecPath->setMaxLength(std::numeric_limits<int>::max());
     btnCodecPath = Named(new QToolButton(GroupBox1), "btnCodecPath");
     btnCodecPath->setAutoRaise(true);
     btnCodecPath->setIcon(Glyph(QStringLiteral("folder-open")));

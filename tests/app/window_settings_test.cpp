@@ -284,24 +284,39 @@ TEST_F(WindowSettings, MovedResizedAndClosedItComesBackTheSameRunAfterRun) {
 }
 
 // A stored GRFCodec path goes back to the file exactly as it was read while the user leaves it
-// alone, however long it is and whatever its bytes; a path typed instead replaces it.
+// alone, however long it is and whatever its bytes; the box shows it whole, so a path the user
+// lengthens keeps every character; a path typed instead replaces it.
 TEST_F(WindowSettings, AnUnchangedCodecPathIsStoredAgainByteForByte) {
     QByteArray longPath = "/opt/";
     while (longPath.size() < 5000) {
         longPath += "very long folder name/";
     }
     longPath += "grfcodec";
+    // Far beyond a line edit's default limit of 32,767 characters.
+    const QByteArray longerThanABox = "/opt/" + QByteArray(1'000'001 - 14, 'f') + "/grfcodec";
+    ASSERT_EQ(longerThanABox.size(), 1'000'001);
     const QByteArray notUtf8 =
         "/opt/gr\xFF\xFE\x80"
         "codec";
-    for (const QByteArray& stored : {longPath, notUtf8}) {
+    for (const QByteArray& stored : {longPath, longerThanABox, notUtf8}) {
         SCOPED_TRACE(stored.size());
         const QByteArray pathsLine = "[Paths]\nCodecPath=" + stored + "\n";
         writeIni(pathsLine);
         run([&](TbtnSaveTemp& window) {
-            EXPECT_EQ(window.edtCodecPath->text(), QFile::decodeName(stored));
+            const QString shown = window.edtCodecPath->text();
+            EXPECT_EQ(shown.size(), QFile::decodeName(stored).size());
+            EXPECT_TRUE(shown == QFile::decodeName(stored));
         });
         EXPECT_TRUE(iniText().startsWith(pathsLine)) << iniText().left(200).toStdString();
+
+        if (QFile::decodeName(stored).toUtf8() == stored) {
+            run([&](TbtnSaveTemp& window) {
+                window.edtCodecPath->end(false);
+                TypeText(window.edtCodecPath, QStringLiteral("2"));
+            });
+            const QByteArray lengthened = "[Paths]\nCodecPath=" + stored + "2\n";
+            EXPECT_TRUE(iniText().startsWith(lengthened)) << iniText().left(200).toStdString();
+        }
 
         run([&](TbtnSaveTemp& window) {
             window.edtCodecPath->selectAll();

@@ -47,6 +47,19 @@ TEST_F(WindowStateTest, AStartReadsWhatTheFileHolds) {
     EXPECT_EQ(state.settingsPath(), path_);
 }
 
+// A path of any length, far beyond what a line edit takes by default, is held whole and, while
+// unchanged, written back as it was read.
+TEST_F(WindowStateTest, ALongCodecPathIsKeptWhole) {
+    const std::string stored = "/opt/" + std::string(1'000'001 - 14, 'g') + "/grfcodec";
+    const std::string pathsLine = "[Paths]\nCodecPath=" + stored + "\n";
+    WriteBytes(path_, pathsLine);
+    WindowState state(path_);
+    EXPECT_EQ(state.codecPathText().size(), 1'000'001);
+    EXPECT_EQ(state.codecPathBytes(state.codecPathText()), stored);
+    state.save(QRect(1, 2, 3, 4), state.codecPathText());
+    EXPECT_EQ(ReadBytes(path_).substr(0, pathsLine.size()), pathsLine);
+}
+
 // Two programs running at once: one opens a file and chooses a NewGRF folder, the other is
 // moved, given another GRFCodec and a game. Either may close first; the file then holds all of
 // it, and the lines neither changed as they were.
