@@ -10,6 +10,7 @@
 
 #include "app/document.h"
 #include "app/window_place.h"
+#include "cli/programs.h"
 #include "settings/settings_keys.h"
 
 namespace app {
@@ -41,7 +42,8 @@ QMargins FrameMargins(const QWidget& window) {
 }
 
 std::string DefaultSettingsPath() {
-    return DefaultSettingsPathOverride().value_or(settings::SettingsFilePath());
+    return DefaultSettingsPathOverride().value_or(
+        settings::SettingsFilePath(cli::MainProgramPath()));
 }
 
 void SetDefaultSettingsPath(std::optional<std::string> path) {

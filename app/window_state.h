@@ -55,7 +55,7 @@ class WindowState {
     // With the window's outer bounds and the GRFCodec path as its box shows it, merges what
     // this run changed into the settings file as it is now, so that what another running
     // window wrote meanwhile stays; writes nothing when nothing changed. Throws nfo::Error
-    // "Unable to write to FULLPATH".
+    // "Unable to write to FULLPATH (REASON)." with the system's reason.
     void save(const QRect& outer, const QString& codecPathShown);
 
   private:
@@ -69,9 +69,9 @@ class WindowState {
 // The frame's widths around the client area; zero until a window manager has framed it.
 QMargins FrameMargins(const QWidget& window);
 
-// The settings file of windows made without one: SettingsFilePath(), the file beside the
-// program, unless another was set. Only tests set one, so that none of them reads or writes
-// the program's own file.
+// The settings file of windows made without one: SettingsFilePath() of `quorvane`, the file the
+// command line reads too, unless another was set. Only tests set one, so that none of them
+// reads or writes the user's file.
 std::string DefaultSettingsPath();
 void SetDefaultSettingsPath(std::optional<std::string> path);
 

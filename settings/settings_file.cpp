@@ -2,15 +2,12 @@
 // change (other sections, comments, line ends), and the rule that places the file.
 #include "settings/settings_file.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QStandardPaths>
 
 #include "nfo/byte_text.h"
 #include "nfo/error.h"
@@ -245,6 +242,40 @@ void SetValue(IniText& ini, const std::string& section, const std::string& key,
     }
 }
 
+// "Unable to write to FULLPATH (REASON)." The final "." is ours: none follows a ")" on its own.
+nfo::Error WriteFailure(const std::string& fullPath, const std::string& reason) {
+    return nfo::Error("Unable to write to " + fullPath + " (" + reason + ").");
+}
+
+// The folder, as the kernel finds it, of a copy the user runs from a folder of their own;
+// nullopt for an installed program. (This is the POSIX rule; Windows has one of its own.)
+std::optional<fs::path> PortableFolder(const std::string& programPath) {
+    // No program's name (no program found): nothing to put a file beside.
+    if (fs::path(programPath).filename().empty()) {
+        return std::nullopt;
+    }
+    // Not made absolute by text first: "link/.." is what the kernel makes of it.
+    std::string folder = fs::path(programPath).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const std::optional<std::string> own = storage::OwnFolderPath(folder);
+    if (!own) {
+        return std::nullopt;
+    }
+    // Where packages and installers put programs, even where the user owns the folder (root
+    // owns /usr/bin).
+    const fs::path real(*own);
+    auto top = real.begin();
+    if (top != real.end()) {
+        ++top;
+    }
+    if (top != real.end() && (*top == "usr" || *top == "opt")) {
+        return std::nullopt;
+    }
+    return real;
+}
+
 }  // namespace
 
 namespace settings {
@@ -313,30 +344,30 @@ void SettingsFile::save() {
     if (changes_.empty()) {
         return;
     }
-    const nfo::Error failure("Unable to write to " + fullPath_);
     std::string existing;
+    std::string reason;
     std::error_code ec;
     const fs::file_status status = fs::status(fullPath_, ec);
     // What a killed write had replaced, instead of what it left half-written.
     const std::optional<storage::SafetyCopy> copy = storage::FindSafetyCopy(fullPath_);
     if (copy) {
-        if (!storage::ReadFileBytes(copy->copyPath, existing)) {
-            throw failure;
+        if (!storage::ReadFileBytes(copy->copyPath, existing, reason)) {
+            throw WriteFailure(fullPath_, reason);
         }
     } else if (fs::exists(status)) {
         // A file we cannot read cannot be rewritten without losing what it holds.
-        if (!storage::ReadFileBytes(fullPath_, existing)) {
-            throw failure;
+        if (!storage::ReadFileBytes(fullPath_, existing, reason)) {
+            throw WriteFailure(fullPath_, reason);
         }
     } else if (status.type() != fs::file_type::not_found) {
-        throw failure;
+        throw WriteFailure(fullPath_, storage::SystemReason(ec.value()));
     } else {
         // The per-user configuration folder may not exist yet.
         const fs::path folder = fs::path(fullPath_).parent_path();
         if (!folder.empty() && !fs::exists(folder, ec)) {
             fs::create_directories(folder, ec);
             if (ec) {
-                throw failure;
+                throw WriteFailure(fullPath_, storage::SystemReason(ec.value()));
             }
         }
     }
@@ -348,8 +379,9 @@ void SettingsFile::save() {
     std::string merged = ini.Bytes();
     try {
         storage::ReplaceFileContents(fullPath_, merged);
-    } catch (const storage::ReplaceFileError&) {
-        throw failure;
+    } catch (const storage::ReplaceFileError& e) {
+        throw WriteFailure(fullPath_,
+                           e.reason.empty() ? storage::SystemReason(e.errnoValue) : e.reason);
     }
     if (copy) {
         storage::DiscardSafetyCopy(*copy);
@@ -358,34 +390,33 @@ void SettingsFile::save() {
     changes_.clear();
 }
 
+std::string UserConfigFolder() {
+    // A relative value is to be ignored.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute()) {
+        return xdg;
+    }
+    const std::string home = storage::HomeFolder();
+    return home.empty() ? std::string() : (fs::path(home) / ".config").string();
+}
+
 std::string SettingsFilePath(const std::string& programPath, const std::string& configFolder) {
-    fs::path beside(programPath);
+    if (const std::optional<fs::path> folder = PortableFolder(programPath)) {
+        fs::path name = fs::path(programPath).filename();
 #ifdef _WIN32
-    beside.replace_extension(".ini");
+        name.replace_extension(".ini");
 #else
-    beside += ".ini";
+        name += ".ini";
 #endif
-    std::error_code ec;
-    if (configFolder.empty() || fs::exists(beside, ec)) {
-        return beside.string();
+        return (*folder / name).string();
     }
-    fs::path folder = beside.parent_path();
-    if (folder.empty()) {
-        folder = ".";
+    if (configFolder.empty()) {
+        return {};
     }
-    if (storage::FolderIsWritable(folder.string())) {
-        return beside.string();
-    }
-    return (fs::path(configFolder) / beside.filename()).string();
+    return (fs::path(configFolder) / "quorvane" / "quorvane.ini").lexically_normal().string();
 }
 
 std::string SettingsFilePath(const std::string& programPath) {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return SettingsFilePath(
-        programPath.empty()
-            ? QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()
-            : programPath,
-        QFile::encodeName(config).toStdString());
+    return SettingsFilePath(programPath, UserConfigFolder());
 }
 
 }  // namespace settings

@@ -57,8 +57,8 @@ class SettingsFile {
     // (storage::ReplaceFileContents: atomically, or in place after a safety copy where the folder
     // is read-only), creating the file, its folder, the section and the key as needed and
     // keeping every other line and the file's line ends. Without changes the file is not
-    // touched. Throws nfo::Error "Unable to write to FULLPATH"; the previous file is then
-    // untouched and the changes are still held.
+    // touched. Throws nfo::Error "Unable to write to FULLPATH (REASON)." with the system's
+    // reason; the previous file is then untouched and the changes are still held.
     void save();
 
   private:
@@ -73,11 +73,18 @@ class SettingsFile {
     std::vector<Change> changes_;
 };
 
-// The program's path with ".ini" appended (its extension replaced on Windows). When no file
-// exists there and that folder cannot be written, the same file name in configFolder instead.
+// The user's configuration folder: $XDG_CONFIG_HOME where it is a full path, else ~/.config;
+// "" when no home folder is known.
+std::string UserConfigFolder();
+
+// Beside a portable copy, a copy the user runs from a folder of their own: where the program's
+// folder, as the kernel finds it, is owned by the user running it and lies outside /usr and
+// /opt, the program's name with ".ini" appended in that folder. For an installed program (under
+// /usr or /opt, or in a folder the running user does not own), whoever runs it, root included,
+// configFolder/quorvane/quorvane.ini ("" when configFolder is empty), never a file beside it.
+// Both programs pass `quorvane`'s path, so that they read one file.
 std::string SettingsFilePath(const std::string& programPath, const std::string& configFolder);
-// The same for the program at programPath (the running one when empty) and Qt's per-user
-// application configuration folder.
-std::string SettingsFilePath(const std::string& programPath = {});
+// The same with UserConfigFolder().
+std::string SettingsFilePath(const std::string& programPath);
 
 }  // namespace settings

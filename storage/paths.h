@@ -1,6 +1,7 @@
 // Full paths, the user's own folders, and the texts that name a file and the system's reason.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace storage {
@@ -20,7 +21,8 @@ std::string CannotOpenFileMessage(const std::string& path, const std::string& re
 // The user's home folder: $HOME, else the account's own; "" when neither is known.
 std::string HomeFolder();
 
-// Whether files can be made in the folder.
-bool FolderIsWritable(const std::string& folder);
+// The folder's full path as the kernel finds it (links followed, ".." as the kernel takes it)
+// when the running user owns it; nullopt when another user does or it cannot be opened.
+std::optional<std::string> OwnFolderPath(const std::string& folder);
 
 }  // namespace storage

@@ -454,9 +454,15 @@ void ReadRegularFile(const std::string& path, FileBytes& bytes) {
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-    Problem ignored;
-    if (!ReadRegular(path, bytes, ignored)) {
+    std::string ignored;
+    return ReadFileBytes(path, bytes, ignored);
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& reason) {
+    Problem problem;
+    if (!ReadRegular(path, bytes, problem)) {
         bytes.clear();
+        reason = problem.Text();
         return false;
     }
     return true;
@@ -487,8 +493,19 @@ std::string HomeFolder() {
     return {};
 }
 
-bool FolderIsWritable(const std::string& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+std::optional<std::string> OwnFolderPath(const std::string& folder) {
+    // Owner and path of the one folder opened, not of two lookups of its name.
+    const FileHandle opened(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat st {};
+    if (!opened || ::fstat(Fd(opened), &st) != 0 || st.st_uid != ::geteuid()) {
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(Fd(opened)), ec);
+    if (ec || !real.is_absolute()) {
+        return std::nullopt;
+    }
+    return real.string();
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {

@@ -15,6 +15,9 @@ std::string ReadRegularFile(const std::string& path);
 
 // The same without a message: false, with bytes empty, for anything ReadRegularFile refuses.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
+// The same, with the system's reason (or ours, such as "It is a named pipe, not a regular
+// file") in reason when it gives false.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& reason);
 
 // A whole file's bytes in one buffer, which is not cleared before the file is read into it: a
 // file of 100 MB is not written over with zeros first.

@@ -1,8 +1,8 @@
 # Checks that each folder includes only the folders it may use, so that dependencies run one
 # way: app uses all; cli uses all but app; grfbuild and settings use nfo, game and storage; game
-# uses nfo; storage uses only nfo's error type; nfo uses nothing of ours. nfo, game and storage
-# stay free of Qt, and the system's own headers for files are included in storage's one file
-# per system alone.
+# uses nfo; storage uses only nfo's error type; nfo uses nothing of ours. nfo, game, storage and
+# settings stay free of Qt, and the system's own headers for files are included in storage's one
+# file per system alone.
 # Run with -DSOURCE_DIR=... -P this file.
 cmake_minimum_required(VERSION 3.25)
 set(allowed_nfo nfo)
@@ -38,7 +38,7 @@ foreach(folder ${folders})
         elseif(NOT used IN_LIST allowed_${folder})
           string(APPEND failures "\n  ${source}: ${line}")
         endif()
-      elseif(folder MATCHES "^(nfo|game|storage)$" AND line MATCHES "^#include <Q")
+      elseif(folder MATCHES "^(nfo|game|storage|settings)$" AND line MATCHES "^#include <Q")
         string(APPEND failures "\n  ${source}: ${line} (no Qt here)")
       elseif(line MATCHES "^#include <(${posix_file_headers})\\.h>"
              AND NOT "${folder}/${name}" STREQUAL "storage/posix_file.cpp"

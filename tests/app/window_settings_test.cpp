@@ -375,7 +375,8 @@ TEST_F(WindowSettings, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses
     const QByteArray before = "[MainForm]\nWidth=750\n[Paths]\nCodecPath=/kept\n";
     writeIni(before);
     ASSERT_EQ(::chmod(QFile::encodeName(iniPath()).constData(), 0444), 0);
-    const QString expected = QStringLiteral("Unable to write to %1.").arg(iniPath());
+    const QString expected =
+        QStringLiteral("Unable to write to %1 (Permission denied).").arg(iniPath());
 
     run([&](TbtnSaveTemp& window) {
         TypeText(window.edtCodecPath, QStringLiteral("/new"));

@@ -16,14 +16,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <QCoreApplication>
-#include <QFile>
 
 #include "nfo/error.h"
+#include "settings/settings_keys.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -194,10 +195,13 @@ TEST_F(SettingsFileTest, NoRegularFileGivesTheDefaultsAtOnceAndRefusesWrites) {
     struct Case {
         const char* what;
         std::function<void()> make;
+        std::string reason;
     };
     const Case cases[] = {
-        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0); }},
-        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path_); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0); },
+         "It is a named pipe, not a regular file"},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path_); },
+         "It is a character device, not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,7 +218,7 @@ TEST_F(SettingsFileTest, NoRegularFileGivesTheDefaultsAtOnceAndRefusesWrites) {
                        settings.save();
                    });
         });
-        EXPECT_EQ(outcome, "dflt 731 Unable to write to " + path_);
+        EXPECT_EQ(outcome, "dflt 731 Unable to write to " + path_ + " (" + c.reason + ").");
         EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"});
     }
     EXPECT_TRUE(fs::is_symlink(path_));
@@ -457,7 +461,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndLeftAsItWas) {
                   settings.WriteIntSetting("MainForm", "Width", 800);
                   settings.save();
               }),
-              "Unable to write to " + path_);
+              "Unable to write to " + path_ + " (Permission denied).");
     EXPECT_EQ(ReadBytes(path_), before);
     struct stat st {};
     ASSERT_EQ(::stat(path_.c_str(), &st), 0);
@@ -478,7 +482,7 @@ TEST_F(SettingsFileTest, FileThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(AsUnprivileged([&] {
                   return ErrorMessage([&] { SaveSetting(path_, "Paths", "CodecPath", "x"); });
               }),
-              "Unable to write to " + path_);
+              "Unable to write to " + path_ + " (Permission denied).");
     ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
     EXPECT_EQ(ReadBytes(path_), before);
 }
@@ -486,27 +490,49 @@ TEST_F(SettingsFileTest, FileThatCannotBeReadIsNotOverwritten) {
 TEST_F(SettingsFileTest, WriteOverAFolderFails) {
     fs::create_directory(path_);
     EXPECT_EQ(ErrorMessage([&] { SaveSetting(path_, "Paths", "CodecPath", "x"); }),
-              "Unable to write to " + path_);
+              "Unable to write to " + path_ + " (Is a directory).");
     EXPECT_TRUE(fs::is_directory(path_));
 }
 
-// The file's size limit stops the write half-way, as a full disk would.
-TEST_F(SettingsFileTest, FailedWriteLeavesThePreviousSettings) {
+// A write stopped half-way by the file's size limit or a full disk: the message gives the
+// system's reason, and the previous settings stay as they were, without a temporary file.
+TEST_F(SettingsFileTest, FailedWriteSaysWhyAndLeavesThePreviousSettings) {
     const std::string before = "[MainForm]\nWidth=640\n[Paths]\nCodecPath=C:\\old\\grfcodec.exe\n";
+    const std::string failed = "Unable to write to " + path_;
+    // The save's message, the file after it, and how many names its folder holds.
+    const auto trySave = [&] {
+        const std::string message =
+            ErrorMessage([&] { SaveSetting(path_, "Paths", "CodecPath", std::string(200, 'n')); });
+        return message + "|" + ReadBytes(path_) + "|" +
+               std::to_string(ListDir(folder_.path()).size());
+    };
     WriteBytes(path_, before);
-    const std::string message = InChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{32, 32};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            return std::string("setrlimit failed");
-        }
-        return ErrorMessage(
-            [&] { SaveSetting(path_, "Paths", "CodecPath", std::string(200, 'n')); });
-    });
-    EXPECT_EQ(message, "Unable to write to " + path_);
-    EXPECT_EQ(ReadBytes(path_), before);
-    EXPECT_EQ(ListDir(folder_.path()), std::vector<std::string>{"quorvane.ini"})
-        << "no temporary file left behind";
+    EXPECT_EQ(InChild([&] {
+                  std::signal(SIGXFSZ, SIG_IGN);
+                  const rlimit limit{32, 32};
+                  return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? trySave() : "setrlimit failed";
+              }),
+              failed + " (File too large).|" + before + "|1");
+
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "the full disk needs root, to mount a small file system";
+    }
+    // A small file system in the child's own mount namespace, filled up after the settings.
+    EXPECT_EQ(InChild([&] {
+                  if (::unshare(CLONE_NEWNS) != 0 ||
+                      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                      ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+                      return std::string("could not mount a small file system");
+                  }
+                  WriteBytes(path_, before);
+                  std::ofstream filler(folder_ / "filler", std::ios::binary);
+                  const std::string block(4096, 'f');
+                  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+                  }
+                  filler.close();
+                  return trySave();
+              }),
+              failed + " (No space left on device).|" + before + "|2");
 }
 
 // A writable file beside the program in a folder the user may not write: written in place.
@@ -576,66 +602,156 @@ TEST_F(SettingsFileTest, WriteCreatesAMissingFolder) {
 
 // ---- location ----
 
-TEST(SettingsFilePathTest, BesideTheProgramUnlessThatCannotBeWritten) {
+// A folder for the test in `under` (the usual place for temporary files when not given),
+// owned by owner.
+class OwnedFolder {
+  public:
+    explicit OwnedFolder(uid_t owner, const char* under = nullptr) {
+        std::optional<quorvane::test::ScopedEnv> tmpdir;
+        if (under) {
+            tmpdir.emplace("TMPDIR", under);
+        }
+        folder_.emplace();
+        if (::chown(path().c_str(), owner, owner) != 0 || ::chmod(path().c_str(), 0755) != 0) {
+            ADD_FAILURE() << "could not give " << path() << " to " << owner;
+        }
+    }
+    const std::string& path() const { return folder_->path(); }
+    std::string operator/(const std::string& name) const { return *folder_ / name; }
+
+  private:
+    std::optional<TempFolder> folder_;
+};
+
+// The settings path a run of the program gives, as root or as nobody, each with a home of its
+// own and no XDG_CONFIG_HOME, from the folder `cwd` when given.
+std::string SettingsPathAs(bool root, const std::string& program, const std::string& home,
+                           const std::string& cwd = {}) {
+    const auto body = [&] {
+        ::setenv("HOME", home.c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+        if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) {
+            return std::string("chdir failed");
+        }
+        return SettingsFilePath(program);
+    };
+    return root ? InChild(body) : AsUnprivileged(body);
+}
+
+// Beside the program only for a portable copy: a folder of the running user's own, outside
+// /usr and /opt, as the kernel finds it. Anything else, root's run included, gets the running
+// user's own file, also where a quorvane.ini lies beside the program.
+TEST(SettingsFilePathTest, BesideAPortableCopyOnlyElseTheUsersOwnFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root: folders are given to nobody, and root's runs are cases";
+    }
+    constexpr uid_t kNobody = quorvane::test::kUnprivilegedId;
+    const OwnedFolder nobodysHome(kNobody);
+    const OwnedFolder rootsHome(0);
+    const OwnedFolder nobodys(kNobody);
+    const OwnedFolder roots(0);
+    ASSERT_EQ(::chmod(roots.path().c_str(), 0777), 0) << "writable, yet not nobody's";
+    WriteBytes(roots / "quorvane.ini", "[MainForm]\nWidth=999\n");
+    const OwnedFolder nobodysInOpt(kNobody, "/opt");
+    const OwnedFolder rootsInOpt(0, "/opt");
+    fs::create_symlink("/usr/bin", nobodys / "usrbin");
+    fs::create_directory(nobodys / "sub");
+    fs::create_symlink(nobodys / "sub", roots / "tonobodys");
+
+    const std::string nobodysFile = nobodysHome / ".config/quorvane/quorvane.ini";
+    const std::string rootsFile = rootsHome / ".config/quorvane/quorvane.ini";
     struct LocationCase {
         const char* name;
+        bool root;
         std::string program;
-        bool folderWritable;
-        std::optional<mode_t> fileBeside;  // mode of an existing file next to the program
-        bool expectBeside;
+        std::string expected;
+        std::string cwd = {};
     };
-    const std::vector<LocationCase> cases = {
-        {"writable folder", "quorvane", true, std::nullopt, true},
-        {"writable folder, file there", "quorvane", true, 0666, true},
-        {"dotted name gets .ini appended", "quorvane.bin", true, std::nullopt, true},
-        {"unwritable folder, no file", "quorvane", false, std::nullopt, false},
-        {"unwritable folder, writable file wins", "quorvane", false, 0666, true},
-        {"unwritable folder, read-only file still read", "quorvane", false, 0444, true},
+    const LocationCase cases[] = {
+        {"in /usr/bin, run by a user", false, "/usr/bin/quorvane", nobodysFile},
+        {"in /usr/bin, run by root, who owns it", true, "/usr/bin/quorvane", rootsFile},
+        {"in /opt, in a folder of the user's", false, nobodysInOpt / "quorvane", nobodysFile},
+        {"in /opt, run by root, who owns the folder", true, rootsInOpt / "quorvane", rootsFile},
+        {"a folder of the user's", false, nobodys / "quorvane", nobodys / "quorvane.ini"},
+        {"a renamed copy", false, nobodys / "qv.bin", nobodys / "qv.bin.ini"},
+        {"relative, from the folder", false, "quorvane", nobodys / "quorvane.ini", nobodys.path()},
+        {"a folder of root's that the user may write", false, roots / "quorvane", nobodysFile},
+        {"a folder of root's, run by root", true, roots / "quorvane", roots / "quorvane.ini"},
+        {"a folder of the user's, run by root", true, nobodys / "quorvane", rootsFile},
+        {"the user's link to /usr/bin", false, nobodys / "usrbin/quorvane", nobodysFile},
+        {"\"..\" after a link, as the kernel takes it", false, roots / "tonobodys/../quorvane",
+         nobodys / "quorvane.ini"},
+        {"\"..\" after a link into /usr", false, nobodys / "usrbin/../quorvane", nobodysFile},
+        {"a folder that does not exist", false, nobodys / "gone/quorvane", nobodysFile},
+        {"no program found", false, "", nobodysFile, nobodys.path()},
     };
     for (const LocationCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder root;
-        ASSERT_EQ(::chmod(root.path().c_str(), 0755), 0);
-        const std::string bin = root / "bin";
-        const std::string config = root / "config";
-        fs::create_directory(bin);
-        const std::string program = (fs::path(bin) / c.program).string();
-        WriteBytes(program, "");
-        if (c.fileBeside) {
-            WriteBytes(program + ".ini", "[MainForm]\n");
-            ASSERT_EQ(::chmod((program + ".ini").c_str(), *c.fileBeside), 0);
-        }
-        ASSERT_EQ(::chmod(bin.c_str(), c.folderWritable ? 0777 : 0555), 0);
-
-        const std::string expected =
-            c.expectBeside ? program + ".ini" : (fs::path(config) / (c.program + ".ini")).string();
-        EXPECT_EQ(AsUnprivileged([&] { return SettingsFilePath(program, config); }), expected);
+        EXPECT_EQ(SettingsPathAs(c.root, c.program, c.root ? rootsHome.path() : nobodysHome.path(),
+                                 c.cwd),
+                  c.expected);
     }
 }
 
-TEST(SettingsFilePathTest, NoConfigFolderKeepsTheFileBesideTheProgram) {
-    TempFolder root;
-    ASSERT_EQ(::chmod(root.path().c_str(), 0755), 0);
-    const std::string program = root / "quorvane";
-    ASSERT_EQ(::chmod(root.path().c_str(), 0555), 0);
-    EXPECT_EQ(AsUnprivileged([&] { return SettingsFilePath(program, ""); }), program + ".ini");
+// An installed program run by root and then by a user: each reads and writes a file of their
+// own, and a quorvane.ini beside the program is neither read nor written.
+TEST(SettingsFilePathTest, AnInstalledProgramKeepsEachUsersSettingsApart) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root: root's run and a user's are the case";
+    }
+    const OwnedFolder installed(0, "/opt");
+    const std::string beside = "[MainForm]\nWidth=111\n";
+    WriteBytes(installed / "quorvane.ini", beside);
+    const OwnedFolder nobodysHome(quorvane::test::kUnprivilegedId);
+    const OwnedFolder rootsHome(0);
+    const std::string program = installed / "quorvane";
+    // Reads the width, then stores its own.
+    const auto run = [&](bool root, int width) {
+        const auto body = [&] {
+            ::setenv("HOME", (root ? rootsHome : nobodysHome).path().c_str(), 1);
+            ::unsetenv("XDG_CONFIG_HOME");
+            SettingsFile settings(SettingsFilePath(program));
+            const std::string read =
+                std::to_string(settings.ReadIntSetting(settings::kWindowWidth, 0));
+            settings.WriteIntSetting(settings::kWindowWidth, width);
+            return read + " " + ErrorMessage([&] { settings.save(); });
+        };
+        return root ? InChild(body) : AsUnprivileged(body);
+    };
+    EXPECT_EQ(run(true, 222), "0 <no exception>");
+    EXPECT_EQ(run(false, 333), "0 <no exception>");
+    EXPECT_EQ(run(true, 444), "222 <no exception>");
+    EXPECT_EQ(run(false, 555), "333 <no exception>");
+    EXPECT_EQ(ReadBytes(installed / "quorvane.ini"), beside);
+    EXPECT_EQ(ListDir(installed.path()), std::vector<std::string>{"quorvane.ini"});
+    const std::string nobodysFile = nobodysHome / ".config/quorvane/quorvane.ini";
+    EXPECT_EQ(ReadBytes(nobodysFile), "[MainForm]\nWidth=555\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(nobodysFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, quorvane::test::kUnprivilegedId);
+    EXPECT_EQ(ReadBytes(rootsHome / ".config/quorvane/quorvane.ini"), "[MainForm]\nWidth=444\n");
 }
 
-TEST(SettingsFilePathTest, RunningProgramPathIsUsed) {
-    char arg0[] = "settings_tests";
-    char* argv[] = {arg0, nullptr};
-    int argc = 1;
-    QCoreApplication app(argc, argv);
-    const std::string program =
-        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    ASSERT_FALSE(program.empty());
-    if (::access(fs::path(program).parent_path().c_str(), W_OK) != 0) {
-        GTEST_SKIP() << "the test program's folder cannot be written";
+// $XDG_CONFIG_HOME where it is a full path, else the home folder's .config.
+TEST(SettingsFilePathTest, TheUsersFileFollowsXdgConfigHome) {
+    TempFolder home;
+    const quorvane::test::ScopedEnv homeEnv("HOME", home.path());
+    struct XdgCase {
+        std::optional<std::string> xdg;
+        std::string expected;
+    };
+    const XdgCase cases[] = {
+        {std::nullopt, home / ".config/quorvane/quorvane.ini"},
+        {"", home / ".config/quorvane/quorvane.ini"},
+        {"relative/config", home / ".config/quorvane/quorvane.ini"},
+        {home / "xdg", home / "xdg/quorvane/quorvane.ini"},
+    };
+    for (const XdgCase& c : cases) {
+        SCOPED_TRACE(c.xdg.value_or("unset"));
+        const quorvane::test::ScopedEnv xdgEnv("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(settings::UserConfigFolder() + "/quorvane/quorvane.ini", c.expected);
+        EXPECT_EQ(SettingsFilePath("/usr/bin/quorvane"), c.expected);
     }
-    EXPECT_EQ(SettingsFilePath(), program + ".ini");
-    // A program named for it: the window program names the file after the command-line one.
-    TempFolder other;
-    EXPECT_EQ(SettingsFilePath(other / "quorvane"), other / "quorvane.ini");
 }
 
 }  // namespace

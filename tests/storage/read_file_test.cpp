@@ -33,20 +33,28 @@ namespace {
 using quorvane::test::ErrorOf;
 using quorvane::test::TempDir;
 
-// Both ways of reading a whole file, which must refuse alike: "error 'MESSAGE'", and the same
-// with " (into FileBytes)" when the two differ.
+// The ways of reading a whole file, which must refuse alike and for the same reason:
+// "error 'MESSAGE'", and what differs after it.
 std::string ReadOutcome(const std::string& path) {
     const std::string whole = ErrorOf([&] { (void)ReadRegularFile(path); });
     FileBytes bytes;
     const std::string into = ErrorOf([&] { ReadRegularFile(path, bytes); });
     std::string kept;
     const bool read = ReadFileBytes(path, kept);
+    std::string keptToo;
+    std::string reason;
+    const bool readToo = ReadFileBytes(path, keptToo, reason);
     std::string outcome = "error '" + whole + "'";
     if (into != whole) {
         outcome += ", into FileBytes '" + into + "'";
     }
-    if (read != whole.empty() || (!read && !kept.empty())) {
+    if (read != whole.empty() || (!read && !kept.empty()) || readToo != read || keptToo != kept) {
         outcome += ", ReadFileBytes disagrees";
+    }
+    // The message's reason follows the path.
+    const std::size_t afterPath = whole.find("\". ");
+    if (!read && (afterPath == std::string::npos || whole.substr(afterPath + 3) != reason)) {
+        outcome += ", ReadFileBytes gives the reason '" + reason + "'";
     }
     return outcome;
 }
