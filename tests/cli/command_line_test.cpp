@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "cli/command_line.h"
 #include "grfbuild/grf_encoder.h"
 #include "nfo/nfo_writer.h"
@@ -270,6 +273,36 @@ TEST(QuorvaneCommandLine, CommandsLoadNoWidgetGuiSvgOrGlLibrary) {
             EXPECT_EQ(loaded.find(library), std::string::npos) << library;
         }
     }
+}
+
+// Run by a user from a folder of another's (root's build folder), as an installed program,
+// either program reads that user's own settings file, the same one, and none beside itself:
+// the game's path the check reports comes from it.
+TEST(QuorvaneCommandLine, BothProgramsReadTheUsersOwnSettingsFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to run the built programs as another user";
+    }
+    TempDir work;
+    TempDir config;
+    for (const std::string& folder : {work.path(), config.path()}) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    }
+    storage::SaveBytes(work / "names.nfo",
+                       nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
+    const std::string game = "/nonexistent/the users own game";
+    fs::create_directory(config / "quorvane");
+    WriteBytes(config / "quorvane/quorvane.ini", "[Paths]\nGamePath=" + game + "\n");
+    for (const std::string program : {QUORVANE_PROGRAM, QUORVANE_WINDOW_PROGRAM}) {
+        SCOPED_TRACE(program);
+        EXPECT_EQ(quorvane::test::AsUnprivileged([&] {
+                      const ProcessRun run =
+                          RunQuorvane({"--check-in-game", "names.nfo"}, work.path(),
+                                      {"XDG_CONFIG_HOME=" + config.path()}, program);
+                      return std::to_string(run.exitCode) + " " + run.err;
+                  }),
+                  "2 The game program \"" + game + "\" was not found or cannot be run.\n");
+    }
+    EXPECT_FALSE(fs::exists(std::string(QUORVANE_PROGRAM) + ".ini"));
 }
 
 }  // namespace
