@@ -13,9 +13,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app/error_box.h"
 #include "app/message_box.h"
+#include "storage/paths.h"
 
 namespace app {
 
@@ -170,13 +172,19 @@ void GrfReportDialog::btnCopyToGameClick() {
         return;
     }
     const std::string target = grfbuild::CopyTarget(report_.grfPath, *folder_);
+    const QString name = QFileInfo(PathText(target)).fileName();
+    QString question;
     std::error_code ec;
-    if (std::filesystem::exists(target, ec)) {
+    if (const std::optional<std::string> leadsTo = storage::SymbolicLinkAt(target)) {
+        question = tr("%1 in %2 is a link to %3. Replace the link with the new GRF?")
+                       .arg(name, PathText(*folder_), PathText(*leadsTo));
+    } else if (std::filesystem::exists(target, ec)) {
+        question = tr("%1 is already in %2. Replace it?").arg(name, PathText(*folder_));
+    }
+    if (!question.isEmpty()) {
         const QMessageBox::StandardButton answer =
-            ShowMessage(this, QMessageBox::Question,
-                        tr("%1 is already in %2. Replace it?")
-                            .arg(QFileInfo(PathText(target)).fileName(), PathText(*folder_)),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            ShowMessage(this, QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             return;
         }

@@ -18,8 +18,8 @@ QMessageBox::StandardButton ShowMessage(
     QWidget* parent, QMessageBox::Icon icon, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
     const QMap<QMessageBox::StandardButton, QString>& buttonTexts) {
-    MessageRequest request{icon, QGuiApplication::applicationDisplayName(), text, buttons,
-                           buttonTexts};
+    MessageRequest request{
+        icon, QGuiApplication::applicationDisplayName(), text, buttons, buttonTexts, defaultButton};
     if (const MessageAnswerer& answerer = CurrentAnswerer()) {
         return answerer(request);
     }

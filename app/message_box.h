@@ -15,6 +15,7 @@ struct MessageRequest {
     QMessageBox::StandardButtons buttons;
     // Captions in place of a button's standard one, where that would not say what it does.
     QMap<QMessageBox::StandardButton, QString> buttonTexts;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 using MessageAnswerer = std::function<QMessageBox::StandardButton(const MessageRequest&)>;

@@ -88,7 +88,8 @@ std::string CopyGrfToFolder(const std::string& grfPath, const std::string& folde
         throw nfo::Error("Cannot create folder \"" + storage::FullPath(folder) + "\". " + reason);
     }
     const std::string target = storage::FullPath(CopyTarget(grfPath, folder));
-    storage::SaveBytes(target, bytes);
+    // A link there is replaced, never followed: the game folder is no way into other files.
+    storage::SaveBytes(target, bytes, storage::FinalLink::Replace);
     return target;
 }
 

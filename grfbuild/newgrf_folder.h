@@ -45,7 +45,8 @@ std::vector<NewGrfFolder> NewGrfFolders(const UserFolders& folders, System syste
 std::string CopyTarget(const std::string& grfPath, const std::string& folder);
 
 // Copies the GRF file into the folder, made when missing, replacing a file of the same name in
-// one step as every save does; gives the path written. Throws nfo::Error.
+// one step as every save does; a symbolic link of that name is replaced itself, never the file
+// it leads to. Gives the path written. Throws nfo::Error.
 std::string CopyGrfToFolder(const std::string& grfPath, const std::string& folder);
 
 }  // namespace grfbuild

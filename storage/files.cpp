@@ -58,8 +58,24 @@ std::string FullPath(const std::string& path) {
         return path;
     }
     std::error_code ec;
-    fs::path full = fs::absolute(path, ec);
-    return ec ? path : full.lexically_normal().string();
+    const fs::path full = fs::absolute(path, ec);
+    if (ec) {
+        return path;
+    }
+    // "." and doubled slashes go; ".." stays, as only the kernel knows what it leads to once
+    // a link comes before it. A folder's final "/" (or "/.") is kept as "/".
+    fs::path kept = full.root_path();
+    bool folder = false;
+    for (const fs::path& part : full.relative_path()) {
+        folder = part.empty() || part == ".";
+        if (!folder) {
+            kept /= part;
+        }
+    }
+    if (folder && kept.has_relative_path()) {
+        kept /= "";
+    }
+    return kept.string();
 }
 
 std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
@@ -96,9 +112,9 @@ void FileBytes::append(const char* bytes, std::size_t count) {
     std::memcpy(data_.get() + at, bytes, count);
 }
 
-void SaveBytes(const std::string& path, std::string_view bytes) {
+void SaveBytes(const std::string& path, std::string_view bytes, FinalLink finalLink) {
     try {
-        ReplaceFileContents(path, bytes);
+        ReplaceFileContents(path, bytes, finalLink);
     } catch (const ReplaceFileError& e) {
         throw nfo::Error(SaveFailureMessage(path, e));
     }

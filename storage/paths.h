@@ -6,7 +6,8 @@
 
 namespace storage {
 
-// Relative paths made absolute against the current folder; empty stays empty.
+// Relative paths made absolute against the current folder, without "." parts; ".." is kept, as
+// after a symbolic link only the kernel knows where it leads. Empty stays empty.
 std::string FullPath(const std::string& path);
 
 // The system's reason for an errno value, without a final ".", to follow a sentence of ours.
@@ -17,6 +18,11 @@ std::string CannotCreateFileMessage(const std::string& path, int errnoValue);
 // "Cannot open file "FULLPATH". REASON" for an errno value, or for a reason of our own.
 std::string CannotOpenFileMessage(const std::string& path, int errnoValue);
 std::string CannotOpenFileMessage(const std::string& path, const std::string& reason);
+
+// Where the symbolic link at path leads, when path itself is one: the file the kernel reaches
+// through it for this user, or, where that is nothing (a dangling link, a loop, a link the
+// kernel refuses to follow), the link's own text, for the user to see.
+std::optional<std::string> SymbolicLinkAt(const std::string& path);
 
 // The user's home folder: $HOME, else the account's own; "" when neither is known.
 std::string HomeFolder();

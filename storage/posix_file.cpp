@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -215,25 +216,104 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
-// The file a save really replaces: symbolic links are followed, even to a missing file.
-std::string FinalTarget(const std::string& path) {
-    std::string target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            return target;
+// The path the kernel gives an open descriptor: where the file really is, without links or "..".
+bool DescriptorPath(int fd, std::string& path) {
+    const std::string own = "/proc/self/fd/" + std::to_string(fd);
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(own.c_str(), buffer.data(), buffer.size());
+        if (n < 0) {
+            return false;
         }
-        std::error_code ec;
-        fs::path next = fs::read_symlink(target, ec);
-        if (ec) {
-            return target;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(n));
+            path = std::move(buffer);
+            return true;
         }
-        if (next.is_relative()) {
-            next = fs::path(target).parent_path() / next;
+        if (buffer.size() >= (std::size_t{1} << 20)) {
+            errno = ENAMETOOLONG;
+            return false;
         }
-        target = next.lexically_normal().string();
+        buffer.resize(buffer.size() * 2);
     }
-    return target;  // a loop: opening it will fail and say so
+}
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+// Where a save of a path lands, as the kernel resolves the path for this user.
+struct Target {
+    std::string path;  // the real path: no links, no "."
+    bool exists = false;
+    struct stat st {};
+    bool madeForLink = false;  // an empty file the kernel made where a link led to nothing
+};
+
+// 0, or the errno value for which the kernel refuses the path. The kernel does every step, so
+// its rules apply: a link it will not follow for this user (fs.protected_symlinks), a loop,
+// ".." after a link. A link to a missing file is followed only by having the kernel make that
+// file (makeLinkTarget); otherwise it counts as a missing file.
+int ResolveTarget(const std::string& path, FinalLink finalLink, bool makeLinkTarget,
+                  Target& target) {
+    target = Target();
+    const fs::path whole(path);
+    const std::string name = whole.filename().string();
+    if (name.empty() || name == "." || name == "..") {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? EISDIR : errno;
+    }
+    const std::string folderPath = whole.has_parent_path() ? whole.parent_path().string() : ".";
+    const FileHandle folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    std::string folderReal;
+    if (!folder || !DescriptorPath(Fd(folder), folderReal)) {
+        return errno;
+    }
+    const int follow = finalLink == FinalLink::Replace ? O_NOFOLLOW : 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        FileHandle file(::openat(Fd(folder), name.c_str(), O_PATH | O_CLOEXEC | follow));
+        if (file) {
+            if (::fstat(Fd(file), &target.st) != 0) {
+                return errno;
+            }
+            if (S_ISLNK(target.st.st_mode)) {  // not followed: the link itself is replaced
+                target.path = InFolder(folderReal, name);
+                target.st = {};
+                return 0;
+            }
+            target.exists = true;
+            return DescriptorPath(Fd(file), target.path) ? 0 : errno;
+        }
+        if (errno != ENOENT) {
+            return errno;
+        }
+        struct stat own {};
+        if (::fstatat(Fd(folder), name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) {
+                return errno;
+            }
+            target.path = InFolder(folderReal, name);
+            return 0;
+        }
+        if (!S_ISLNK(own.st_mode)) {
+            continue;  // made meanwhile
+        }
+        if (!makeLinkTarget) {
+            return ENOENT;
+        }
+        // Without O_EXCL, which refuses any link; without O_TRUNC, so that a file made
+        // meanwhile stays as it is.
+        const FileHandle made(::openat(Fd(folder), name.c_str(),
+                                       O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                                       0666));
+        if (!made || ::fstat(Fd(made), &target.st) != 0 || !DescriptorPath(Fd(made), target.path)) {
+            return errno;
+        }
+        target.exists = true;
+        target.madeForLink = S_ISREG(target.st.st_mode) && target.st.st_size == 0;
+        return 0;
+    }
+    return EAGAIN;
 }
 
 // Locks a file found in a folder unless a running save holds it; the path must still name what
@@ -493,6 +573,28 @@ std::string HomeFolder() {
     return {};
 }
 
+std::optional<std::string> SymbolicLinkAt(const std::string& path) {
+    const fs::path whole(FullPath(path));
+    const std::string name = whole.filename().string();
+    const FileHandle folder(::open(whole.has_parent_path() ? whole.parent_path().c_str() : ".",
+                                   O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat st {};
+    if (name.empty() || !folder ||
+        ::fstatat(Fd(folder), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(st.st_mode)) {
+        return std::nullopt;
+    }
+    const FileHandle reached(::openat(Fd(folder), name.c_str(), O_PATH | O_CLOEXEC));
+    if (std::string real; reached && DescriptorPath(Fd(reached), real)) {
+        return real;
+    }
+    // Only shown, never followed: the link leads nowhere the kernel lets us go.
+    std::string text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 256, '\0');
+    const ssize_t n = ::readlinkat(Fd(folder), name.c_str(), text.data(), text.size());
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return text;
+}
+
 std::optional<std::string> OwnFolderPath(const std::string& folder) {
     // Owner and path of the one folder opened, not of two lookups of its name.
     const FileHandle opened(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -500,22 +602,19 @@ std::optional<std::string> OwnFolderPath(const std::string& folder) {
     if (!opened || ::fstat(Fd(opened), &st) != 0 || st.st_uid != ::geteuid()) {
         return std::nullopt;
     }
-    std::error_code ec;
-    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(Fd(opened)), ec);
-    if (ec || !real.is_absolute()) {
+    std::string real;
+    if (!DescriptorPath(Fd(opened), real) || !real.starts_with('/')) {
         return std::nullopt;
     }
-    return real.string();
+    return real;
 }
 
-void ReplaceFileContents(const std::string& path, std::string_view bytes) {
-    if (path.empty()) {
-        ThrowCreate(ENOENT);
-    }
-    const std::string target = FinalTarget(FullPath(path));
+namespace {
 
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+void ReplaceResolved(const Target& resolved, std::string_view bytes) {
+    const std::string& target = resolved.path;
+    const struct stat& old = resolved.st;
+    const bool exists = resolved.exists;
     if (exists) {
         if (!S_ISREG(old.st_mode)) {
             const Problem problem = NotRegular(old.st_mode);
@@ -573,6 +672,37 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     SyncFolder(folder);
 }
 
+// The empty file made for a link that led nowhere goes again when the save fails.
+void RemoveIfStillEmpty(const Target& made) {
+    struct stat now {};
+    if (made.madeForLink && ::lstat(made.path.c_str(), &now) == 0 && SameFile(now, made.st) &&
+        now.st_size == 0) {
+        ::unlink(made.path.c_str());
+    }
+}
+
+void Replace(const std::string& path, std::string_view bytes, FinalLink finalLink) {
+    if (path.empty()) {
+        ThrowCreate(ENOENT);
+    }
+    Target target;
+    if (const int error = ResolveTarget(FullPath(path), finalLink, true, target); error != 0) {
+        ThrowCreate(error);
+    }
+    try {
+        ReplaceResolved(target, bytes);
+    } catch (...) {
+        RemoveIfStillEmpty(target);
+        throw;
+    }
+}
+
+}  // namespace
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes, FinalLink finalLink) {
+    Replace(path, bytes, finalLink);
+}
+
 std::string SafetyCopyFolder() {
     fs::path cache;
     // Relative values are to be ignored.
@@ -587,7 +717,12 @@ std::string SafetyCopyFolder() {
 }
 
 std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
-    const std::string target = FinalTarget(FullPath(path));
+    Target resolved;
+    if (path.empty() || ResolveTarget(FullPath(path), FinalLink::Follow, false, resolved) != 0 ||
+        !resolved.exists) {
+        return std::nullopt;
+    }
+    const std::string& target = resolved.path;
     const fs::path folder = SafetyCopyFolder();
     std::optional<SafetyCopy> newest;
     struct timespec newestTime {};

@@ -23,19 +23,29 @@ struct ReplaceFileError {
     bool restored = true;
 };
 
-// Writes the bytes to a new file beside the target (symbolic links followed), flushes it, and
-// renames it over the target, keeping an existing file's owner and permission bits. Where that
-// cannot be done, or would break the file (a folder we may not write, further hard links, an
-// owner or group we cannot give the new file), the file is written in place instead, after a
-// safety copy in SafetyCopyFolder() that is removed again after a good write. A file without
-// write permission counts as read-only. Leftovers of earlier, killed saves of the same file
-// that no running save holds are removed first. Throws ReplaceFileError.
-void ReplaceFileContents(const std::string& path, std::string_view bytes);
+// What a save does where the path itself is a symbolic link.
+enum class FinalLink {
+    Follow,   // the file the link leads to is replaced, as the kernel follows it for this user
+    Replace,  // the link itself is replaced by the file
+};
+
+// Writes the bytes to a new file beside the target, flushes it, and renames it over the target.
+// The target is found by the kernel: symbolic links (also one that leads to a missing file) and
+// ".." are followed as the system follows them for this user, so a link the system refuses to
+// follow, or a loop, is refused with its reason. It keeps an existing file's owner and permission
+// bits. Where that cannot be done, or would break the file (a folder we may not write, further hard
+// links, an owner or group we cannot give the new file), the file is written in place instead,
+// after a safety copy in SafetyCopyFolder() that is removed again after a good write. A file
+// without write permission counts as read-only. Leftovers of earlier, killed saves of the same
+// file that no running save holds are removed first. Throws ReplaceFileError.
+void ReplaceFileContents(const std::string& path, std::string_view bytes,
+                         FinalLink finalLink = FinalLink::Follow);
 
 // ReplaceFileContents, its failures told to the user as nfo::Error: "Cannot create file ...",
-// or "Stream write error" with where the previous content is kept. The previous file survives
-// any failure.
-void SaveBytes(const std::string& path, std::string_view bytes);
+// or "Stream write error" with where the previous content is kept. The previous file
+// survives any failure.
+void SaveBytes(const std::string& path, std::string_view bytes,
+               FinalLink finalLink = FinalLink::Follow);
 
 // Creates an empty file unless one exists; throws nfo::Error "Cannot create file ...".
 void EnsureFileExists(const std::string& path);

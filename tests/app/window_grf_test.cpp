@@ -247,6 +247,43 @@ TEST_F(WindowGrf, CopyToTheGamesFolderMakesItAndAsksBeforeReplacing) {
     EXPECT_EQ(ReadBytes(copy), ReadBytes(grfFile()));
 }
 
+// A link of that name in the game's folder: the question says where it leads, No leaves it,
+// Yes puts the GRF in the link's place; the file it led to, or where a dangling one led, is
+// never written.
+TEST_F(WindowGrf, CopyToTheGamesFolderSaysWhereALinkThereLeadsAndReplacesTheLinkItself) {
+    openSaved(quorvane::test::WorkedExample());
+    fs::create_directories(gameFolder());
+    const fs::path copy = gameFolder() / "names.grf";
+    const fs::path elsewhere = home() / "elsewhere";
+    fs::create_directories(elsewhere);
+    WriteBytes(elsewhere / "real.grf", "the player's own");
+    for (const fs::path& leadsTo : {elsewhere / "real.grf", elsewhere / "missing.grf"}) {
+        SCOPED_TRACE(leadsTo.string());
+        fs::remove(copy);
+        fs::create_symlink(leadsTo, copy);
+        log.shown.clear();
+        log.answers = {QMessageBox::No, QMessageBox::Yes};
+        makeGrf([&](GrfReportDialog* dialog) {
+            QTest::mouseClick(dialog->btnCopyToGame, Qt::LeftButton);
+            EXPECT_TRUE(fs::is_symlink(copy));
+            QTest::mouseClick(dialog->btnCopyToGame, Qt::LeftButton);
+            EXPECT_EQ(dialog->lblFolder->text(), QStringLiteral("Copied to %1.").arg(Native(copy)));
+            dialog->accept();
+        });
+        ASSERT_EQ(log.shown.size(), 2u);
+        EXPECT_EQ(log.shown[0].text,
+                  QStringLiteral("names.grf in %1 is a link to %2. Replace the link with the new "
+                                 "GRF?")
+                      .arg(Native(gameFolder()), Native(leadsTo)));
+        EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(log.shown[0].defaultButton, QMessageBox::No);
+        EXPECT_FALSE(fs::is_symlink(copy));
+        EXPECT_EQ(ReadBytes(copy), ReadBytes(grfFile()));
+        EXPECT_EQ(ReadBytes(elsewhere / "real.grf"), "the player's own");
+        EXPECT_FALSE(fs::exists(elsewhere / "missing.grf"));
+    }
+}
+
 TEST_F(WindowGrf, WhereSeveralFoldersExistTheUserPicksOneAndTheChoiceIsKept) {
     fs::create_directories(dataHome() / "openttd");
     fs::create_directories(home() / ".openttd");

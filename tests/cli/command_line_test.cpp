@@ -200,6 +200,62 @@ TEST(QuorvaneMakeGrf, FailuresSayWhyExitWithOneAndWriteNothing) {
     EXPECT_FALSE(fs::exists(work / "missing.grf"));
 }
 
+// The output path is the kernel's to resolve: ".." after a link is the folder above the link's
+// target, as `cp` writes it; a loop of links is refused and stays.
+TEST(QuorvaneMakeGrf, TheOutputPathIsWhereTheKernelTakesIt) {
+    TempDir work;
+    storage::SaveBytes(work / "names.nfo",
+                       nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
+    fs::create_directories(work / "real/inner");
+    fs::create_directory_symlink("real/inner", work / "link");
+    fs::create_symlink("loop.grf", work / "loop.grf");
+
+    const ProcessRun dotDot =
+        RunQuorvane({"--make-grf", "names.nfo", "link/../out.grf"}, work.path());
+    EXPECT_EQ(dotDot.exitCode, 0) << dotDot.err;
+    EXPECT_EQ(ReadBytes(work / "real/out.grf"),
+              grfbuild::EncodeNfo(ReadBytes(work / "names.nfo")).bytes);
+    EXPECT_FALSE(fs::exists(work / "out.grf"));
+
+    const ProcessRun loop = RunQuorvane({"--make-grf", "names.nfo", "loop.grf"}, work.path());
+    EXPECT_EQ(loop.exitCode, 1);
+    EXPECT_EQ(loop.err, "quorvane: Cannot create file \"" + work / "loop.grf" +
+                            "\". Too many levels of symbolic links.\n");
+    EXPECT_TRUE(fs::is_symlink(work / "loop.grf"));
+}
+
+// Another user's link in a shared sticky folder, which `cp` and `>` refuse to follow with
+// fs.protected_symlinks=1: the GRF is not written through it.
+TEST(QuorvaneMakeGrf, DoesNotWriteThroughAnotherUsersLinkInAStickyFolder) {
+    const quorvane::test::ProtectedSymlinks protectedLinks;
+    if (!protectedLinks.ok()) {
+        GTEST_SKIP() << protectedLinks.why();
+    }
+    TempDir work;
+    ASSERT_EQ(::chmod(work.path().c_str(), 0755), 0);
+    storage::SaveBytes(work / "n.nfo", nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
+    fs::create_directory(work / "shared");
+    ASSERT_EQ(::chmod((work / "shared").c_str(), 01777), 0);
+    fs::create_directory(work / "theirs");
+    ASSERT_EQ(::chmod((work / "theirs").c_str(), 0777), 0);
+    WriteBytes(work / "theirs/target", "theirs");
+    ASSERT_EQ(::chmod((work / "theirs/target").c_str(), 0666), 0);
+    fs::create_symlink(work / "theirs/target", work / "shared/names.grf");
+    ASSERT_EQ(::lchown((work / "shared/names.grf").c_str(), quorvane::test::kOtherUserId,
+                       quorvane::test::kOtherUserId),
+              0);
+
+    const std::string result = quorvane::test::AsUser(quorvane::test::kUnprivilegedId, [&] {
+        const ProcessRun run = RunQuorvane({"--make-grf", "n.nfo", work / "shared/names.grf"},
+                                           work.path(), {"HOME=" + work / "shared"});
+        return std::to_string(run.exitCode) + " " + run.err;
+    });
+    EXPECT_EQ(result, "1 quorvane: Cannot create file \"" + work / "shared/names.grf" +
+                          "\". Permission denied.\n");
+    EXPECT_EQ(ReadBytes(work / "theirs/target"), "theirs");
+    EXPECT_TRUE(fs::is_symlink(work / "shared/names.grf"));
+}
+
 TEST(QuorvaneCommandLine, HelpVersionAndWrongUsageWithoutADisplay) {
     TempDir work;
     const ProcessRun help = RunQuorvane({"--help"}, work.path());

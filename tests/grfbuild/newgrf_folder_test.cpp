@@ -116,6 +116,26 @@ TEST(CopyGrfToFolder, MakesTheFolderAndReplacesAFileOfTheSameNameInOneStep) {
     EXPECT_EQ(ListDir(folder), std::vector<std::string>{"names.grf"});
 }
 
+// A link of that name in the game's folder is replaced itself: the file it leads to stays as
+// it was, and a link that leads nowhere makes no file elsewhere.
+TEST(CopyGrfToFolder, ReplacesALinkOfThatNameItselfNeverWhatItLeadsTo) {
+    for (const char* leadsTo : {"real.grf", "missing.grf"}) {
+        SCOPED_TRACE(leadsTo);
+        TempDir work;
+        WriteBytes(work / "names.grf", "new GRF");
+        fs::create_directory(work / "newgrf");
+        fs::create_directory(work / "elsewhere");
+        WriteBytes(work / "elsewhere/real.grf", "the player's");
+        fs::create_symlink(work / "elsewhere/" + leadsTo, work / "newgrf/names.grf");
+
+        EXPECT_EQ(CopyGrfToFolder(work / "names.grf", work / "newgrf"), work / "newgrf/names.grf");
+        EXPECT_FALSE(fs::is_symlink(work / "newgrf/names.grf"));
+        EXPECT_EQ(ReadBytes(work / "newgrf/names.grf"), "new GRF");
+        EXPECT_EQ(ReadBytes(work / "elsewhere/real.grf"), "the player's");
+        EXPECT_EQ(ListDir(work / "elsewhere"), std::vector<std::string>{"real.grf"});
+    }
+}
+
 TEST(CopyGrfToFolder, SaysWhyAndChangesNothingWhenItCannot) {
     TempDir work;
     WriteBytes(work / "names.grf", "GRF");

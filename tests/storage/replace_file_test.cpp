@@ -252,6 +252,7 @@ TEST_F(ReplaceFileTest, ACopyLeftByAKilledSaveIsFoundAndRestoredOrDiscarded) {
         WriteBytes(path, kOld);
         fs::create_hard_link(path, dir / "link.nfo");
         fs::create_symlink("names.nfo", dir / "symlink.nfo");
+        fs::create_directory(dir / "sub");  // "sub/.." is the kernel's to resolve
         WriteBytes(dir / "other.nfo", kOld);
         ASSERT_TRUE(SaveKilledAtSize(path, Filled('x', 20000), 4096));
         const std::string damaged = ReadBytes(path);
@@ -284,7 +285,7 @@ TEST_F(ReplaceFileTest, ACopyLeftByAKilledSaveIsFoundAndRestoredOrDiscarded) {
         EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
         EXPECT_EQ(ListDir(dir / "cache/quorvane/backup"), Names{});
         EXPECT_EQ(ListDir(dir.path()),
-                  (Names{"cache", "link.nfo", "names.nfo", "other.nfo", "symlink.nfo"}));
+                  (Names{"cache", "link.nfo", "names.nfo", "other.nfo", "sub", "symlink.nfo"}));
     }
 }
 

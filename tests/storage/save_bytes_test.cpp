@@ -144,10 +144,11 @@ TEST(SaveBytes, RefusesWhatItCannotCreateAndChangesNothing) {
              return "Cannot create file \"" + d / "names.nfo" +
                     "\". It is a named pipe, not a regular file";
          }},
+        // ".." is the kernel's to resolve: "missing/.." does not lead back here.
         {"relative path into a missing folder, shown in full",
-         [](const TempDir&) { return std::string("missing/../missing/names.nfo"); },
+         [](const TempDir&) { return std::string("missing/../names.nfo"); },
          [](const TempDir& d) {
-             return "Cannot create file \"" + d / "missing/names.nfo" +
+             return "Cannot create file \"" + d / "missing/../names.nfo" +
                     "\". No such file or directory";
          }},
     };

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +35,9 @@ TempDir::~TempDir() {
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_directory() && !it->is_symlink()) {
+        // Without following links: the kernel may refuse to follow one (protected_symlinks).
+        std::error_code type;
+        if (!it->is_symlink(type) && it->is_directory(type)) {
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ec);
         }
@@ -169,6 +173,58 @@ bool BecomeUnprivileged() {
 std::string AsUnprivileged(const std::function<std::string()>& body) {
     return InChild(
         [&] { return BecomeUnprivileged() ? body() : std::string("could not drop root"); });
+}
+
+std::string AsUser(unsigned id, const std::function<std::string()>& body) {
+    return InChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 || ::setuid(id) != 0) {
+            return std::string("could not become user ") + std::to_string(id);
+        }
+        return body();
+    });
+}
+
+namespace {
+constexpr const char* kProtectedSymlinks = "/proc/sys/fs/protected_symlinks";
+}  // namespace
+
+ProtectedSymlinks::ProtectedSymlinks() {
+    if (::geteuid() != 0) {
+        why_ = "needs root to act as two users and to set fs.protected_symlinks";
+        return;
+    }
+    lock_ = ::open("/tmp/quorvane-protected-symlinks.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) {
+        why_ = "cannot lock /tmp/quorvane-protected-symlinks.lock";
+        return;
+    }
+    std::ifstream in(kProtectedSymlinks);
+    std::getline(in, old_);
+    if (old_ == "1") {
+        return;
+    }
+    std::ofstream out(kProtectedSymlinks);
+    out << "1\n";
+    out.close();
+    std::ifstream check(kProtectedSymlinks);
+    std::string now;
+    std::getline(check, now);
+    if (now != "1") {
+        why_ = "cannot set fs.protected_symlinks to 1 (it is " + old_ + ")";
+        return;
+    }
+    std::cout << "fs.protected_symlinks was " << old_
+              << " on this machine: set to 1 for this test, put back afterwards\n";
+}
+
+ProtectedSymlinks::~ProtectedSymlinks() {
+    if (!old_.empty() && old_ != "1") {
+        std::ofstream out(kProtectedSymlinks);
+        out << old_ << "\n";
+    }
+    if (lock_ >= 0) {
+        ::close(lock_);  // and with it the lock
+    }
 }
 
 bool KilledAtFileSize(rlim_t limit, const std::function<void()>& body) {

@@ -90,6 +90,32 @@ bool BecomeUnprivileged();
 // Runs body in a child that has given up root, so that file permissions apply.
 std::string AsUnprivileged(const std::function<std::string()>& body);
 
+// A second unprivileged user, without an account: root may take on any number.
+inline constexpr unsigned kOtherUserId = 65533;
+
+// Runs body in a child that has become the user (and group) id, so that file permissions and
+// the kernel's rules for links apply to it.
+std::string AsUser(unsigned id, const std::function<std::string()>& body);
+
+// While alive, the kernel's fs.protected_symlinks is 1, as Debian has it: set for the test's run
+// where the machine has it at 0 (said on standard output), and put back afterwards. Tests that
+// need it hold it one at a time (a lock file), so none puts it back under another's feet.
+// ok() is false, with why(), where it cannot be set (not root).
+class ProtectedSymlinks {
+  public:
+    ProtectedSymlinks();
+    ProtectedSymlinks(const ProtectedSymlinks&) = delete;
+    ProtectedSymlinks& operator=(const ProtectedSymlinks&) = delete;
+    ~ProtectedSymlinks();
+    bool ok() const { return why_.empty(); }
+    const std::string& why() const { return why_; }
+
+  private:
+    int lock_ = -1;
+    std::string old_;
+    std::string why_;
+};
+
 // Runs body in a child that the file-size limit kills (SIGXFSZ) once it writes past limit bytes
 // of a file: what a write leaves when it dies at that point. True when the child died so.
 bool KilledAtFileSize(rlim_t limit, const std::function<void()>& body);
