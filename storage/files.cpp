@@ -30,15 +30,17 @@ std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& 
         case Stage::Write:
             break;
     }
+    // The specified text first, then the system's reason, as the other messages carry it.
+    const std::string failed = "Stream write error (" + SystemReason(e.errnoValue) + ")";
     if (e.copyPath.empty()) {
-        return "Stream write error";
+        return failed;
     }
     if (e.restored) {
-        return "Stream write error. The previous content was put back; a copy of it is kept in \"" +
+        return failed + ". The previous content was put back; a copy of it is kept in \"" +
                e.copyPath + "\".";
     }
-    return "Stream write error. The file could not be put back as it was; its previous content "
-           "is kept in \"" +
+    return failed +
+           ". The file could not be put back as it was; its previous content is kept in \"" +
            e.copyPath + "\".";
 }
 

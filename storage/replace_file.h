@@ -42,7 +42,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes,
                          FinalLink finalLink = FinalLink::Follow);
 
 // ReplaceFileContents, its failures told to the user as nfo::Error: "Cannot create file ...",
-// or "Stream write error" with where the previous content is kept. The previous file
+// or "Stream write error (REASON)" with where the previous content is kept. The previous file
 // survives any failure.
 void SaveBytes(const std::string& path, std::string_view bytes,
                FinalLink finalLink = FinalLink::Follow);

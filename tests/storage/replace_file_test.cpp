@@ -231,8 +231,8 @@ TEST_F(ReplaceFileTest, AFullDiskInPlaceLeavesTheOldContent) {
         const std::optional<SafetyCopy> copy = FindSafetyCopy(path);
         ASSERT_TRUE(copy);
         EXPECT_EQ(message,
-                  "Stream write error. The previous content was put back; a copy of it "
-                  "is kept in \"" +
+                  "Stream write error (File too large). The previous content was put back; a "
+                  "copy of it is kept in \"" +
                       copy->copyPath + "\".");
         EXPECT_EQ(fs::path(copy->copyPath).parent_path(), backup);
         EXPECT_EQ(ReadBytes(copy->copyPath), kOld);

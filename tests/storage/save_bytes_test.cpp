@@ -215,7 +215,7 @@ TEST(SaveBytes, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
             }
             return ErrorOf([&] { SaveBytes(path, CrLfText(big)); });
         });
-        EXPECT_EQ(message, "Stream write error");
+        EXPECT_EQ(message, "Stream write error (File too large)");
         if (existing) {
             EXPECT_EQ(ListDir(dir.path()), Names{"names.nfo"});
             EXPECT_EQ(ReadBytes(path), kOld);
