@@ -1,6 +1,7 @@
 // DocumentCommands: the file buttons' commands, their questions and the recent files' menu.
 #include "app/document_commands.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -208,15 +209,18 @@ bool DocumentCommands::offerSafetyCopy(const QString& path, bool saving) {
     if (!copy) {
         return true;
     }
+    const QString made =
+        QDateTime::fromSecsSinceEpoch(copy->madeAt).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString question =
-        (saving ? tr("A save of %1 did not finish. What the file held before it is kept in "
-                     "\"%2\".\nPut that back into the file instead of saving?")
-                : tr("A save of %1 did not finish. What the file held before it is kept in "
-                     "\"%2\".\nPut that back into the file before opening it?"))
-            .arg(QFileInfo(path).fileName(), MessageFromBytes(copy->copyPath));
+        (saving ? tr("A save of %1 started %2 did not finish. What the file held before it is "
+                     "kept in \"%3\".\nPut that back into the file instead of saving?")
+                : tr("A save of %1 started %2 did not finish. What the file held before it is "
+                     "kept in \"%3\".\nPut that back into the file before opening it?"))
+            .arg(QFileInfo(path).fileName(), made, MessageFromBytes(copy->copyPath));
+    // Cancel by default: the one answer that changes nothing, neither the file nor the window.
     switch (ShowMessage(&window_, QMessageBox::Warning, question,
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                        QMessageBox::Yes)) {
+                        QMessageBox::Cancel)) {
         case QMessageBox::Yes:
             storage::RestoreFileFromCopy(*copy);
             return !saving;

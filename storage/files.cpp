@@ -30,14 +30,9 @@ std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& 
         case Stage::Write:
             break;
     }
-    // The specified text first, then the system's reason, as the other messages carry it.
     const std::string failed = "Stream write error (" + SystemReason(e.errnoValue) + ")";
     if (e.copyPath.empty()) {
         return failed;
-    }
-    if (e.restored) {
-        return failed + ". The previous content was put back; a copy of it is kept in \"" +
-               e.copyPath + "\".";
     }
     return failed +
            ". The file could not be put back as it was; its previous content is kept in \"" +

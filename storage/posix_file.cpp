@@ -418,7 +418,7 @@ int MakeFolders(const fs::path& folder) {
 // A safety copy being made or in use: locked for the whole save, removed unless kept.
 class SafetyCopyFile {
   public:
-    SafetyCopyFile(const std::string& target, std::string_view content) {
+    SafetyCopyFile(const std::string& target, std::string_view content, std::string_view written) {
         const fs::path folder = SafetyCopyFolder();
         int error = folder.empty() ? ENOENT : MakeFolders(folder);
         for (int attempt = 0; attempt < 100 && !fd_ && error == 0; ++attempt) {
@@ -442,7 +442,9 @@ class SafetyCopyFile {
             recordPath_.clear();
             Fail(reason, folder.string());
         }
-        if (!WriteWhole(Fd(record), names::RecordText({target, content.size()}))) {
+        const names::ContentMark copied = names::MarkOf(content);
+        if (!WriteWhole(Fd(record), names::RecordText({target, copied.size, copied.hash,
+                                                       names::MarkOf(written)}))) {
             Fail(errno, folder.string());
         }
         SyncFolder(folder);
@@ -487,7 +489,8 @@ class SafetyCopyFile {
     throw ReplaceFileError{Stage::Create, error, std::move(reason), {}};
 }
 
-void WriteInPlace(const std::string& target, std::string_view bytes) {
+// heldCopy: a restore's own copy, which stands for the safety copy; else one is made.
+void WriteInPlace(const std::string& target, std::string_view bytes, const std::string* heldCopy) {
     struct stat st {};
     Problem problem;
     FileHandle file = OpenRegular(target, O_RDWR, st, problem);
@@ -495,12 +498,43 @@ void WriteInPlace(const std::string& target, std::string_view bytes) {
     if (!file || !ReadOpen(Fd(file), st, previous, problem)) {
         ThrowCreate(problem.errnoValue, problem.reason);
     }
-    SafetyCopyFile copy(target, previous);
+    std::optional<SafetyCopyFile> copy;
+    if (!heldCopy) {
+        copy.emplace(target, previous, bytes);
+    }
     if (!WriteWhole(Fd(file), bytes)) {
         const int error = errno;
-        const bool restored = WriteWhole(Fd(file), previous);
-        copy.Keep();
-        throw ReplaceFileError{Stage::Write, error, {}, copy.path(), restored};
+        if (heldCopy) {
+            throw ReplaceFileError{Stage::Write, error, {}, *heldCopy, false};
+        }
+        // Put back whole, the file needs its copy no longer.
+        if (WriteWhole(Fd(file), previous)) {
+            throw ReplaceFileError{Stage::Write, error, {}, {}, true};
+        }
+        copy->Keep();
+        throw ReplaceFileError{Stage::Write, error, {}, copy->path(), false};
+    }
+}
+
+// The copies of a file that has just been written whole, but for any a running save holds.
+void RemoveCopiesOf(const std::string& target) {
+    const fs::path folder = SafetyCopyFolder();
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        if (!names::IsCopyOf(it->path().filename().string(), target)) {
+            continue;
+        }
+        const FileHandle held = LockLeftover(it->path());
+        std::string recordText;
+        std::optional<names::CopyRecord> record;
+        if (held && ReadFileBytes(names::RecordPathOf(it->path().string()), recordText)) {
+            record = names::ParseRecord(recordText);
+        }
+        if (record && record->target == target) {
+            ::unlink(names::RecordPathOf(it->path().string()).c_str());
+            ::unlink(it->path().c_str());
+        }
     }
 }
 
@@ -611,7 +645,7 @@ std::optional<std::string> OwnFolderPath(const std::string& folder) {
 
 namespace {
 
-void ReplaceResolved(const Target& resolved, std::string_view bytes) {
+void ReplaceResolved(const Target& resolved, std::string_view bytes, const std::string* heldCopy) {
     const std::string& target = resolved.path;
     const struct stat& old = resolved.st;
     const bool exists = resolved.exists;
@@ -629,7 +663,7 @@ void ReplaceResolved(const Target& resolved, std::string_view bytes) {
         }
         // A new file would leave the other names holding the old content.
         if (old.st_nlink > 1) {
-            WriteInPlace(target, bytes);
+            WriteInPlace(target, bytes, heldCopy);
             return;
         }
     }
@@ -641,7 +675,7 @@ void ReplaceResolved(const Target& resolved, std::string_view bytes) {
     TempFile temp = CreateTemp(folder, prefix, error);
     if (!temp.fd) {
         if (exists && MayReplace(error)) {
-            WriteInPlace(target, bytes);
+            WriteInPlace(target, bytes, heldCopy);
             return;
         }
         ThrowCreate(error);
@@ -649,7 +683,7 @@ void ReplaceResolved(const Target& resolved, std::string_view bytes) {
     if (exists) {
         if (::fchown(Fd(temp.fd), old.st_uid, old.st_gid) != 0) {
             temp.Remove();
-            WriteInPlace(target, bytes);
+            WriteInPlace(target, bytes, heldCopy);
             return;
         }
         (void)::fchmod(Fd(temp.fd), old.st_mode & 07777);
@@ -662,7 +696,7 @@ void ReplaceResolved(const Target& resolved, std::string_view bytes) {
         // A sticky folder lets us write another user's file but not replace it.
         if (exists && MayReplace(error)) {
             temp.Remove();
-            WriteInPlace(target, bytes);
+            WriteInPlace(target, bytes, heldCopy);
             return;
         }
         ThrowCreate(error);
@@ -681,7 +715,8 @@ void RemoveIfStillEmpty(const Target& made) {
     }
 }
 
-void Replace(const std::string& path, std::string_view bytes, FinalLink finalLink) {
+void Replace(const std::string& path, std::string_view bytes, FinalLink finalLink,
+             const std::string* heldCopy) {
     if (path.empty()) {
         ThrowCreate(ENOENT);
     }
@@ -690,17 +725,18 @@ void Replace(const std::string& path, std::string_view bytes, FinalLink finalLin
         ThrowCreate(error);
     }
     try {
-        ReplaceResolved(target, bytes);
+        ReplaceResolved(target, bytes, heldCopy);
     } catch (...) {
         RemoveIfStillEmpty(target);
         throw;
     }
+    RemoveCopiesOf(target.path);
 }
 
 }  // namespace
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes, FinalLink finalLink) {
-    Replace(path, bytes, finalLink);
+    Replace(path, bytes, finalLink, nullptr);
 }
 
 std::string SafetyCopyFolder() {
@@ -717,12 +753,23 @@ std::string SafetyCopyFolder() {
 }
 
 std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
-    Target resolved;
-    if (path.empty() || ResolveTarget(FullPath(path), FinalLink::Follow, false, resolved) != 0 ||
-        !resolved.exists) {
+    Target target;
+    if (path.empty() || ResolveTarget(FullPath(path), FinalLink::Follow, false, target) != 0 ||
+        !target.exists) {
         return std::nullopt;
     }
-    const std::string& target = resolved.path;
+    // What the file holds now, read only once a copy of it is there to be judged.
+    std::optional<std::optional<names::ContentMark>> now;
+    auto holdsNow = [&]() -> const std::optional<names::ContentMark>& {
+        if (!now) {
+            std::string current;
+            now.emplace();
+            if (ReadFileBytes(target.path, current)) {
+                *now = names::MarkOf(current);
+            }
+        }
+        return *now;
+    };
     const fs::path folder = SafetyCopyFolder();
     std::optional<SafetyCopy> newest;
     struct timespec newestTime {};
@@ -730,7 +777,7 @@ std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
         // Copies only; their records are looked at through them.
-        if (!names::IsCopyOf(it->path().filename().string(), target)) {
+        if (!names::IsCopyOf(it->path().filename().string(), target.path)) {
             continue;
         }
         FileHandle held = LockLeftover(it->path());
@@ -749,13 +796,30 @@ std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
             continue;
         }
         struct stat st {};
-        if (record->target != target || ::fstat(Fd(held), &st) != 0 ||
+        if (record->target != target.path || ::fstat(Fd(held), &st) != 0 ||
             static_cast<std::uintmax_t>(st.st_size) != record->size) {
+            continue;
+        }
+        names::ContentMark copied{record->size, record->hash.value_or(0)};
+        if (!record->hash) {  // an older record: the copy itself tells
+            std::string content;
+            Problem problem;
+            if (!ReadOpen(Fd(held), st, content, problem)) {
+                continue;
+            }
+            copied = names::MarkOf(content);
+        }
+        // The file holds what it held before, or all the save wrote: it is whole.
+        const std::optional<names::ContentMark>& holds = holdsNow();
+        if (holds && (*holds == copied || (record->written && *holds == *record->written))) {
+            ::unlink(recordPath.c_str());
+            ::unlink(it->path().c_str());
             continue;
         }
         if (!newest || st.st_mtim.tv_sec > newestTime.tv_sec ||
             (st.st_mtim.tv_sec == newestTime.tv_sec && st.st_mtim.tv_nsec > newestTime.tv_nsec)) {
-            newest = SafetyCopy{it->path().string(), target};
+            newest = SafetyCopy{it->path().string(), target.path,
+                                static_cast<std::int64_t>(st.st_mtim.tv_sec)};
             newestTime = st.st_mtim;
         }
     }
@@ -763,6 +827,8 @@ std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
 }
 
 void RestoreSafetyCopy(const SafetyCopy& copy) {
+    // Held to the end: a save or a second restore cannot take it meanwhile, and a restore that
+    // is killed leaves it, unlocked, with its record, for the next offer.
     FileHandle held = LockLeftover(copy.copyPath);
     if (!held) {
         ThrowCreate(EBUSY);
@@ -776,10 +842,11 @@ void RestoreSafetyCopy(const SafetyCopy& copy) {
     struct stat st {};
     Problem problem;
     if (::fstat(Fd(held), &st) != 0 || !ReadOpen(Fd(held), st, content, problem) || !record ||
-        record->target != copy.targetPath || record->size != content.size()) {
+        record->target != copy.targetPath || record->size != content.size() ||
+        (record->hash && *record->hash != names::MarkOf(content).hash)) {
         ThrowCreate(problem.errnoValue ? problem.errnoValue : EINVAL, problem.reason);
     }
-    ReplaceFileContents(copy.targetPath, content);
+    Replace(copy.targetPath, content, FinalLink::Follow, &copy.copyPath);
     DiscardSafetyCopy(copy);
 }
 

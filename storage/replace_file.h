@@ -2,6 +2,7 @@
 // leaves while it runs, and the user's messages for each failure.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +36,10 @@ enum class FinalLink {
 // follow, or a loop, is refused with its reason. It keeps an existing file's owner and permission
 // bits. Where that cannot be done, or would break the file (a folder we may not write, further hard
 // links, an owner or group we cannot give the new file), the file is written in place instead,
-// after a safety copy in SafetyCopyFolder() that is removed again after a good write. A file
-// without write permission counts as read-only. Leftovers of earlier, killed saves of the same
-// file that no running save holds are removed first. Throws ReplaceFileError.
+// after a safety copy in SafetyCopyFolder() that is removed again once the file is whole: after a
+// good write, or after the old content was put back. A file without write permission counts as
+// read-only. Leftovers of earlier, killed saves of the same file that no running save holds are
+// removed first, and its safety copies once the save is done. Throws ReplaceFileError.
 void ReplaceFileContents(const std::string& path, std::string_view bytes,
                          FinalLink finalLink = FinalLink::Follow);
 
@@ -55,17 +57,21 @@ std::string SafetyCopyFolder();
 
 // A copy of a file's previous content left behind by a save in place that did not finish.
 struct SafetyCopy {
-    std::string copyPath;    // the previous content, byte for byte
-    std::string targetPath;  // the full path of the file it was taken from
+    std::string copyPath;     // the previous content, byte for byte
+    std::string targetPath;   // the full path of the file it was taken from
+    std::int64_t madeAt = 0;  // when the copy was made: seconds since 1970-01-01 UTC
 
     bool operator==(const SafetyCopy&) const = default;
 };
 
 // The newest safety copy left for the file at path (symbolic links followed) that no running
-// save holds. Copies of saves that were killed before the file was touched are removed.
+// save holds, while the file is not whole: it holds neither what the copy holds nor what the
+// save that made the copy wrote. Copies of a whole file, and of saves killed before the file
+// was touched, are removed.
 std::optional<SafetyCopy> FindSafetyCopy(const std::string& path);
-// Puts the copy's content back into its file, as a save would, then removes the copy.
-// Throws ReplaceFileError; the copy is then kept.
+// Puts the copy's content back into its file, as a save would but using this copy as its
+// safety copy, then removes the file's copies. Throws ReplaceFileError; the copy is then kept,
+// and a restore that did not finish leaves it to be found again.
 void RestoreSafetyCopy(const SafetyCopy& copy);
 // RestoreSafetyCopy, failures told as nfo::Error as for SaveBytes of the copy's file.
 void RestoreFileFromCopy(const SafetyCopy& copy);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
 
 namespace storage::names {
 
@@ -44,6 +45,29 @@ std::string RandomHex() {
 
 bool IsHex(std::string_view text) {
     return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool ParseDecimal(std::string_view digits, std::uintmax_t& value) {
+    if (digits.empty() || digits.size() > 19 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    value = 0;
+    for (char c : digits) {
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return true;
+}
+
+bool ParseHex(std::string_view digits, std::uint64_t& value) {
+    if (digits.size() != kCopyHashDigits || !IsHex(digits)) {
+        return false;
+    }
+    value = 0;
+    for (char c : digits) {
+        value = value * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    return true;
 }
 
 std::string CopyStem(const std::string& target) {
@@ -89,8 +113,18 @@ std::string RecordPathOf(const std::string& copyPath) {
         .string();
 }
 
+ContentMark MarkOf(std::string_view bytes) {
+    return {bytes.size(), Fnv1a(bytes)};
+}
+
 std::string RecordText(const CopyRecord& record) {
-    return record.target + '\0' + std::to_string(record.size) + "\n";
+    std::string text = record.target + '\0' + std::to_string(record.size);
+    if (record.hash && record.written) {
+        text += ' ' + Hex(*record.hash, kCopyHashDigits) + ' ' +
+                std::to_string(record.written->size) + ' ' +
+                Hex(record.written->hash, kCopyHashDigits);
+    }
+    return text + "\n";
 }
 
 std::optional<CopyRecord> ParseRecord(std::string_view text) {
@@ -98,14 +132,32 @@ std::optional<CopyRecord> ParseRecord(std::string_view text) {
     if (nul == std::string_view::npos || nul == 0 || !text.ends_with('\n')) {
         return std::nullopt;
     }
-    const std::string_view digits = text.substr(nul + 1, text.size() - nul - 2);
-    if (digits.empty() || digits.size() > 19 ||
-        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    std::vector<std::string_view> fields;
+    std::string_view rest = text.substr(nul + 1, text.size() - nul - 2);
+    for (;;) {
+        const std::size_t space = rest.find(' ');
+        fields.push_back(rest.substr(0, space));
+        if (space == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(space + 1);
+    }
+    if (fields.size() != 1 && fields.size() != 4) {
         return std::nullopt;
     }
-    CopyRecord record{std::string(text.substr(0, nul)), 0};
-    for (char c : digits) {
-        record.size = record.size * 10 + static_cast<unsigned>(c - '0');
+    CopyRecord record{std::string(text.substr(0, nul)), 0, std::nullopt, std::nullopt};
+    std::uintmax_t writtenSize = 0;
+    std::uint64_t hash = 0;
+    std::uint64_t writtenHash = 0;
+    if (!ParseDecimal(fields[0], record.size) ||
+        (fields.size() == 4 &&
+         (!ParseHex(fields[1], hash) || !ParseDecimal(fields[2], writtenSize) ||
+          !ParseHex(fields[3], writtenHash)))) {
+        return std::nullopt;
+    }
+    if (fields.size() == 4) {
+        record.hash = hash;
+        record.written = ContentMark{writtenSize, writtenHash};
     }
     return record;
 }

@@ -23,12 +23,26 @@ bool IsCopyOf(std::string_view name, const std::string& target);
 // "HASH-RANDOM.path" for the copy "HASH-RANDOM-NAME" (a full path stays a full path).
 std::string RecordPathOf(const std::string& copyPath);
 
-// A record holds the target's full path, a NUL, the copy's size and a newline. It is written
-// after the copy is on disk and before the target is touched, so a copy without a whole
-// record is one whose save never wrote anything and may go.
+// A file's content told apart by its size and a hash of its bytes (FNV-1a, 64 bits): enough to
+// see whether a file still holds what a save left, not a protection against anyone.
+struct ContentMark {
+    std::uintmax_t size = 0;
+    std::uint64_t hash = 0;
+
+    bool operator==(const ContentMark&) const = default;
+};
+ContentMark MarkOf(std::string_view bytes);
+
+// A record holds the target's full path, a NUL, then the marks of the copy's content (what the
+// file held before) and of the content the save writes, and a newline. It is written after the
+// copy is on disk and before the target is touched, so a copy without a whole record is one
+// whose save never wrote anything and may go; a file that holds either content is whole, and
+// its copy is no longer needed. Records of older versions hold only the copy's size.
 struct CopyRecord {
     std::string target;
     std::uintmax_t size = 0;
+    std::optional<std::uint64_t> hash;  // of the copy's content
+    std::optional<ContentMark> written;
 };
 std::string RecordText(const CopyRecord& record);
 std::optional<CopyRecord> ParseRecord(std::string_view text);

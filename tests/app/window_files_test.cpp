@@ -2,6 +2,7 @@
 // load leaves on the screen.
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -326,14 +327,21 @@ TEST_F(WindowFiles, ACopyLeftByAKilledSaveIsOfferedOnOpenAndOnSave) {
         }
         ASSERT_FALSE(log.shown.empty());
         EXPECT_EQ(log.shown[0].text,
-                  QStringLiteral("A save of names.nfo did not finish. What the file held before "
-                                 "it is kept in \"%1\".\nPut that back into the file %2?")
-                      .arg(QString::fromStdString(copy->copyPath),
+                  QStringLiteral("A save of names.nfo started %1 did not finish. What the file "
+                                 "held before it is kept in \"%2\".\nPut that back into the "
+                                 "file %3?")
+                      .arg(QDateTime::fromSecsSinceEpoch(copy->madeAt)
+                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                           QString::fromStdString(copy->copyPath),
                            c.saving ? QStringLiteral("instead of saving")
                                     : QStringLiteral("before opening it")));
         EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(log.shown[0].defaultButton, QMessageBox::Cancel);
         const bool restored = c.answer == QMessageBox::Yes;
-        EXPECT_EQ(storage::FindSafetyCopy(app::LocalPath(file)).has_value(), !restored);
+        // Put back, or saved over whole: the file needs its copy no longer.
+        const bool savedOver = c.saving && c.answer == QMessageBox::No;
+        EXPECT_EQ(storage::FindSafetyCopy(app::LocalPath(file)).has_value(),
+                  !restored && !savedOver);
         if (c.answer == QMessageBox::Cancel) {
             EXPECT_EQ(window.edtNfoFile->text(), start);
             EXPECT_EQ(ReadAll(file), damaged);

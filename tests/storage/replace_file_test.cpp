@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -191,17 +192,22 @@ TEST_F(ReplaceFileTest, NoSafetyCopyNoWriteInPlace) {
 }
 
 // File-size limits stop the writing half-way, for real. Either the copy cannot be made and
-// nothing is written, or the write fails and the old content is put back, the copy kept.
+// nothing is written, or the write fails and the old content is put back; the file is then
+// whole again, so its copy goes and nothing is offered later.
 TEST_F(ReplaceFileTest, AFullDiskInPlaceLeavesTheOldContent) {
     const Lines big = Filled('x', 20000);
     struct Case {
         const char* what;
         rlim_t limit;
-        bool copyKept;
+        std::string (*message)(const std::string& backup);
     };
     const Case cases[] = {
-        {"room for the copy, not for the new content", 4096, true},
-        {"no room even for the copy", 10, false},
+        {"room for the copy, not for the new content", 4096,
+         [](const std::string&) { return std::string("Stream write error (File too large)"); }},
+        {"no room even for the copy", 10,
+         [](const std::string& backup) {
+             return "Cannot create file \"" + backup + "/COPY\". File too large";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,7 +216,7 @@ TEST_F(ReplaceFileTest, AFullDiskInPlaceLeavesTheOldContent) {
         const std::string path = dir / "names.nfo";
         WriteBytes(path, kOld);
         fs::create_hard_link(path, dir / "link.nfo");
-        const std::string message = quorvane::test::InChild([&] {
+        std::string message = quorvane::test::InChild([&] {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{c.limit, c.limit};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
@@ -218,25 +224,18 @@ TEST_F(ReplaceFileTest, AFullDiskInPlaceLeavesTheOldContent) {
             }
             return ErrorOf([&] { SaveBytes(path, CrLfText(big)); });
         });
+        const std::string backup = dir / "cache/quorvane/backup";
+        // The copy's own name is random.
+        if (const std::size_t at = message.find(backup + "/"); at != std::string::npos) {
+            const std::size_t end = message.find('"', at);
+            message.replace(at + backup.size() + 1, end - at - backup.size() - 1, "COPY");
+        }
+        EXPECT_EQ(message, c.message(backup));
         EXPECT_EQ(ReadBytes(path), kOld);
         EXPECT_EQ(ReadBytes(dir / "link.nfo"), kOld);
         EXPECT_EQ(ListDir(dir.path()), (Names{"cache", "link.nfo", "names.nfo"}));
-        const std::string backup = dir / "cache/quorvane/backup";
-        if (!c.copyKept) {
-            EXPECT_TRUE(message.starts_with("Cannot create file \"" + backup + "/")) << message;
-            EXPECT_TRUE(message.ends_with("\". File too large")) << message;
-            EXPECT_EQ(ListDir(backup), Names{});
-            continue;
-        }
-        const std::optional<SafetyCopy> copy = FindSafetyCopy(path);
-        ASSERT_TRUE(copy);
-        EXPECT_EQ(message,
-                  "Stream write error (File too large). The previous content was put back; a "
-                  "copy of it is kept in \"" +
-                      copy->copyPath + "\".");
-        EXPECT_EQ(fs::path(copy->copyPath).parent_path(), backup);
-        EXPECT_EQ(ReadBytes(copy->copyPath), kOld);
-        EXPECT_EQ(copy->targetPath, path);
+        EXPECT_EQ(ListDir(backup), Names{});
+        EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
     }
 }
 
@@ -287,6 +286,123 @@ TEST_F(ReplaceFileTest, ACopyLeftByAKilledSaveIsFoundAndRestoredOrDiscarded) {
         EXPECT_EQ(ListDir(dir.path()),
                   (Names{"cache", "link.nfo", "names.nfo", "other.nfo", "sub", "symlink.nfo"}));
     }
+}
+
+// A copy is offered only while its file is not whole. A save in place that failed but put the
+// old content back, and any later good save, leave no copy; a copy whose file holds what it
+// held before, or all that the save wrote (a save killed after its write, before it removed
+// the copy), is not offered, and goes.
+TEST_F(ReplaceFileTest, ACopyIsOfferedOnlyWhileItsFileIsNotWhole) {
+    const std::string path = files_ / "names.nfo";
+    const std::string old = CrLfText(Filled('o', 2000));  // its copy fits under the limit
+    const std::string big = CrLfText(Filled('x', 20000));
+    WriteBytes(path, old);
+    fs::create_hard_link(path, files_ / "link.nfo");
+
+    // Failed for want of room, put back: then two good saves.
+    const std::string message = quorvane::test::InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return ErrorOf([&] { SaveBytes(path, big); });
+    });
+    EXPECT_EQ(message, "Stream write error (File too large)");
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
+    SaveBytes(path, "good\r\n");
+    SaveBytes(path, "better\r\n");
+    EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
+    EXPECT_EQ(Copies(), Names{});
+
+    // Killed half-way: offered; a good save of the damaged file then removes the copy.
+    WriteBytes(path, old);
+    ASSERT_TRUE(SaveKilledAtSize(path, Filled('x', 20000), 4096));
+    EXPECT_TRUE(ReadBytes(path) != old);
+    ASSERT_TRUE(FindSafetyCopy(path));
+    SaveBytes(path, "saved over\r\n");
+    EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
+    EXPECT_EQ(Copies(), Names{});
+
+    // Killed half-way, then the file became whole without us: as it was before, or as the
+    // save meant it (what a kill after the write, before the copy's removal, leaves).
+    for (const std::string* whole : {&old, &big}) {
+        WriteBytes(path, old);
+        ASSERT_TRUE(SaveKilledAtSize(path, Filled('x', 20000), 4096));
+        ASSERT_EQ(Copies().size(), 2u);  // the copy and its record
+        WriteBytes(path, *whole);
+        EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
+        EXPECT_EQ(Copies(), Names{});
+    }
+}
+
+// The byte at offset in the file, 0 where there is none.
+char ByteAt(const std::string& path, off_t offset) {
+    char byte = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::pread(fd, &byte, 1, offset);
+        ::close(fd);
+    }
+    return byte;
+}
+
+// Runs body in a child and kills it (kill -9) once the byte at offset in the file is letter.
+void KillWhenTheByteIs(const std::string& path, off_t offset, char letter,
+                       const std::function<void()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            body();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ByteAt(path, offset) != letter && std::chrono::steady_clock::now() < limit) {
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+// kill -9 while a copy is being put back, once the file has started to change: the copy stays
+// until the restored file is whole, so the next offer is that same copy (never the damaged
+// content), and restoring it again gives the file back whole.
+TEST_F(ReplaceFileTest, ARestoreKilledHalfWayIsOfferedAgainWithTheSameCopy) {
+    const std::string path = files_ / "names.nfo";
+    const std::string old = CrLfText(Filled('o', 8000000));
+    const std::string next = CrLfText(Filled('n', 8000000));
+    WriteBytes(path, old);
+    fs::create_hard_link(path, files_ / "link.nfo");  // written in place
+    int halfway = 0;
+    for (int attempt = 0; attempt < 20 && halfway < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // A save killed far into its write: most of the file is damaged.
+        KillWhenTheByteIs(path, 6000000, 'n', [&] { SaveBytes(path, next); });
+        const std::optional<SafetyCopy> copy = FindSafetyCopy(path);
+        if (!copy) {
+            WriteBytes(path, old);  // the kill came too late: the file is whole
+            continue;
+        }
+        ASSERT_TRUE(ReadBytes(copy->copyPath) == old);
+        KillWhenTheByteIs(path, 0, 'o', [&] { RestoreSafetyCopy(*copy); });
+
+        const std::optional<SafetyCopy> offered = FindSafetyCopy(path);
+        if (ReadBytes(path) == old) {
+            EXPECT_EQ(offered, std::nullopt);  // whole: nothing to offer
+            continue;
+        }
+        ++halfway;
+        ASSERT_TRUE(offered) << "a damaged file without a copy";
+        EXPECT_EQ(offered->copyPath, copy->copyPath);
+        EXPECT_TRUE(ReadBytes(offered->copyPath) == old);
+        RestoreSafetyCopy(*offered);
+        EXPECT_TRUE(ReadBytes(path) == old);
+        EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
+        EXPECT_EQ(Copies(), Names{});
+    }
+    EXPECT_GT(halfway, 0) << "no kill landed while the file was being put back";
+    std::cout << halfway << " restores killed half-way, each offered again with the same copy\n";
 }
 
 // Killed while making its copy, the save had not touched the file: nothing is offered, and the
