@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
+#include <new>
 
 #include "app/message_box.h"
 #include "nfo/error.h"
@@ -19,6 +20,9 @@ void RunGuarded(QWidget* parent, const std::function<void()>& command) {
         command();
     } catch (const nfo::Error& e) {
         ShowErrorBox(parent, MessageFromBytes(e.what()));
+    } catch (const std::bad_alloc&) {
+        // What failed to be made is gone by now, so there is room for the box.
+        ShowErrorBox(parent, OutOfMemoryText());
     } catch (const std::exception& e) {
         ShowErrorBox(parent, MessageFromBytes(e.what()));
     } catch (...) {

@@ -10,17 +10,22 @@
 #include "settings/settings_file.h"
 
 int main(int argc, char** argv) {
-    // Decided before any Qt object exists: a command, or a wrong command line, needs no display.
-    const cli::CommandLine command = cli::ParseCommandLine(cli::Arguments(argc, argv));
-    if (command.action != cli::CommandLine::Action::Window) {
-        return cli::RunCommand(command, argc, argv);
-    }
-    QApplication application(argc, argv);  // takes Qt's own options out of argv
-    app::InitApplication(application);
-    app::TbtnSaveTemp btnSaveTemp(settings::SettingsFilePath(cli::MainProgramPath()));
-    btnSaveTemp.show();
-    if (!command.files.empty()) {
-        btnSaveTemp.openFile(QFile::decodeName(QByteArray::fromStdString(command.files[0])));
-    }
-    return QApplication::exec();
+    // The window's commands show running out of memory in their error box; this says it for
+    // the commands without a window and for what happens outside the window's commands.
+    return cli::RunMain([&] {
+        // Decided before any Qt object exists: a command, or a wrong command line, needs no
+        // display.
+        const cli::CommandLine command = cli::ParseCommandLine(cli::Arguments(argc, argv));
+        if (command.action != cli::CommandLine::Action::Window) {
+            return cli::RunCommand(command, argc, argv);
+        }
+        QApplication application(argc, argv);  // takes Qt's own options out of argv
+        app::InitApplication(application);
+        app::TbtnSaveTemp btnSaveTemp(settings::SettingsFilePath(cli::MainProgramPath()));
+        btnSaveTemp.show();
+        if (!command.files.empty()) {
+            btnSaveTemp.openFile(QFile::decodeName(QByteArray::fromStdString(command.files[0])));
+        }
+        return QApplication::exec();
+    });
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdio>
+#include <new>
 #include <string_view>
 
 #include "cli/check_in_game_command.h"
@@ -242,6 +243,17 @@ int RunCommand(const CommandLine& command, int& argc, char** argv) {
     PrintLine(stderr, std::string(kProgram) + ": " + command.problem + "\n" +
                           Tr("Try 'quorvane --help' for more information."));
     return 2;
+}
+
+int RunMain(const std::function<int()>& work, std::FILE* errors) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        // What failed to be made is gone by now, so there is room for the message.
+        PrintLine(errors,
+                  std::string(kProgram) + ": " + ErrorBoxText(OutOfMemoryText()).toStdString());
+        return 1;
+    }
 }
 
 }  // namespace cli

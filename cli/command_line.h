@@ -1,6 +1,8 @@
 // The command line: its words read into a command, and the commands that run without a window.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,5 +40,9 @@ std::string VersionText();
 // (the game check's own are in check_in_game_command.h). argc and argv are main's, for the
 // game check's QCoreApplication.
 int RunCommand(const CommandLine& command, int& argc, char** argv);
+
+// A program's main: gives what work gives, and where the memory runs out, says so on errors
+// ("quorvane: There is not enough memory ...") and gives 1 instead of an abort.
+int RunMain(const std::function<int()>& work, std::FILE* errors = stderr);
 
 }  // namespace cli

@@ -4,9 +4,11 @@
 #include "cli/programs.h"
 
 int main(int argc, char** argv) {
-    const cli::CommandLine command = cli::ParseCommandLine(cli::Arguments(argc, argv));
-    if (command.action == cli::CommandLine::Action::Window) {
-        return cli::StartWindowProgram(argv);
-    }
-    return cli::RunCommand(command, argc, argv);
+    return cli::RunMain([&] {
+        const cli::CommandLine command = cli::ParseCommandLine(cli::Arguments(argc, argv));
+        if (command.action == cli::CommandLine::Action::Window) {
+            return cli::StartWindowProgram(argv);
+        }
+        return cli::RunCommand(command, argc, argv);
+    });
 }

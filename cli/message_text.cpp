@@ -1,6 +1,7 @@
 // The final "." of a message, a message's bytes as text, and a printed line.
 #include "cli/message_text.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace cli {
@@ -24,6 +25,11 @@ QString MessageFromBytes(std::string_view bytes) {
 void PrintLine(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fputc('\n', stream);
+}
+
+QString OutOfMemoryText() {
+    return QCoreApplication::translate("ErrorBox",
+                                       "There is not enough memory to complete this operation");
 }
 
 }  // namespace cli

@@ -18,4 +18,7 @@ QString MessageFromBytes(std::string_view bytes);
 // The text's bytes as they are, then a line end.
 void PrintLine(std::FILE* stream, std::string_view text);
 
+// What running out of memory says, in the error box and on the command line.
+QString OutOfMemoryText();
+
 }  // namespace cli

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -202,9 +203,13 @@ long long InfoVersion(std::string_view text) {
 class Encoder {
   public:
     // The most bytes a text can give is 4 for every 6 characters ("*1 01" and a line end);
-    // pages reserved but not written take no memory.
+    // pages reserved but not written take no memory. The room is only for speed: where the
+    // address space is held to a limit, the bytes grow as they come.
     explicit Encoder(std::string_view text) : lines_(text, nfo::NulByte::InLine) {
-        result_.bytes.reserve(text.size() / 3 * 2 + 64);
+        try {
+            result_.bytes.reserve(text.size() / 3 * 2 + 64);
+        } catch (const std::bad_alloc&) {
+        }
     }
 
     EncodedGrf run() {
@@ -241,6 +246,12 @@ class Encoder {
         const std::string_view line = *pending_;
         pending_.reset();
         lineNumber_ = lines_.lineNumber();
+        if (line.size() > kMaxLineLength) {
+            fail(lineNumber_, "the line has more than " + std::to_string(kMaxLineLength) +
+                                  " characters, more than any sprite needs: a sprite holds at "
+                                  "most " +
+                                  std::to_string(kMaxPseudoSpriteBytes) + " bytes");
+        }
         return line;
     }
 

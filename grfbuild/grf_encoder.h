@@ -15,6 +15,12 @@ namespace grfbuild {
 // A file can warn on every line; the first ones are kept, the rest only counted.
 inline constexpr std::size_t kKeptWarnings = 100;
 
+// The longest line read. A sprite holds at most 65535 bytes, and no notation of GRFCodec's
+// text form spends more than six characters on a byte ("\b255 "; "XX " three, quoted text one,
+// "\UE0A0" two); 1 MiB, sixteen for each byte of the largest sprite, leaves room to spare for
+// blanks and a comment. A longer line is a runaway, refused before anything of its size is made.
+inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
+
 // Something said about one line of the NFO file; line 1 is the first.
 struct LineNote {
     std::size_t line = 0;
@@ -47,7 +53,8 @@ class EncodeError : public nfo::Error {
 // lines, comment lines ("//", "#" or ";" first) and pseudo-sprites "N * SIZE XX XX ...",
 // continued on lines of hex pairs, with spaces or tabs between. A sprite number out of
 // sequence and a byte count that differs from the bytes found are warnings; sprite 0's
-// content is not looked at. Throws EncodeError for anything else.
+// content is not looked at. A line longer than kMaxLineLength, which GRFCodec would read, is
+// refused. Throws EncodeError for anything else.
 EncodedGrf EncodeNfo(std::string_view nfo);
 
 // NAME.grf in the NFO's folder for NAME.nfo, as GRFCodec is asked to write it.

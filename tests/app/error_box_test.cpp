@@ -1,6 +1,7 @@
 // The command guard and the error box it shows.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "app/error_box.h"
@@ -14,10 +15,17 @@ TEST(RunGuarded, ShowsEachKindOfFailureInACriticalBoxCaptionedQuorvane) {
     app::RunGuarded(nullptr, [] { throw nfo::Error("Climate line not found"); });
     app::RunGuarded(nullptr, [] { throw std::runtime_error("Disk full!"); });
     app::RunGuarded(nullptr, [] { throw 42; });
-    ASSERT_EQ(log.shown.size(), 3u);
+    app::RunGuarded(nullptr, [] { throw std::bad_alloc(); });
+    app::RunGuarded(nullptr, [] { throw std::bad_array_new_length(); });
+    ASSERT_EQ(log.shown.size(), 5u);
     EXPECT_EQ(log.shown[0].text, QStringLiteral("Climate line not found."));
     EXPECT_EQ(log.shown[1].text, QStringLiteral("Disk full!"));
     EXPECT_FALSE(log.shown[2].text.isEmpty());
+    // Running out of memory says so in plain words, not as the exception's name.
+    for (std::size_t i : {3u, 4u}) {
+        EXPECT_EQ(log.shown[i].text,
+                  QStringLiteral("There is not enough memory to complete this operation."));
+    }
     for (const app::MessageRequest& box : log.shown) {
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(box.title, QStringLiteral("Quorvane"));

@@ -177,6 +177,68 @@ TEST_F(WindowFiles, AFileThatMayNotBeReadChangesNothing) {
     }
 }
 
+// The address space this process holds now, in bytes, from the kernel's VmSize.
+std::size_t AddressSpaceInUse() {
+    const std::string status = quorvane::test::ReadBytes("/proc/self/status");
+    const std::size_t at = status.find("VmSize:");
+    return at == std::string::npos ? 0 : std::stoull(status.substr(at + 7)) * 1024;
+}
+
+// A file too large for the memory left, chosen in a child held to an address-space limit:
+// where the file itself does not fit, the box says how large it is and nothing is taken; where
+// it fits but reading it does not (the reader takes its one long line apart), the box says that
+// memory ran out, and what was read stays, as after any line the reader stops at. No abort.
+TEST_F(WindowFiles, AFileTooLargeForTheMemoryLeftGetsABoxNotAnAbort) {
+    if (quorvane::test::kAddressSanitizer) {
+        GTEST_SKIP() << quorvane::test::kAddressSanitizerSkip;
+    }
+    constexpr std::size_t kLine = std::size_t{64} << 20;
+    const QString big = path("big.nfo");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray pairs;
+        for (int i = 0; i < (1 << 20) / 3; ++i) {
+            pairs += "41 ";
+        }
+        bool written = file.write("1 * 6 07 83 01 03 02 00\r\n2 * 9 08 02 ") > 0;
+        for (std::size_t done = 0; written && done < kLine; done += pairs.size()) {
+            written = file.write(pairs) == pairs.size();
+        }
+        ASSERT_TRUE(written && file.flush());
+    }
+    const std::string size = std::to_string(QFileInfo(big).size());
+    struct Case {
+        std::size_t room;  // address space left for the work
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {kLine / 2, "box 'Cannot open file \"" + big.toStdString() + "\". It holds " + size +
+                        " bytes, too many to load into memory.'; path ''; climate 0"},
+        {kLine * 5 / 2, "box 'There is not enough memory to complete this operation.'; path '" +
+                            big.toStdString() + "'; climate 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        const std::string outcome = quorvane::test::InChild([&] {
+            const rlim_t limit = AddressSpaceInUse() + c.room;
+            const rlimit space{limit, limit};
+            if (::setrlimit(RLIMIT_AS, &space) != 0) {
+                return std::string("no limit set");
+            }
+            log.shown.clear();
+            select(big);
+            std::string result;
+            for (const app::MessageRequest& shown : log.shown) {
+                result += "box '" + shown.text.toStdString() + "'; ";
+            }
+            return result + "path '" + window.edtNfoFile->text().toStdString() + "'; climate " +
+                   std::to_string(static_cast<int>(window.names().climate()));
+        });
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
 struct PartCase {
     const char* what;
     QByteArray text;

@@ -2,8 +2,11 @@
 // without a display: exit codes, messages and the GRF bytes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -254,6 +257,70 @@ TEST(QuorvaneMakeGrf, DoesNotWriteThroughAnotherUsersLinkInAStickyFolder) {
                           "\". Permission denied.\n");
     EXPECT_EQ(ReadBytes(work / "theirs/target"), "theirs");
     EXPECT_TRUE(fs::is_symlink(work / "shared/names.grf"));
+}
+
+// What a program's main gives: its work's exit status, or 1 and a message where the memory ran
+// out, which is no abort; other failures are not its business.
+TEST(RunMain, RunningOutOfMemoryIsSaidAndGivesOneInsteadOfAnAbort) {
+    std::FILE* errors = std::tmpfile();
+    ASSERT_NE(errors, nullptr);
+    EXPECT_EQ(RunMain([] { return 3; }, errors), 3);
+    EXPECT_EQ(RunMain([]() -> int { throw std::bad_alloc(); }, errors), 1);
+    EXPECT_EQ(RunMain([]() -> int { throw std::bad_array_new_length(); }, errors), 1);
+    EXPECT_THROW(RunMain([]() -> int { throw std::runtime_error("other"); }, errors),
+                 std::runtime_error);
+    std::string said(200, '\0');
+    std::rewind(errors);
+    said.resize(std::fread(said.data(), 1, said.size(), errors));
+    std::fclose(errors);
+    const std::string line = "quorvane: There is not enough memory to complete this operation.\n";
+    EXPECT_EQ(said, line + line);
+}
+
+// A runaway line of 400 MB under an address-space limit of 1 GB, and of 640 MB, where what
+// the line would have been made into no longer fits, from both programs: the line refused by its
+// number before anything of its size is made, exit status 1, and no GRF made or changed.
+TEST(QuorvaneMakeGrf, ARunawayLineUnderAnAddressSpaceLimitIsRefusedByItsNumber) {
+    if (quorvane::test::kAddressSanitizer) {
+        GTEST_SKIP() << quorvane::test::kAddressSanitizerSkip;
+    }
+    TempDir work;
+    {
+        std::FILE* file = std::fopen((work / "big.nfo").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string start = kSavedHeader + "0 * 4 02 00 00 00\r\n1 * 4 ";
+        std::string pairs;
+        for (int i = 0; i < (1 << 20) / 3; ++i) {
+            pairs += "01 ";
+        }
+        bool written = std::fwrite(start.data(), 1, start.size(), file) == start.size();
+        for (std::size_t done = 0; written && done < (std::size_t{400} << 20);
+             done += pairs.size()) {
+            written = std::fwrite(pairs.data(), 1, pairs.size(), file) == pairs.size();
+        }
+        written = std::fputs("\r\n", file) >= 0 && written;
+        ASSERT_EQ(std::fclose(file), 0);
+        ASSERT_TRUE(written);
+    }
+    WriteBytes(work / "kept.grf", "previous");
+    const std::string message =
+        "big.nfo:5: error: the line has more than 1048576 characters, more than any sprite "
+        "needs: a sprite holds at most 65535 bytes\n";
+    for (const char* limit : {"--as=1073741824", "--as=671088640"}) {
+        for (const std::string program : {QUORVANE_PROGRAM, QUORVANE_WINDOW_PROGRAM}) {
+            for (const char* grf : {"new.grf", "kept.grf"}) {
+                SCOPED_TRACE(std::string(limit) + " " + program + " " + grf);
+                const ProcessRun run = RunQuorvane({limit, program, "--make-grf", "big.nfo", grf},
+                                                   work.path(), {}, "/usr/bin/prlimit");
+                EXPECT_EQ(run.exitCode, 1);
+                EXPECT_EQ(run.out, "");
+                EXPECT_EQ(run.err, message);
+            }
+        }
+    }
+    EXPECT_EQ(ReadBytes(work / "kept.grf"), "previous");
+    fs::remove(work / "big.nfo");
+    EXPECT_EQ(quorvane::test::ListDir(work.path()), std::vector<std::string>{"kept.grf"});
 }
 
 TEST(QuorvaneCommandLine, HelpVersionAndWrongUsageWithoutADisplay) {

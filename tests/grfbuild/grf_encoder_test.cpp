@@ -539,6 +539,10 @@ std::vector<RefusedCase> RefusedCases() {
         {"more than 65535 bytes over several lines", h + s0 + "1 * 65536 " + PairLines(65536), 5,
          "sprite 1 has more than 65535 bytes, the most a sprite holds in a GRF of container "
          "version 1"},
+        {"a line longer than any sprite needs",
+         h + s0 + "1 * 1 01" + std::string(kMaxLineLength, ' ') + "\r\n", 5,
+         "the line has more than 1048576 characters, more than any sprite needs: a sprite "
+         "holds at most 65535 bytes"},
         {"no bytes", h + s0 + "1 * 3\r\n2 * 1 01\r\n", 5, "sprite 1 has no bytes"},
         {"no bytes but a comment", h + s0 + "1 * 3 // none\r\n", 5, "sprite 1 has no bytes"},
         {"no bytes, then a line of them", h + s0 + "1 * 3\r\n01 02 03\r\n", 6,
@@ -598,6 +602,61 @@ TEST(GrfEncoder, RefusesWhatItCannotEncodeNamingTheLine) {
                       "Line " + std::to_string(c.line) + ": " + c.message + ".");
         }
     }
+}
+
+// A line as long as the bound is read as any other; one character more is refused by its number,
+// wherever the line is and whatever it holds, and GRFCodec (which reads any length) agrees on the
+// line at the bound.
+TEST(GrfEncoder, ReadsALineUpToTheBoundAndRefusesALongerOneByItsNumber) {
+    const std::string s0 = "0 * 4 02 00 00 00\r\n";
+    // The line's start, padded with blanks or a comment's letters to the length wanted.
+    const auto padded = [](std::string line, std::size_t length, char pad) {
+        line.resize(length, pad);
+        return line;
+    };
+    struct Case {
+        const char* name;
+        std::string before;  // the lines before it
+        std::string start;
+        char pad;
+        std::string after;  // the lines after it
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"a sprite line with blanks", kHeader + s0, "1 * 2 01", ' ', "02\r\n", 5},
+        {"a continuation line", kHeader + s0 + "1 * 2 01\r\n", "  02", '\t', "", 6},
+        {"a comment line", kHeader + s0, "// a", 'x', "1 * 1 01\r\n", 5},
+        {"a sprite line with a comment", kHeader + s0, "1 * 2 01 02 //", 'y', "", 5},
+        {"the first line", "", "// a", ' ', kHeader.substr(kHeader.find('\n') + 1) + s0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string atBound =
+            c.before + padded(c.start, kMaxLineLength, c.pad) + "\r\n" + c.after;
+        EncodedGrf read;
+        ASSERT_EQ(ErrorOf([&] { read = EncodeNfo(atBound); }), "");
+        EXPECT_EQ(read.bytes, EncodeNfo(c.before + c.start + "\r\n" + c.after).bytes);
+        if (HaveGrfCodec()) {
+            const CodecRun codec = GrfcodecEncode(atBound);
+            EXPECT_EQ(codec.exitCode, 0) << codec.log;
+            EXPECT_EQ(FirstDifference(codec.grf, read.bytes), "");
+        }
+
+        const std::string over =
+            c.before + padded(c.start, kMaxLineLength + 1, c.pad) + "\r\n" + c.after;
+        try {
+            EncodeNfo(over);
+            ADD_FAILURE() << "encoded";
+        } catch (const EncodeError& e) {
+            EXPECT_EQ(e.note().line, c.line);
+            EXPECT_EQ(std::string(e.what()),
+                      "Line " + std::to_string(c.line) +
+                          ": the line has more than 1048576 characters, more than any sprite "
+                          "needs: a sprite holds at most 65535 bytes.");
+        }
+    }
+    // Room for a whole sprite in the widest of GRFCodec's notations, six characters a byte.
+    static_assert(kMaxLineLength >= 6 * kMaxPseudoSpriteBytes + 64);
 }
 
 TEST(GrfEncoder, RefusedFileLeavesThePreviousGrfAsItWas) {
@@ -677,8 +736,12 @@ TEST(MakeGrfFile, EncodesALargeFileAsItsTextInMemory) {
         texts.emplace_back("a lone CR ending the first MiB", text);
     }
     {
-        // Lines longer than a MiB, and sprites every few bytes across the later MiBs.
-        std::string text = start + "// " + std::string(3 * kMiB, 'c') + "\n";
+        // Lines as long as a line may be, across the first MiBs, and sprites every few bytes
+        // across the later ones.
+        std::string text = start;
+        for (char c : {'c', 'd', 'e'}) {
+            text += "// " + std::string(kMaxLineLength - 3, c) + "\n";
+        }
         text += "2 * 65535 " + PairLines(65535);
         std::mt19937 random(5);
         for (int sprite = 2; text.size() < 6 * kMiB; ++sprite) {

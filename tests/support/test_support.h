@@ -120,6 +120,25 @@ class ProtectedSymlinks {
 // of a file: what a write leaves when it dies at that point. True when the child died so.
 bool KilledAtFileSize(rlim_t limit, const std::function<void()>& body);
 
+// Whether this build runs under AddressSanitizer, which reserves terabytes of address space
+// for its shadow memory: a program of such a build cannot run under an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
+// The reason a test run under an address-space limit gives for skipping in such a build.
+inline constexpr const char* kAddressSanitizerSkip =
+    "built with AddressSanitizer, which reserves terabytes of address space for its shadow "
+    "memory, so nothing of this build runs under an address-space limit";
+
 // How a program is started: in `folder`, its standard output into the file `out` and its
 // standard error into `err` (the same file when they are the same path).
 struct ProgramStart {
