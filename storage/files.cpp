@@ -31,8 +31,9 @@ std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& 
             break;
     }
     const std::string failed = "Stream write error (" + SystemReason(e.errnoValue) + ")";
+    // The final "." is ours: the error box adds none after a ")".
     if (e.copyPath.empty()) {
-        return failed;
+        return failed + ".";
     }
     return failed +
            ". The file could not be put back as it was; its previous content is kept in \"" +

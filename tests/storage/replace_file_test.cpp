@@ -203,7 +203,7 @@ TEST_F(ReplaceFileTest, AFullDiskInPlaceLeavesTheOldContent) {
     };
     const Case cases[] = {
         {"room for the copy, not for the new content", 4096,
-         [](const std::string&) { return std::string("Stream write error (File too large)"); }},
+         [](const std::string&) { return std::string("Stream write error (File too large)."); }},
         {"no room even for the copy", 10,
          [](const std::string& backup) {
              return "Cannot create file \"" + backup + "/COPY\". File too large";
@@ -306,7 +306,7 @@ TEST_F(ReplaceFileTest, ACopyIsOfferedOnlyWhileItsFileIsNotWhole) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         return ErrorOf([&] { SaveBytes(path, big); });
     });
-    EXPECT_EQ(message, "Stream write error (File too large)");
+    EXPECT_EQ(message, "Stream write error (File too large).");
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
     SaveBytes(path, "good\r\n");

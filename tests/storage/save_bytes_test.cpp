@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -215,7 +217,7 @@ TEST(SaveBytes, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
             }
             return ErrorOf([&] { SaveBytes(path, CrLfText(big)); });
         });
-        EXPECT_EQ(message, "Stream write error (File too large)");
+        EXPECT_EQ(message, "Stream write error (File too large).");
         if (existing) {
             EXPECT_EQ(ListDir(dir.path()), Names{"names.nfo"});
             EXPECT_EQ(ReadBytes(path), kOld);
@@ -223,6 +225,37 @@ TEST(SaveBytes, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
             EXPECT_EQ(ListDir(dir.path()), Names{});
         }
     }
+}
+
+// A full disk, for real: a small file system of its own, filled up. The message carries the
+// system's reason, and the previous file is as it was.
+TEST(SaveBytes, AFullDiskSaysSoAndKeepsTheOldFile) {
+    TempDir dir;
+    const std::string disk = dir / "disk";
+    std::filesystem::create_directory(disk);
+    if (::geteuid() != 0 || ::mount("quorvane-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "needs root to mount a small tmpfs";
+    }
+    const std::string path = disk + "/names.nfo";
+    WriteBytes(path, kOld);
+    std::string filler(4096, 'f');
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const bool wrote = fd >= 0 && ::write(fd, filler.data(), filler.size()) ==
+                                          static_cast<ssize_t>(filler.size());
+        ::close(fd);
+        if (!wrote) {
+            break;
+        }
+    }
+    const std::string message =
+        ErrorOf([&] { SaveBytes(path, CrLfText(Lines(200, std::string(98, 'x')))); });
+    const std::string kept = ReadBytes(path);
+    const Names left = ListDir(disk);
+    ::umount(disk.c_str());
+    EXPECT_EQ(message, "Stream write error (No space left on device).");
+    EXPECT_EQ(kept, kOld);
+    EXPECT_EQ(left, (Names{"filler", "names.nfo"}));
 }
 
 TEST(SaveBytes, KeepsAnExistingFilesPermissionBits) {
