@@ -100,7 +100,8 @@ bool DocumentCommands::confirmNfoFile(const QString& chosen) {
     if (file.exists()) {
         return true;
     }
-    if (!file.absoluteDir().exists()) {
+    // The folder as the kernel finds it: absoluteDir() would take ".." after a link by text.
+    if (!QFileInfo(file.path()).isDir()) {
         ShowMessage(&window_, QMessageBox::Warning,
                     tr("%1\nThe folder does not exist.").arg(QDir::toNativeSeparators(chosen)));
         return false;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -237,6 +238,23 @@ TEST_F(WindowFiles, AFileTooLargeForTheMemoryLeftGetsABoxNotAnAbort) {
         });
         EXPECT_EQ(outcome, c.outcome);
     }
+}
+
+// ".." after a symbolic link is the kernel's: "link/../new/names.nfo" is in the folder beside
+// the link's target, which exists, so the window offers to create the file there.
+TEST_F(WindowFiles, APathWithDotDotAfterALinkIsWhereTheKernelTakesIt) {
+    ASSERT_TRUE(QDir().mkpath(path("real/inner")));
+    ASSERT_TRUE(QDir().mkpath(path("real/new")));
+    ASSERT_TRUE(QFile::link(path("real/inner"), path("link")));
+    const QString chosen = path("link") + QStringLiteral("/../new/names.nfo");
+    log.answers = {QMessageBox::Yes};
+    select(chosen);
+    ASSERT_FALSE(log.shown.empty());
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?")
+                  .arg(QDir::toNativeSeparators(chosen)));
+    EXPECT_TRUE(QFileInfo::exists(path("real/new/names.nfo")));
+    EXPECT_FALSE(QFileInfo::exists(path("new")));
 }
 
 struct PartCase {
