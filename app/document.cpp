@@ -1,5 +1,6 @@
 // Document: opening and saving the NFO file, the caption and the declined safety copies.
 #include "app/document.h"
+#include "grfbuild/path_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 namespace app {
 
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return grfbuild::PathFromQString(path);
 }
 
 Document::Document(QObject* parent) : QObject(parent) {

@@ -1,5 +1,6 @@
 // GrfReportDialog: the report, then the copy into the folder the game reads add-ons from.
 #include "app/grf_report_dialog.h"
+#include "grfbuild/path_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +24,7 @@ namespace app {
 namespace {
 
 QString PathText(const std::string& path) {
-    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+    return QDir::toNativeSeparators(grfbuild::PathToQString(path));
 }
 
 QString FolderCaption(const grfbuild::NewGrfFolder& folder) {
@@ -37,12 +37,7 @@ QString FolderCaption(const grfbuild::NewGrfFolder& folder) {
 }  // namespace
 
 std::vector<grfbuild::NewGrfFolder> GameNewGrfFolders() {
-    grfbuild::UserFolders places = grfbuild::UserFoldersFromEnvironment();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty()) {
-        places.documents = QFile::encodeName(documents).toStdString();
-    }
-    return grfbuild::NewGrfFolders(places);
+    return grfbuild::NewGrfFolders(grfbuild::UserFoldersFromEnvironment());
 }
 
 GrfReportDialog::GrfReportDialog(grfbuild::GrfBuildReport report,

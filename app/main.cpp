@@ -1,12 +1,12 @@
 // The window program's entry point: the application, its main window and the event loop. It
 // also runs the commands without a window, as `quorvane` does, when started with them.
 #include <QApplication>
-#include <QFile>
 
 #include "app/application.h"
 #include "app/fMain.h"
 #include "cli/command_line.h"
 #include "cli/programs.h"
+#include "grfbuild/path_text.h"
 #include "settings/settings_file.h"
 
 int main(int argc, char** argv) {
@@ -17,14 +17,14 @@ int main(int argc, char** argv) {
         // display.
         const cli::CommandLine command = cli::ParseCommandLine(cli::Arguments(argc, argv));
         if (command.action != cli::CommandLine::Action::Window) {
-            return cli::RunCommand(command, argc, argv);
+            return cli::RunWithoutWindow(command, argc, argv);
         }
         QApplication application(argc, argv);  // takes Qt's own options out of argv
         app::InitApplication(application);
         app::TbtnSaveTemp btnSaveTemp(settings::SettingsFilePath(cli::MainProgramPath()));
         btnSaveTemp.show();
         if (!command.files.empty()) {
-            btnSaveTemp.openFile(QFile::decodeName(QByteArray::fromStdString(command.files[0])));
+            btnSaveTemp.openFile(grfbuild::PathToQString(command.files[0]));
         }
         return QApplication::exec();
     });

@@ -1,5 +1,6 @@
 // RecentFiles: the list and its lines in the settings file.
 #include "app/recent_files.h"
+#include "grfbuild/path_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ void RecentFiles::load(const settings::SettingsFile& file) {
     files_.clear();
     for (int i = 0; i < kCount; ++i) {
         const std::string value = file.ReadTextSetting(settings::kRecentFiles[i]);
-        const QString path = QFile::decodeName(QByteArray::fromStdString(value));
+        const QString path = grfbuild::PathToQString(value);
         if (!path.isEmpty() && !files_.contains(path)) {
             files_.append(path);
         }
@@ -34,9 +35,9 @@ void RecentFiles::store(settings::SettingsFile& file) const {
         return;
     }
     for (int i = 0; i < kCount; ++i) {
-        file.WriteTextSetting(
-            settings::kRecentFiles[i],
-            i < files_.size() ? QFile::encodeName(files_[i]).toStdString() : std::string());
+        file.WriteTextSetting(settings::kRecentFiles[i], i < files_.size()
+                                                             ? grfbuild::PathFromQString(files_[i])
+                                                             : std::string());
     }
 }
 

@@ -1,5 +1,6 @@
 // WindowState: the window's keys of the settings file, held in memory for the run.
 #include "app/window_state.h"
+#include "grfbuild/path_text.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -57,7 +58,7 @@ WindowState::WindowState(const std::string& settingsPath)
                  StoredWindowSetting(file_, settings::kWindowLeft),
                  StoredWindowSetting(file_, settings::kWindowTop)},
       codecPathStored_(file_.ReadTextSetting(settings::kCodecPath)),
-      codecPathShown_(QFile::decodeName(QByteArray::fromStdString(codecPathStored_))) {
+      codecPathShown_(grfbuild::PathToQString(codecPathStored_)) {
     recent_.load(file_);
 }
 

@@ -126,14 +126,6 @@ int MakeGrf(const CommandLine& command) {
 
 }  // namespace
 
-std::vector<std::string> Arguments(int argc, char** argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        args.emplace_back(argv[i]);
-    }
-    return args;
-}
-
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine command;
     // The game check reads its own words.

@@ -23,9 +23,6 @@ struct CommandLine {
     std::string problem;
 };
 
-// The words after the program's name, as the system gives them.
-std::vector<std::string> Arguments(int argc, char** argv);
-
 // "--check-in-game ..." as the first word, "--make-grf NFO [GRF]", "--help" or "-h",
 // "--version"; else the window, with at most one NFO file and Qt's own options (such as
 // "-platform NAME"), which are left for the window's QApplication and not counted as files.

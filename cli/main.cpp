@@ -1,6 +1,5 @@
-// The program `quorvane`: the commands without a window run here, with Qt Core alone; for the
-// window, the window program takes this process over with the same words.
-#include "cli/command_line.h"
+// The program `quorvane` (on Windows quorvane-cli.exe): the commands without a window run here,
+// with Qt Core alone; for the window, it starts the window program with the same words.
 #include "cli/programs.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +8,6 @@ int main(int argc, char** argv) {
         if (command.action == cli::CommandLine::Action::Window) {
             return cli::StartWindowProgram(argv);
         }
-        return cli::RunCommand(command, argc, argv);
+        return cli::RunWithoutWindow(command, argc, argv);
     });
 }

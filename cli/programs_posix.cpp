@@ -1,4 +1,4 @@
-// MainProgramPath and StartWindowProgram for POSIX systems with /proc/self/exe (Linux); a
+// The programs' places and hand-overs for POSIX systems with /proc/self/exe (Linux); a
 // Windows build has a file of its own beside it.
 #include "cli/programs.h"
 
@@ -30,6 +30,14 @@ fs::path OwnPath() {
 
 }  // namespace
 
+std::vector<std::string> Arguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return args;
+}
+
 std::string MainProgramPath() {
     const fs::path own = OwnPath();
     if (own.filename() == fs::path(kWindowFromMain).filename()) {
@@ -48,6 +56,10 @@ int StartWindowProgram(char** argv) {
                                  .arg(MessageFromBytes(window), MessageFromBytes(reason))
                                  .toStdString());
     return 127;
+}
+
+int RunWithoutWindow(const CommandLine& command, int& argc, char** argv) {
+    return RunCommand(command, argc, argv);
 }
 
 }  // namespace cli

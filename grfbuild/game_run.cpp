@@ -1,6 +1,7 @@
 // The game as a child process: its own folder, its settings and script, the time limit, a bound
 // on what it may write, and the game with every process it started stopped together.
 #include "grfbuild/game_run.h"
+#include "grfbuild/path_text.h"
 
 #include <algorithm>
 
@@ -30,11 +31,11 @@ constexpr int kGameTicks = 100;
 constexpr qint64 kMaxGameOutput = qint64(16) << 20;
 
 QString FromPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return grfbuild::PathToQString(path);
 }
 
 std::string ToPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return grfbuild::PathFromQString(path);
 }
 
 QString Tr(const char* text) {

@@ -40,11 +40,17 @@ std::string RemoveTypedQuotes(std::string_view codecPath,
 GrfCommand BuildGrfCommand(std::string_view nfoPath, std::string_view codecPath,
                            const PathRules& rules = kNativePathRules);
 
+// Throws nfo::Error naming the first path of the command that holds a "%": cmd.exe reads
+// %NAME% as a variable on its /k line even inside double quotes, and nothing written there
+// keeps it from doing so, so such a command would run on another path. Windows only needs it.
+void RefuseConsoleVariables(const GrfCommand& command);
+
 // Ensures the empty GRF file beside the NFO file and starts GRFCodec with -e, the GRF file name
 // and "." in a console that stays open, working in the NFO folder (the program's own current
 // folder stays as it is); returns at once.
-// Throws nfo::Error when the GRF file cannot be made (then nothing is started) or when no
-// console program can be started.
+// Throws nfo::Error when the GRF file cannot be made (then nothing is started), when no
+// console program can be started, or (Windows) when a path holds a "%" (RefuseConsoleVariables;
+// then nothing is made or started).
 void LaunchGrfBuild(const std::string& nfoPath, const std::string& codecPath);
 
 }  // namespace grfbuild

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "nfo/error.h"
+
 namespace grfbuild {
 
 std::string RemoveTypedQuotes(std::string_view codecPath, const PathRules& rules) {
@@ -36,6 +38,18 @@ GrfCommand BuildGrfCommand(std::string_view nfoPath, std::string_view codecPath,
     command.parameters =
         "/k \"\"" + command.codecPath + "\" -e \"" + command.grfArgument + "\" .\"";
     return command;
+}
+
+void RefuseConsoleVariables(const GrfCommand& command) {
+    const std::string paths[] = {command.codecPath, command.nfoFolder, command.grfArgument};
+    for (const std::string& path : paths) {
+        if (path.find('%') != std::string::npos) {
+            throw nfo::Error("GRFCodec cannot be started on \"" + path +
+                             "\": the console (cmd.exe) would take the part between two \"%\" "
+                             "for a variable's name. Rename the file or folder without \"%\", or "
+                             "leave the GRFCodec path empty to use the built-in encoder");
+        }
+    }
 }
 
 }  // namespace grfbuild

@@ -11,6 +11,8 @@
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
+
+#include "storage/windows_text.h"
 #else
 #include <array>
 #include <string_view>
@@ -37,10 +39,15 @@ Console FindConsole() {
 }
 
 void StartConsole(const Console&, const GrfCommand& command) {
-    // The result is not looked at: whatever goes wrong shows in the console.
-    (void)::ShellExecuteA(nullptr, nullptr, "cmd.exe", command.parameters.c_str(),
-                          command.nfoFolder.empty() ? nullptr : command.nfoFolder.c_str(),
-                          SW_SHOWNORMAL);
+    const std::wstring parameters = storage::WideText(command.parameters);
+    const std::wstring folder = storage::WideText(command.nfoFolder);
+    // Whatever goes wrong with GRFCodec shows in the console; only the console's own start is
+    // looked at.
+    if (reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, nullptr, L"cmd.exe", parameters.c_str(),
+                                                  folder.empty() ? nullptr : folder.c_str(),
+                                                  SW_SHOWNORMAL)) <= 32) {
+        throw nfo::Error("The console (cmd.exe) could not be started to run GRFCodec in");
+    }
 }
 
 #else
@@ -173,6 +180,9 @@ void StartConsole(const Console& terminals, const GrfCommand& command) {
 
 void LaunchGrfBuild(const std::string& nfoPath, const std::string& codecPath) {
     const GrfCommand command = BuildGrfCommand(nfoPath, codecPath);
+#ifdef _WIN32
+    RefuseConsoleVariables(command);
+#endif
     // Looked up first, so that a system without one is left as it was.
     const Console console = FindConsole();
     storage::EnsureFileExists(command.nfoFolder + command.grfFileName);

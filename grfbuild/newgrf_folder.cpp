@@ -10,6 +10,15 @@
 #include "storage/read_file.h"
 #include "storage/replace_file.h"
 
+#ifdef _WIN32
+#include <windows.h>
+// after windows.h, which they need
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include "storage/windows_text.h"
+#endif
+
 namespace grfbuild {
 
 namespace fs = std::filesystem;
@@ -26,6 +35,22 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, ec);
 }
 
+// The user's Documents folder as the system knows it, which follows one moved (to OneDrive, for
+// example); "" where the system does not say.
+std::string SystemDocumentsFolder() {
+#ifdef _WIN32
+    wchar_t* folder = nullptr;
+    std::string found;
+    if (::SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK) {
+        found = storage::Utf8Text(folder);
+    }
+    ::CoTaskMemFree(folder);
+    return found;
+#else
+    return {};
+#endif
+}
+
 }  // namespace
 
 UserFolders UserFoldersFromEnvironment() {
@@ -36,7 +61,8 @@ UserFolders UserFoldersFromEnvironment() {
     if (fs::path(dataHome).is_absolute()) {
         folders.xdgDataHome = dataHome;
     }
-    if (!folders.home.empty()) {
+    folders.documents = SystemDocumentsFolder();
+    if (folders.documents.empty() && !folders.home.empty()) {
         folders.documents = (fs::path(folders.home) / "Documents").string();
     }
     return folders;

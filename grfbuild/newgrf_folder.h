@@ -23,9 +23,8 @@ struct UserFolders {
     std::string documents;    // Windows and macOS: the user's Documents folder
 };
 
-// From the environment: HOME (else the account's home), XDG_DATA_HOME, and HOME/Documents
-// (on Windows USERPROFILE\Documents); a caller that knows the system's Documents folder
-// better puts it in.
+// From the environment: HOME (else the account's home), XDG_DATA_HOME, and the Documents
+// folder: on Windows the system's own (SHGetKnownFolderPath), else HOME/Documents.
 UserFolders UserFoldersFromEnvironment();
 
 struct NewGrfFolder {

@@ -15,6 +15,15 @@
 #include "storage/read_file.h"
 #include "storage/replace_file.h"
 
+#ifdef _WIN32
+#include <windows.h>
+// after windows.h, which they need
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include "storage/windows_text.h"
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -247,8 +256,29 @@ nfo::Error WriteFailure(const std::string& fullPath, const std::string& reason) 
     return nfo::Error("Unable to write to " + fullPath + " (" + reason + ").");
 }
 
+#ifdef _WIN32
+
+// The program's folder when a portable.txt beside the program says that it is a portable copy
+// (as the zip ships it); nullopt for an installed one.
+std::optional<fs::path> PortableFolder(const std::string& programPath) {
+    // As text: the path is UTF-8, which std::filesystem does not take for narrow strings here.
+    const std::size_t cut = programPath.find_last_of("\\/");
+    if (cut == std::string::npos || cut + 1 == programPath.size()) {
+        return std::nullopt;
+    }
+    const std::string folder = programPath.substr(0, cut + 1);
+    const std::wstring marker = storage::WideText(folder + "portable.txt");
+    const DWORD attributes = ::GetFileAttributesW(marker.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return std::nullopt;
+    }
+    return fs::path(folder);
+}
+
+#else
+
 // The folder, as the kernel finds it, of a copy the user runs from a folder of their own;
-// nullopt for an installed program. (This is the POSIX rule; Windows has one of its own.)
+// nullopt for an installed program.
 std::optional<fs::path> PortableFolder(const std::string& programPath) {
     // No program's name (no program found): nothing to put a file beside.
     if (fs::path(programPath).filename().empty()) {
@@ -275,6 +305,8 @@ std::optional<fs::path> PortableFolder(const std::string& programPath) {
     }
     return real;
 }
+
+#endif
 
 }  // namespace
 
@@ -390,6 +422,22 @@ void SettingsFile::save() {
     changes_.clear();
 }
 
+#ifdef _WIN32
+
+// %APPDATA%, where the system keeps it (it may have been moved).
+std::string UserConfigFolder() {
+    wchar_t* folder = nullptr;
+    std::string found;
+    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder) ==
+        S_OK) {
+        found = storage::Utf8Text(folder);
+    }
+    ::CoTaskMemFree(folder);
+    return found;
+}
+
+#else
+
 std::string UserConfigFolder() {
     // A relative value is to be ignored.
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute()) {
@@ -398,6 +446,8 @@ std::string UserConfigFolder() {
     const std::string home = storage::HomeFolder();
     return home.empty() ? std::string() : (fs::path(home) / ".config").string();
 }
+
+#endif
 
 std::string SettingsFilePath(const std::string& programPath, const std::string& configFolder) {
     if (const std::optional<fs::path> folder = PortableFolder(programPath)) {
@@ -412,7 +462,12 @@ std::string SettingsFilePath(const std::string& programPath, const std::string& 
     if (configFolder.empty()) {
         return {};
     }
-    return (fs::path(configFolder) / "quorvane" / "quorvane.ini").lexically_normal().string();
+#ifdef _WIN32
+    constexpr const char* kFolderName = "Quorvane";
+#else
+    constexpr const char* kFolderName = "quorvane";
+#endif
+    return (fs::path(configFolder) / kFolderName / "quorvane.ini").lexically_normal().string();
 }
 
 std::string SettingsFilePath(const std::string& programPath) {

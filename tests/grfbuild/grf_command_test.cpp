@@ -5,6 +5,7 @@
 #include <string>
 
 #include "grfbuild/grf_build.h"
+#include "nfo/error.h"
 
 namespace grfbuild {
 namespace {
@@ -135,6 +136,41 @@ TEST(BuildGrfCommand, OnlyAGrfNameBeginningWithADashGetsTheCurrentFolderBeforeIt
         EXPECT_EQ(command.grfFileName, c.grfFileName);
         EXPECT_EQ(command.grfArgument, c.grfArgument);
         EXPECT_EQ(command.parameters, "/k \"\"g\" -e \"" + c.grfArgument + "\" .\"");
+    }
+}
+
+// cmd.exe expands %PATH% on its /k line even inside the quotes, so such a command is refused
+// with the path named, whichever of the three paths holds the "%"; every other path is left to it.
+TEST(RefuseConsoleVariables, RefusesEveryPathHoldingAPercentSignAndNoOther) {
+    struct Case {
+        std::string nfoPath;
+        std::string codecPath;
+        std::string named;  // "" when the command is fine
+    };
+    const Case cases[] = {
+        {R"(C:\work\%PATH%\names.nfo)", R"(C:\tools\grfcodec.exe)", R"(C:\work\%PATH%\)"},
+        {R"(C:\work\names.nfo)", R"(C:\100%\grfcodec.exe)", R"(C:\100%\grfcodec.exe)"},
+        {R"(C:\work\50%names.nfo)", "grfcodec.exe", "50%names.grf"},
+        {R"(C:\a&b\(x) ^y!.nfo)", R"(C:\My Tools\grfcodec.exe)", ""},
+        {R"(C:\Users\Анна\Документы\names.nfo)", "grfcodec.exe", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nfoPath + " " + c.codecPath);
+        const GrfCommand command = BuildGrfCommand(c.nfoPath, c.codecPath, kWindowsPathRules);
+        if (c.named.empty()) {
+            EXPECT_NO_THROW(RefuseConsoleVariables(command));
+            continue;
+        }
+        try {
+            RefuseConsoleVariables(command);
+            ADD_FAILURE() << "not refused";
+        } catch (const nfo::Error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "GRFCodec cannot be started on \"" + c.named +
+                          "\": the console (cmd.exe) would take the part between two \"%\" for a "
+                          "variable's name. Rename the file or folder without \"%\", or leave the "
+                          "GRFCodec path empty to use the built-in encoder");
+        }
     }
 }
 
