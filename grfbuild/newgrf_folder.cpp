@@ -63,14 +63,14 @@ UserFolders UserFoldersFromEnvironment() {
     }
     folders.documents = SystemDocumentsFolder();
     if (folders.documents.empty() && !folders.home.empty()) {
-        folders.documents = (fs::path(folders.home) / "Documents").string();
+        folders.documents = storage::TextOf(storage::PathOf(folders.home) / "Documents");
     }
     return folders;
 }
 
 std::vector<NewGrfFolder> NewGrfFolders(const UserFolders& folders, System system) {
     if (system != System::Linux) {
-        return {{(fs::path(folders.documents) / "OpenTTD" / "newgrf").string(), ""}};
+        return {{storage::TextOf(storage::PathOf(folders.documents) / "OpenTTD" / "newgrf"), ""}};
     }
     const fs::path home(folders.home);
     const fs::path dataHome =
@@ -101,14 +101,14 @@ std::vector<NewGrfFolder> NewGrfFolders(const UserFolders& folders, System syste
 }
 
 std::string CopyTarget(const std::string& grfPath, const std::string& folder) {
-    return (fs::path(folder) / fs::path(grfPath).filename()).string();
+    return storage::TextOf(storage::PathOf(folder) / storage::PathOf(grfPath).filename());
 }
 
 std::string CopyGrfToFolder(const std::string& grfPath, const std::string& folder) {
     const std::string bytes = storage::ReadRegularFile(grfPath);
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !IsFolder(folder)) {
+    fs::create_directories(storage::PathOf(folder), ec);
+    if (ec || !IsFolder(storage::PathOf(folder))) {
         const std::string reason =
             ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message();
         throw nfo::Error("Cannot create folder \"" + storage::FullPath(folder) + "\". " + reason);

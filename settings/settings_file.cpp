@@ -272,7 +272,7 @@ std::optional<fs::path> PortableFolder(const std::string& programPath) {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return std::nullopt;
     }
-    return fs::path(folder);
+    return storage::PathOf(folder);
 }
 
 #else
@@ -379,7 +379,7 @@ void SettingsFile::save() {
     std::string existing;
     std::string reason;
     std::error_code ec;
-    const fs::file_status status = fs::status(fullPath_, ec);
+    const fs::file_status status = fs::status(storage::PathOf(fullPath_), ec);
     // What a killed write had replaced, instead of what it left half-written.
     const std::optional<storage::SafetyCopy> copy = storage::FindSafetyCopy(fullPath_);
     if (copy) {
@@ -395,7 +395,7 @@ void SettingsFile::save() {
         throw WriteFailure(fullPath_, storage::SystemReason(ec.value()));
     } else {
         // The per-user configuration folder may not exist yet.
-        const fs::path folder = fs::path(fullPath_).parent_path();
+        const fs::path folder = storage::PathOf(fullPath_).parent_path();
         if (!folder.empty() && !fs::exists(folder, ec)) {
             fs::create_directories(folder, ec);
             if (ec) {
@@ -451,13 +451,13 @@ std::string UserConfigFolder() {
 
 std::string SettingsFilePath(const std::string& programPath, const std::string& configFolder) {
     if (const std::optional<fs::path> folder = PortableFolder(programPath)) {
-        fs::path name = fs::path(programPath).filename();
+        fs::path name = storage::PathOf(programPath).filename();
 #ifdef _WIN32
         name.replace_extension(".ini");
 #else
         name += ".ini";
 #endif
-        return (*folder / name).string();
+        return storage::TextOf(*folder / name);
     }
     if (configFolder.empty()) {
         return {};
@@ -467,7 +467,8 @@ std::string SettingsFilePath(const std::string& programPath, const std::string& 
 #else
     constexpr const char* kFolderName = "quorvane";
 #endif
-    return (fs::path(configFolder) / kFolderName / "quorvane.ini").lexically_normal().string();
+    return storage::TextOf(
+        (storage::PathOf(configFolder) / kFolderName / "quorvane.ini").lexically_normal());
 }
 
 std::string SettingsFilePath(const std::string& programPath) {

@@ -51,12 +51,29 @@ std::string SystemReason(int errnoValue) {
     return reason;
 }
 
+std::filesystem::path PathOf(const std::string& text) {
+#ifdef _WIN32
+    return fs::path(std::u8string(text.begin(), text.end()));
+#else
+    return fs::path(text);
+#endif
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.string();
+#endif
+}
+
 std::string FullPath(const std::string& path) {
     if (path.empty()) {
         return path;
     }
     std::error_code ec;
-    const fs::path full = fs::absolute(path, ec);
+    const fs::path full = fs::absolute(PathOf(path), ec);
     if (ec) {
         return path;
     }
@@ -73,7 +90,7 @@ std::string FullPath(const std::string& path) {
     if (folder && kept.has_relative_path()) {
         kept /= "";
     }
-    return kept.string();
+    return TextOf(kept);
 }
 
 std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {

@@ -1,10 +1,16 @@
 // Full paths, the user's own folders, and the texts that name a file and the system's reason.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace storage {
+
+// A path from our text and back. Our paths are the file system's bytes on POSIX and UTF-8 on
+// Windows, where std::filesystem would read narrow text in the ANSI code page instead.
+std::filesystem::path PathOf(const std::string& text);
+std::string TextOf(const std::filesystem::path& path);
 
 // Relative paths made absolute against the current folder, without "." parts; ".." is kept, as
 // after a symbolic link only the kernel knows where it leads. Empty stays empty.
