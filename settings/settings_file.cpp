@@ -467,8 +467,18 @@ std::string SettingsFilePath(const std::string& programPath, const std::string& 
 #else
     constexpr const char* kFolderName = "quorvane";
 #endif
-    return storage::TextOf(
-        (storage::PathOf(configFolder) / kFolderName / "quorvane.ini").lexically_normal());
+    const fs::path folder = storage::PathOf(configFolder);
+    const fs::path file = (folder / kFolderName / "quorvane.ini").lexically_normal();
+#ifndef _WIN32
+    // Earlier versions kept the file in Qt's application folder, "Quorvane": a user's settings
+    // and recent files stay where they are until the file in the new place exists.
+    std::error_code ec;
+    const fs::path earlier = (folder / "Quorvane" / "quorvane.ini").lexically_normal();
+    if (!fs::exists(file, ec) && fs::is_regular_file(earlier, ec)) {
+        return storage::TextOf(earlier);
+    }
+#endif
+    return storage::TextOf(file);
 }
 
 std::string SettingsFilePath(const std::string& programPath) {

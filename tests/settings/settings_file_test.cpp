@@ -754,4 +754,19 @@ TEST(SettingsFilePathTest, TheUsersFileFollowsXdgConfigHome) {
     }
 }
 
+// A file an earlier version kept in its per-user folder "Quorvane" is used until one exists in
+// the folder of now, so an update loses no settings or recent files.
+TEST(SettingsFilePathTest, TheEarlierPerUserFileIsUsedUntilTheNewOneExists) {
+    TempFolder config;
+    const std::string earlier = config / "Quorvane/quorvane.ini";
+    const std::string now = config / "quorvane/quorvane.ini";
+    EXPECT_EQ(SettingsFilePath("/usr/bin/quorvane", config.path()), now);
+    fs::create_directories(config / "Quorvane");
+    quorvane::test::WriteBytes(earlier, "[Paths]\nCodecPath=/opt/grfcodec\n");
+    EXPECT_EQ(SettingsFilePath("/usr/bin/quorvane", config.path()), earlier);
+    fs::create_directories(config / "quorvane");
+    quorvane::test::WriteBytes(now, "");
+    EXPECT_EQ(SettingsFilePath("/usr/bin/quorvane", config.path()), now);
+}
+
 }  // namespace
