@@ -12,8 +12,9 @@ set(QUORVANE_TEST_ENV
 # GRFCodec, which the tests run to encode and decode what we write; tests that need it and find
 # none say so.
 find_program(QUORVANE_GRFCODEC grfcodec)
-# The path compiled into the programs that run it.
-if(QUORVANE_GRFCODEC)
+# The path compiled into the programs that run it; none for a cross build, whose test programs
+# cannot start the build machine's GRFCodec.
+if(QUORVANE_GRFCODEC AND NOT CMAKE_CROSSCOMPILING)
   set(QUORVANE_GRFCODEC_PATH "${QUORVANE_GRFCODEC}")
 else()
   set(QUORVANE_GRFCODEC_PATH "")
@@ -23,7 +24,9 @@ endif()
 function(quorvane_add_test target)
   # NO_MAIN: the program brings its own main (e.g. one that makes a QApplication first).
   cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
-  find_package(GTest REQUIRED)
+  if(NOT TARGET GTest::gtest)
+    find_package(GTest REQUIRED)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} quorvane_test_support GTest::gtest)
   if(NOT ARG_NO_MAIN)

@@ -17,20 +17,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Ours or the system's; Windows gives its own words in reason.
+std::string ReasonOf(const ReplaceFileError& e) {
+    return e.reason.empty() ? SystemReason(e.errnoValue) : e.reason;
+}
+
 std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& e) {
     using Stage = ReplaceFileError::Stage;
     switch (e.stage) {
         case Stage::Create:
-            if (!e.reason.empty()) {
-                return "Cannot create file \"" + FullPath(path) + "\". " + e.reason;
-            }
-            return CannotCreateFileMessage(path, e.errnoValue);
+            return CannotCreateFileMessage(path, ReasonOf(e));
         case Stage::Copy:
-            return CannotCreateFileMessage(e.copyPath, e.errnoValue);
+            return CannotCreateFileMessage(e.copyPath, ReasonOf(e));
         case Stage::Write:
             break;
     }
-    const std::string failed = "Stream write error (" + SystemReason(e.errnoValue) + ")";
+    const std::string failed = "Stream write error (" + ReasonOf(e) + ")";
     // The final "." is ours: the error box adds none after a ")".
     if (e.copyPath.empty()) {
         return failed + ".";
@@ -72,10 +74,16 @@ std::string FullPath(const std::string& path) {
     if (path.empty()) {
         return path;
     }
-    std::error_code ec;
-    const fs::path full = fs::absolute(PathOf(path), ec);
-    if (ec) {
-        return path;
+    // Joined as text, not by fs::absolute: on Windows that asks the system, which drops a final
+    // dot or space and turns a device's name into "\\.\CON", hiding what the user wrote.
+    const fs::path given = PathOf(path);
+    fs::path full = given;
+    if (!given.is_absolute()) {
+        std::error_code ec;
+        full = fs::current_path(ec) / given;
+        if (ec) {
+            return path;
+        }
     }
     // "." and doubled slashes go; ".." stays, as only the kernel knows what it leads to once
     // a link comes before it. A folder's final "/" (or "/.") is kept as "/".
@@ -94,7 +102,11 @@ std::string FullPath(const std::string& path) {
 }
 
 std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
-    return "Cannot create file \"" + FullPath(path) + "\". " + SystemReason(errnoValue);
+    return CannotCreateFileMessage(path, SystemReason(errnoValue));
+}
+
+std::string CannotCreateFileMessage(const std::string& path, const std::string& reason) {
+    return "Cannot create file \"" + FullPath(path) + "\". " + reason;
 }
 
 std::string CannotOpenFileMessage(const std::string& path, int errnoValue) {

@@ -24,6 +24,8 @@ std::string CannotCreateFileMessage(const std::string& path, int errnoValue);
 // "Cannot open file "FULLPATH". REASON" for an errno value, or for a reason of our own.
 std::string CannotOpenFileMessage(const std::string& path, int errnoValue);
 std::string CannotOpenFileMessage(const std::string& path, const std::string& reason);
+// "Cannot create file "FULLPATH". REASON" for a reason in words (Windows' own, say).
+std::string CannotCreateFileMessage(const std::string& path, const std::string& reason);
 
 // Where the symbolic link at path leads, when path itself is one: the file the kernel reaches
 // through it for this user, or, where that is nothing (a dangling link, a loop, a link the

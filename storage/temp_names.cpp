@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "storage/paths.h"
+
 namespace storage::names {
 
 namespace {
@@ -91,9 +93,14 @@ bool IsTempName(std::string_view name, std::string_view prefix) {
 }
 
 std::string CopyName(const std::string& target) {
-    std::string name = fs::path(target).filename().string();
+    std::string name = TextOf(PathOf(target).filename());
     if (name.size() > kMaxNameInCopy) {
-        name.resize(kMaxNameInCopy);
+        // Cut between characters, so that the name stays UTF-8 for Windows.
+        std::size_t size = kMaxNameInCopy;
+        while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80) {
+            --size;
+        }
+        name.resize(size);
     }
     return CopyStem(target) + RandomHex() + "-" + name;
 }
@@ -106,11 +113,10 @@ bool IsCopyOf(std::string_view name, const std::string& target) {
 }
 
 std::string RecordPathOf(const std::string& copyPath) {
-    const fs::path copy(copyPath);
-    const std::string name = copy.filename().string();
-    return (copy.parent_path() /
-            (name.substr(0, kCopyHashDigits + 1 + kRandomDigits) + std::string(kRecordSuffix)))
-        .string();
+    const fs::path copy = PathOf(copyPath);
+    const std::string name = TextOf(copy.filename());
+    return TextOf(copy.parent_path() / PathOf(name.substr(0, kCopyHashDigits + 1 + kRandomDigits) +
+                                              std::string(kRecordSuffix)));
 }
 
 ContentMark MarkOf(std::string_view bytes) {

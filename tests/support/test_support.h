@@ -9,14 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "nfo/error.h"
 #include "nfo/name_set.h"
 
 namespace quorvane::test {
 
-// A fresh folder per test, removed with everything in it.
+// A fresh folder per test, removed with everything in it. Its path is UTF-8 text (on Windows
+// too, where std::filesystem would take a std::string in the code page instead).
 class TempDir {
   public:
     TempDir();
@@ -77,6 +80,9 @@ std::string ErrorOf(Body&& body) {
     return "";
 }
 
+#ifndef _WIN32
+// POSIX only: child processes and users.
+
 // Runs body in a forked child and returns the text it returned. The child only reports;
 // the assertions stay in the parent.
 std::string InChild(const std::function<std::string()>& body);
@@ -119,6 +125,7 @@ class ProtectedSymlinks {
 // Runs body in a child that the file-size limit kills (SIGXFSZ) once it writes past limit bytes
 // of a file: what a write leaves when it dies at that point. True when the child died so.
 bool KilledAtFileSize(rlim_t limit, const std::function<void()>& body);
+#endif
 
 // Whether this build runs under AddressSanitizer, which reserves terabytes of address space
 // for its shadow memory: a program of such a build cannot run under an address-space limit.
