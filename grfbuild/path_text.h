@@ -1,9 +1,10 @@
 // Paths between our strings and Qt's: in the file system's encoding on Linux (as QFile takes
-// them), in UTF-8 on Windows, where QFile's would be the ANSI code page, which cannot hold every
-// name, and the wide-character calls take UTF-8 from us.
+// them); on Windows in UTF-8 (QFile's would be the ANSI code page, which cannot hold every
+// name) and with the system's own separator, "\", where Qt writes "/".
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <string>
@@ -20,7 +21,7 @@ inline QString PathToQString(const std::string& path) {
 
 inline std::string PathFromQString(const QString& path) {
 #ifdef _WIN32
-    return path.toStdString();
+    return QDir::toNativeSeparators(path).toStdString();
 #else
     return QFile::encodeName(path).toStdString();
 #endif
