@@ -56,6 +56,21 @@ std::string SaveError(const std::string& path, const std::string& bytes = kNew) 
     return ErrorOf([&] { SaveBytes(path, bytes); });
 }
 
+// A write the killed process had handed to the system may still land after its end is
+// reported (Wine ends the process after the write it is in): wait until the file is still.
+void WaitUntilStill(const std::string& path) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string last = wintest::LastWrite(path) + std::to_string(FileText(path).size());
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::string now = wintest::LastWrite(path) + std::to_string(FileText(path).size());
+        if (now == last || std::chrono::steady_clock::now() > limit) {
+            return;
+        }
+        last = now;
+    }
+}
+
 // Each test saves into its own folder and keeps its safety copies in its own LOCALAPPDATA.
 class WindowsStorage : public testing::Test {
   protected:
@@ -458,6 +473,7 @@ TEST_F(WindowsStorage, SavesKilledAtRandomMomentsNeverLoseTheFile) {
             ::TerminateProcess(saver, 9);
             ::WaitForSingleObject(saver, INFINITE);
             ::CloseHandle(saver);
+            WaitUntilStill(path);
 
             std::string content = FileText(path);
             const std::optional<SafetyCopy> copy = FindSafetyCopy(path);
@@ -485,6 +501,59 @@ TEST_F(WindowsStorage, SavesKilledAtRandomMomentsNeverLoseTheFile) {
         std::cout << (inPlace ? "in place" : "replacing") << ": " << damaged
                   << " of 20 kills left a damaged file, each restored from its copy\n";
     }
+}
+
+// A restore killed half-way (in place, as the file has a second name) leaves its copy for the
+// next offer, which puts the whole content back: never a damaged copy, never a file lost.
+TEST_F(WindowsStorage, ARestoreKilledHalfWayIsOfferedAgainWithTheSameCopy) {
+    // Large enough that writing it takes a while.
+    const std::string a(32000000, 'a');
+    const std::string written(3000000, 'b');
+    std::mt19937 random(54321);
+    int killedHalfWay = 0;
+    MakeFolder(Join(local_.path(), "Quorvane"));
+    MakeFolder(Backup());
+    for (int trial = 0; trial < 10; ++trial) {
+        SCOPED_TRACE(trial);
+        TempDir dir;
+        const std::string path = Join(dir.path(), "names.nfo");
+        MakeFile(path, "damaged by a save that was killed");
+        ASSERT_TRUE(::CreateHardLinkW(Wide(Join(dir.path(), "same.nfo")).c_str(),
+                                      Wide(path).c_str(), nullptr));
+        const std::string copyPath = Join(Backup(), names::CopyName(path));
+        MakeFile(copyPath, a);
+        MakeFile(names::RecordPathOf(copyPath), Record(path, a, written));
+
+        const std::string before = wintest::LastWrite(path);
+        const HANDLE restorer = wintest::StartRestorer(path);
+        ASSERT_NE(restorer, nullptr);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (wintest::LastWrite(path) == before && std::chrono::steady_clock::now() < limit &&
+               ::WaitForSingleObject(restorer, 0) == WAIT_TIMEOUT) {
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+        ::TerminateProcess(restorer, 9);
+        ::WaitForSingleObject(restorer, INFINITE);
+        ::CloseHandle(restorer);
+        WaitUntilStill(path);
+
+        const std::optional<SafetyCopy> copy = FindSafetyCopy(path);
+        if (FileText(path) == a) {
+            EXPECT_EQ(copy, std::nullopt);  // whole again: the copy is not needed
+        } else {
+            ++killedHalfWay;
+            ASSERT_TRUE(copy) << "a file neither whole nor with its copy";
+            EXPECT_EQ(copy->copyPath, copyPath);
+            EXPECT_EQ(FileText(copy->copyPath), a);
+            RestoreSafetyCopy(*copy);
+        }
+        EXPECT_EQ(FileText(path), a);
+        EXPECT_EQ(FileText(Join(dir.path(), "same.nfo")), a);
+        EXPECT_EQ(FindSafetyCopy(path), std::nullopt);
+        EXPECT_EQ(Copies(), Names{});
+    }
+    std::cout << killedHalfWay
+              << " of 10 restores were ended before the file was whole, each offered again\n";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tests/storage/windows/windows_support.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "storage/replace_file.h"
@@ -127,12 +128,15 @@ std::string LastWrite(const std::string& path) {
            std::to_string(data.ftLastWriteTime.dwLowDateTime);
 }
 
-HANDLE StartSaver(const std::string& path, std::size_t sizeA, std::size_t sizeB) {
+namespace {
+
+// This test program started again with the words after its name (ASCII paths only: the child
+// reads them in the code page).
+HANDLE StartSelf(const std::wstring& words) {
     std::wstring program(32768, L'\0');
     program.resize(
         ::GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
-    std::wstring line = L"\"" + program + L"\" --save-forever \"" + Wide(path) + L"\" " +
-                        std::to_wstring(sizeA) + L" " + std::to_wstring(sizeB);
+    std::wstring line = L"\"" + program + L"\" " + words;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -142,6 +146,28 @@ HANDLE StartSaver(const std::string& path, std::size_t sizeA, std::size_t sizeB)
     }
     ::CloseHandle(process.hThread);
     return process.hProcess;
+}
+
+}  // namespace
+
+HANDLE StartSaver(const std::string& path, std::size_t sizeA, std::size_t sizeB) {
+    return StartSelf(L"--save-forever \"" + Wide(path) + L"\" " + std::to_wstring(sizeA) + L" " +
+                     std::to_wstring(sizeB));
+}
+
+HANDLE StartRestorer(const std::string& path) {
+    return StartSelf(L"--restore \"" + Wide(path) + L"\"");
+}
+
+void RestoreOnce(const std::string& path) {
+    try {
+        if (const std::optional<storage::SafetyCopy> copy = storage::FindSafetyCopy(path)) {
+            storage::RestoreSafetyCopy(*copy);
+            ::ExitProcess(0);
+        }
+    } catch (...) {
+    }
+    ::ExitProcess(1);
 }
 
 void SaveForever(const std::string& path, std::size_t sizeA, std::size_t sizeB) {

@@ -39,6 +39,12 @@ std::string LastWrite(const std::string& path);
 // for ever (see windows_main.cpp); the process handle, for TerminateProcess.
 HANDLE StartSaver(const std::string& path, std::size_t sizeA, std::size_t sizeB);
 
+// Starts this test program again as a child that restores the safety copy left for path.
+HANDLE StartRestorer(const std::string& path);
+
+// The child's side: restores the copy that FindSafetyCopy offers for path, then ends.
+[[noreturn]] void RestoreOnce(const std::string& path);
+
 // The child's side: saves `sizeA` bytes of 'a' then `sizeB` bytes of 'b', and again.
 [[noreturn]] void SaveForever(const std::string& path, std::size_t sizeA, std::size_t sizeB);
 
