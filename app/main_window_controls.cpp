@@ -133,9 +133,13 @@ void TbtnSaveTemp::createControls() {
     edtID = Named(new QLineEdit(this), "edtID");
     edtID->setMaxLength(4);
     lblDescr = Named(new QLabel(tr("Description:"), this), "lblDescr");
+    // The description and the copyright have no length limit, and a line edit's default one
+    // would cut what a file holds as soon as it is typed in.
     edtDescr = Named(new QLineEdit(this), "edtDescr");
+    edtDescr->setMaxLength(std::numeric_limits<int>::max());
     lblCopyright = Named(new QLabel(tr("Copyright:"), this), "lblCopyright");
     edtCopyright = Named(new QLineEdit(this), "edtCopyright");
+    edtCopyright->setMaxLength(std::numeric_limits<int>::max());
     layout->addWidget(lblId, QPoint(8, 100), kLeftTop);
     layout->addWidget(edtID, QRect(48, 96, 41, 21), kLeftTop);
     layout->addWidget(lblDescr, QPoint(104, 100), kLeftTop);

@@ -215,3 +215,33 @@ TEST_F(WindowLongNames, ANameNoGrfCanHoldIsShownMarkedAndSavedButNotOpenedInItsC
 }
 
 }  // namespace
+
+// A description and a copyright longer than a line edit takes by default (32,767 characters)
+// show whole, and a key typed at their end stores every byte before it.
+TEST_F(WindowLongNames, ALongDescriptionAndCopyrightShowWholeAndKeepEveryByteWhenTyped) {
+    const std::string description(40'000, 'd');
+    const std::string copyright(50'000, 'c');
+    nfo::NameSet names = quorvane::test::WorkedExample();
+    names.setDescription(description);
+    names.setCopyright(copyright);
+    app::SaveNfoFile(app::LocalPath(file), names);
+    window.btnNfoSelect->click();
+
+    struct Box {
+        QLineEdit* edit;
+        std::string expected;
+        const std::string& (nfo::NameSet::*stored)() const;
+    };
+    for (Box box : {Box{window.edtDescr, description, &nfo::NameSet::description},
+                    Box{window.edtCopyright, copyright, &nfo::NameSet::copyright}}) {
+        SCOPED_TRACE(box.edit->objectName().toStdString());
+        EXPECT_EQ(box.edit->text().size(), static_cast<qsizetype>(box.expected.size()));
+        box.edit->setFocus();
+        QTest::keyClick(box.edit, Qt::Key_End);
+        TypeText(box.edit, QStringLiteral("!"));
+        box.expected += '!';
+        const std::string& stored = (window.names().*box.stored)();
+        EXPECT_EQ(stored.size(), box.expected.size());
+        EXPECT_TRUE(stored == box.expected) << "the stored text differs from the typed one";
+    }
+}
