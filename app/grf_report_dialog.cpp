@@ -173,7 +173,7 @@ void GrfReportDialog::btnCopyToGameClick() {
     if (const std::optional<std::string> leadsTo = storage::SymbolicLinkAt(target)) {
         question = tr("%1 in %2 is a link to %3. Replace the link with the new GRF?")
                        .arg(name, PathText(*folder_), PathText(*leadsTo));
-    } else if (std::filesystem::exists(target, ec)) {
+    } else if (std::filesystem::exists(storage::PathOf(target), ec)) {
         question = tr("%1 is already in %2. Replace it?").arg(name, PathText(*folder_));
     }
     if (!question.isEmpty()) {

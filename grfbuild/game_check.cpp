@@ -13,6 +13,7 @@
 #include "game/utf8.h"
 #include "gamecheck_files.h"
 #include "grfbuild/grf_container.h"
+#include "storage/paths.h"
 
 namespace grfbuild {
 
@@ -341,9 +342,11 @@ std::optional<nfo::Climate> GrfClimate(std::string_view grf) {
 std::string SandboxKind(const std::string& programPath) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path resolved = fs::weakly_canonical(fs::path(programPath), ec);
-    const std::string path = (ec ? fs::path(programPath) : resolved).generic_string();
-    const std::string name = (ec ? fs::path(programPath) : resolved).filename().string();
+    const fs::path given = storage::PathOf(programPath);
+    const fs::path resolved = fs::weakly_canonical(given, ec);
+    const std::u8string generic = (ec ? given : resolved).generic_u8string();
+    const std::string path(generic.begin(), generic.end());
+    const std::string name = storage::TextOf((ec ? given : resolved).filename());
     if (name == "snap" || path.starts_with("/snap/") || path.starts_with("/var/lib/snapd/")) {
         return "Snap";
     }

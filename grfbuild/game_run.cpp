@@ -50,14 +50,20 @@ bool WriteFile(const QString& path, const std::string& bytes) {
            file.flush();
 }
 
-std::string NotInstalledMessage() {
+}  // namespace
+
+std::string GameNotFoundMessage(System system) {
+    // Windows has no one place to get the game from; Linux has its packages.
+    if (system == System::Windows) {
+        return Tr("OpenTTD was not found. Install the game and a base graphics set, or choose the "
+                  "game's program file.")
+            .toStdString();
+    }
     return Tr("OpenTTD was not found. Install the game and a base graphics set, for example with "
               "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
               "file.")
         .toStdString();
 }
-
-}  // namespace
 
 std::vector<std::string> GameFolders() {
 #ifdef _WIN32
@@ -89,7 +95,7 @@ std::string FindGame(const std::string& configuredPath, const std::vector<std::s
             path = QStandardPaths::findExecutable(QStringLiteral("openttd"), extra);
         }
         if (path.isEmpty()) {
-            throw GameNotFound(NotInstalledMessage());
+            throw GameNotFound(GameNotFoundMessage());
         }
     }
     const std::string kind = SandboxKind(ToPath(path));

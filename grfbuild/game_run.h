@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grfbuild/game_check.h"
+#include "grfbuild/newgrf_folder.h"
 #include "nfo/error.h"
 #include "nfo/name_set.h"
 
@@ -23,6 +24,9 @@ class GameNotFound : public nfo::Error {
   public:
     using nfo::Error::Error;
 };
+
+// FindGame's words when no game is found where it looked, for that system.
+std::string GameNotFoundMessage(System system = kNativeSystem);
 
 // The game's program: the configured path when one is given, else "openttd" on PATH or in one
 // of the folders. Throws GameNotFound when there is none, and nfo::Error for a sandboxed game

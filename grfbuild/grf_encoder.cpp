@@ -472,7 +472,7 @@ class Encoder {
 
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
-    if (std::filesystem::equivalent(a, b, ec)) {
+    if (std::filesystem::equivalent(storage::PathOf(a), storage::PathOf(b), ec)) {
         return true;
     }
     return storage::FullPath(a) == storage::FullPath(b);

@@ -58,7 +58,7 @@ UserFolders UserFoldersFromEnvironment() {
     folders.home = storage::HomeFolder();
     // The XDG rules ignore a relative path.
     const std::string dataHome = Environment("XDG_DATA_HOME");
-    if (fs::path(dataHome).is_absolute()) {
+    if (storage::PathOf(dataHome).is_absolute()) {
         folders.xdgDataHome = dataHome;
     }
     folders.documents = SystemDocumentsFolder();
@@ -72,9 +72,9 @@ std::vector<NewGrfFolder> NewGrfFolders(const UserFolders& folders, System syste
     if (system != System::Linux) {
         return {{storage::TextOf(storage::PathOf(folders.documents) / "OpenTTD" / "newgrf"), ""}};
     }
-    const fs::path home(folders.home);
-    const fs::path dataHome =
-        folders.xdgDataHome.empty() ? home / ".local" / "share" : fs::path(folders.xdgDataHome);
+    const fs::path home = storage::PathOf(folders.home);
+    const fs::path dataHome = folders.xdgDataHome.empty() ? home / ".local" / "share"
+                                                          : storage::PathOf(folders.xdgDataHome);
     struct Place {
         fs::path game;  // made by the game when it first runs
         fs::path newgrf;
@@ -91,11 +91,11 @@ std::vector<NewGrfFolder> NewGrfFolders(const UserFolders& folders, System syste
     std::vector<NewGrfFolder> found;
     for (const Place& place : places) {
         if (IsFolder(place.game)) {
-            found.push_back({place.newgrf.string(), place.install});
+            found.push_back({storage::TextOf(place.newgrf), place.install});
         }
     }
     if (found.empty()) {
-        found.push_back({places[0].newgrf.string(), ""});
+        found.push_back({storage::TextOf(places[0].newgrf), ""});
     }
     return found;
 }
@@ -110,7 +110,7 @@ std::string CopyGrfToFolder(const std::string& grfPath, const std::string& folde
     fs::create_directories(storage::PathOf(folder), ec);
     if (ec || !IsFolder(storage::PathOf(folder))) {
         const std::string reason =
-            ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message();
+            storage::SystemReason(ec ? ec : std::make_error_code(std::errc::not_a_directory));
         throw nfo::Error("Cannot create folder \"" + storage::FullPath(folder) + "\". " + reason);
     }
     const std::string target = storage::FullPath(CopyTarget(grfPath, folder));

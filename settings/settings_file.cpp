@@ -281,11 +281,11 @@ std::optional<fs::path> PortableFolder(const std::string& programPath) {
 // nullopt for an installed program.
 std::optional<fs::path> PortableFolder(const std::string& programPath) {
     // No program's name (no program found): nothing to put a file beside.
-    if (fs::path(programPath).filename().empty()) {
+    if (storage::PathOf(programPath).filename().empty()) {
         return std::nullopt;
     }
     // Not made absolute by text first: "link/.." is what the kernel makes of it.
-    std::string folder = fs::path(programPath).parent_path().string();
+    std::string folder = storage::TextOf(storage::PathOf(programPath).parent_path());
     if (folder.empty()) {
         folder = ".";
     }
@@ -295,7 +295,7 @@ std::optional<fs::path> PortableFolder(const std::string& programPath) {
     }
     // Where packages and installers put programs, even where the user owns the folder (root
     // owns /usr/bin).
-    const fs::path real(*own);
+    const fs::path real = storage::PathOf(*own);
     auto top = real.begin();
     if (top != real.end()) {
         ++top;
@@ -392,14 +392,14 @@ void SettingsFile::save() {
             throw WriteFailure(fullPath_, reason);
         }
     } else if (status.type() != fs::file_type::not_found) {
-        throw WriteFailure(fullPath_, storage::SystemReason(ec.value()));
+        throw WriteFailure(fullPath_, storage::SystemReason(ec));
     } else {
         // The per-user configuration folder may not exist yet.
         const fs::path folder = storage::PathOf(fullPath_).parent_path();
         if (!folder.empty() && !fs::exists(folder, ec)) {
             fs::create_directories(folder, ec);
             if (ec) {
-                throw WriteFailure(fullPath_, storage::SystemReason(ec.value()));
+                throw WriteFailure(fullPath_, storage::SystemReason(ec));
             }
         }
     }
@@ -440,11 +440,12 @@ std::string UserConfigFolder() {
 
 std::string UserConfigFolder() {
     // A relative value is to be ignored.
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute()) {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        xdg && storage::PathOf(xdg).is_absolute()) {
         return xdg;
     }
     const std::string home = storage::HomeFolder();
-    return home.empty() ? std::string() : (fs::path(home) / ".config").string();
+    return home.empty() ? std::string() : storage::TextOf(storage::PathOf(home) / ".config");
 }
 
 #endif

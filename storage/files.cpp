@@ -10,6 +10,9 @@
 #include "storage/paths.h"
 #include "storage/read_file.h"
 #include "storage/replace_file.h"
+#ifdef _WIN32
+#include "storage/windows_text.h"
+#endif
 
 namespace storage {
 
@@ -42,15 +45,32 @@ std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& 
            e.copyPath + "\".";
 }
 
-}  // namespace
-
-std::string SystemReason(int errnoValue) {
-    std::string reason = std::strerror(errnoValue);
+std::string WithoutFinalStop(std::string reason) {
     while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\r' ||
                                reason.back() == '\n' || reason.back() == '.')) {
         reason.pop_back();
     }
     return reason;
+}
+
+}  // namespace
+
+std::string SystemReason(int errnoValue) {
+    return WithoutFinalStop(std::strerror(errnoValue));
+}
+
+std::string SystemReason(const std::error_code& error) {
+    if (error.category() == std::system_category()) {
+#ifdef _WIN32
+        return WindowsReason(static_cast<unsigned long>(error.value()));
+#else
+        return SystemReason(error.value());
+#endif
+    }
+    if (error.category() == std::generic_category()) {
+        return SystemReason(error.value());
+    }
+    return WithoutFinalStop(error.message());
 }
 
 std::filesystem::path PathOf(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace storage {
 
@@ -18,6 +19,9 @@ std::string FullPath(const std::string& path);
 
 // The system's reason for an errno value, without a final ".", to follow a sentence of ours.
 std::string SystemReason(int errnoValue);
+// The same for an error code, std::filesystem's say: on Windows a system_category code is
+// Windows' own, and gets Windows' words; generic_category is an errno value everywhere.
+std::string SystemReason(const std::error_code& error);
 
 // "Cannot create file "FULLPATH". REASON" for an errno value.
 std::string CannotCreateFileMessage(const std::string& path, int errnoValue);

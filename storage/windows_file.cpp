@@ -55,8 +55,9 @@ std::string Utf8(std::wstring_view wide) {
     return Utf8Text(std::wstring(wide));
 }
 
-// Windows' own words for an error code, without the final ".".
-std::string WindowsReason(DWORD code) {
+}  // namespace
+
+std::string WindowsReason(unsigned long code) {
     wchar_t* text = nullptr;
     const DWORD size = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -71,6 +72,8 @@ std::string WindowsReason(DWORD code) {
     }
     return reason.empty() ? "Windows error " + std::to_string(code) : reason;
 }
+
+namespace {
 
 // The nearest errno value, for code that tells failures apart by it; the text is Windows'.
 int ErrnoOf(DWORD code) {

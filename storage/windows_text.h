@@ -9,4 +9,7 @@ namespace storage {
 std::wstring WideText(const std::string& utf8);
 std::string Utf8Text(const std::wstring& wide);
 
+// Windows' own words for an error code (GetLastError's), without the final ".".
+std::string WindowsReason(unsigned long code);
+
 }  // namespace storage

@@ -358,6 +358,21 @@ TEST(FindGame, MissingConfiguredAndSandboxedGames) {
     EXPECT_EQ(FindGame("", {}), plain);
 }
 
+// Only Linux has one way to install the game to name; Windows gets the plain advice.
+TEST(FindGame, TheNotFoundMessageIsThatOfTheSystem) {
+    EXPECT_EQ(GameNotFoundMessage(System::Windows),
+              "OpenTTD was not found. Install the game and a base graphics set, or choose the "
+              "game's program file.");
+    EXPECT_EQ(GameNotFoundMessage(System::Linux),
+              "OpenTTD was not found. Install the game and a base graphics set, for example with "
+              "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
+              "file.");
+    EXPECT_EQ(GameNotFoundMessage(), GameNotFoundMessage(kNativeSystem));
+    quorvane::test::TempDir dir;
+    const quorvane::test::ScopedEnv path("PATH", dir.path());
+    EXPECT_EQ(quorvane::test::ErrorOf([&] { FindGame("", {}); }), GameNotFoundMessage());
+}
+
 }  // namespace
 }  // namespace grfbuild
 

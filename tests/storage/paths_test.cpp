@@ -1,10 +1,13 @@
-// OwnFolderPath: a folder the running user owns, its path as the kernel finds it.
+// OwnFolderPath: a folder the running user owns, its path as the kernel finds it; the system's
+// reason for an error code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +60,40 @@ TEST(OwnFolderPath, GivesTheKernelsPathOfAFolderOfTheUsersOwnOnly) {
                       [&] { return OwnFolderPath(c.folder).value_or("<none>"); }),
                   c.expected.value_or("<none>"));
     }
+}
+
+// A category of codes of its own, whose words end in a full stop and a line end.
+class SentenceCategory : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "sentence"; }
+    std::string message(int) const override { return "The thing went wrong.\r\n"; }
+};
+
+TEST(SystemReason, AnErrorCodeHasTheWordsOfItsCategoryWithoutTheFinalStop) {
+    static const SentenceCategory sentence;
+    struct Case {
+        std::error_code error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {std::make_error_code(std::errc::no_such_file_or_directory), "No such file or directory"},
+        {std::error_code(ENOSPC, std::system_category()), "No space left on device"},
+        {std::error_code(EACCES, std::generic_category()), "Permission denied"},
+        {std::error_code(1, sentence), "The thing went wrong"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error.category().name());
+        EXPECT_EQ(SystemReason(c.error), c.reason);
+    }
+    // As std::filesystem reports it: a file where a folder is wanted.
+    TempDir dir;
+    const fs::path file = fs::path(dir.path()) / "file";
+    ::close(::creat(file.c_str(), 0644));
+    std::error_code ec;
+    fs::create_directories(file / "sub", ec);
+    ASSERT_TRUE(ec);
+    EXPECT_EQ(SystemReason(ec), "Not a directory");
+    EXPECT_EQ(SystemReason(ec), SystemReason(ec.value()));
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -184,6 +188,33 @@ TEST_F(WindowsStorage, AFileAnotherProgramHoldsIsRefusedInWindowsWords) {
         EXPECT_EQ(SaveError(path), "");
         EXPECT_EQ(FileText(path), kNew);
     }
+}
+
+// std::filesystem gives Windows' codes in system_category and errno values in generic_category:
+// each reason in the words for its own kind of code (Windows error 32 is not errno 32).
+TEST_F(WindowsStorage, AnErrorCodeHasTheWordsOfItsOwnKind) {
+    EXPECT_EQ(SystemReason(std::error_code(ERROR_SHARING_VIOLATION, std::system_category())),
+              SystemText(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(SystemReason(std::error_code(ERROR_ACCESS_DENIED, std::system_category())),
+              SystemText(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(SystemReason(std::make_error_code(std::errc::no_such_file_or_directory)),
+              SystemReason(ENOENT));
+    EXPECT_EQ(SystemReason(ENOENT), std::string(std::strerror(ENOENT)));
+
+    const std::string path = Join(files_.path(), "Файл.nfo");
+    MakeFile(path, kOld);
+    const HANDLE other = ::CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    std::error_code ec;
+    std::filesystem::remove(PathOf(path), ec);
+    ::CloseHandle(other);
+    ASSERT_TRUE(ec);
+    ASSERT_EQ(ec.category(), std::system_category());
+    EXPECT_EQ(SystemReason(ec), SystemText(static_cast<DWORD>(ec.value())));
+    EXPECT_EQ(SystemReason(ec), SystemText(ERROR_SHARING_VIOLATION));
+    EXPECT_NE(SystemReason(ec), SystemReason(ec.value()));
+    EXPECT_EQ(FileText(path), kOld);
 }
 
 TEST_F(WindowsStorage, RefusesWhatIsNotARegularFileOrCannotBeWritten) {
