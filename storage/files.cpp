@@ -10,6 +10,7 @@
 #include "storage/paths.h"
 #include "storage/read_file.h"
 #include "storage/replace_file.h"
+#include "storage/system_file.h"
 #ifdef _WIN32
 #include "storage/windows_text.h"
 #endif
@@ -173,6 +174,37 @@ void RestoreFileFromCopy(const SafetyCopy& copy) {
     } catch (const ReplaceFileError& e) {
         throw nfo::Error(SaveFailureMessage(copy.targetPath, e));
     }
+}
+
+std::string ReadRegularFile(const std::string& path) {
+    std::string bytes;
+    detail::Problem problem;
+    if (!detail::ReadRegular(path, bytes, problem)) {
+        throw nfo::Error(CannotOpenFileMessage(path, problem.Text()));
+    }
+    return bytes;
+}
+
+void ReadRegularFile(const std::string& path, FileBytes& bytes) {
+    detail::Problem problem;
+    if (!detail::ReadRegular(path, bytes, problem)) {
+        throw nfo::Error(CannotOpenFileMessage(path, problem.Text()));
+    }
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    std::string ignored;
+    return ReadFileBytes(path, bytes, ignored);
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& reason) {
+    detail::Problem problem;
+    if (!detail::ReadRegular(path, bytes, problem)) {
+        bytes.clear();
+        reason = problem.Text();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace storage

@@ -24,6 +24,7 @@
 #include "storage/paths.h"
 #include "storage/read_file.h"
 #include "storage/replace_file.h"
+#include "storage/system_file.h"
 #include "storage/temp_names.h"
 
 namespace storage {
@@ -40,12 +41,7 @@ int Fd(const FileHandle& file) {
 }
 
 // Why a file was not read: a system error, or a reason of our own.
-struct Problem {
-    int errnoValue = 0;
-    std::string reason;
-
-    std::string Text() const { return reason.empty() ? SystemReason(errnoValue) : reason; }
-};
+using detail::Problem;
 
 Problem NotRegular(mode_t mode) {
     if (S_ISDIR(mode)) {
@@ -179,7 +175,7 @@ bool ReadOpen(int fd, const struct stat& st, Bytes& bytes, Problem& problem) {
 }
 
 template <class Bytes>
-bool ReadRegular(const std::string& path, Bytes& bytes, Problem& problem) {
+bool ReadRegularInto(const std::string& path, Bytes& bytes, Problem& problem) {
     bytes.clear();
     struct stat st {};
     FileHandle fd = OpenRegular(path, O_RDONLY, st, problem);
@@ -551,36 +547,17 @@ void FileHandle::reset(Native handle) {
     handle_ = handle;
 }
 
-std::string ReadRegularFile(const std::string& path) {
-    std::string bytes;
-    Problem problem;
-    if (!ReadRegular(path, bytes, problem)) {
-        throw nfo::Error(CannotOpenFileMessage(path, problem.Text()));
-    }
-    return bytes;
+namespace detail {
+
+bool ReadRegular(const std::string& path, std::string& bytes, Problem& problem) {
+    return ReadRegularInto(path, bytes, problem);
 }
 
-void ReadRegularFile(const std::string& path, FileBytes& bytes) {
-    Problem problem;
-    if (!ReadRegular(path, bytes, problem)) {
-        throw nfo::Error(CannotOpenFileMessage(path, problem.Text()));
-    }
+bool ReadRegular(const std::string& path, FileBytes& bytes, Problem& problem) {
+    return ReadRegularInto(path, bytes, problem);
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
-    std::string ignored;
-    return ReadFileBytes(path, bytes, ignored);
-}
-
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& reason) {
-    Problem problem;
-    if (!ReadRegular(path, bytes, problem)) {
-        bytes.clear();
-        reason = problem.Text();
-        return false;
-    }
-    return true;
-}
+}  // namespace detail
 
 void EnsureFileExists(const std::string& path) {
     struct stat st {};

@@ -25,6 +25,7 @@
 #include "storage/paths.h"
 #include "storage/read_file.h"
 #include "storage/replace_file.h"
+#include "storage/system_file.h"
 #include "storage/temp_names.h"
 #include "storage/windows_text.h"
 
@@ -109,12 +110,7 @@ int ErrnoOf(DWORD code) {
 }
 
 // Why something failed: Windows' error with its own words, or a reason of ours.
-struct Problem {
-    int errnoValue = 0;
-    std::string reason;
-
-    std::string Text() const { return reason.empty() ? SystemReason(errnoValue) : reason; }
-};
+using detail::Problem;
 
 Problem FromWindows(DWORD code) {
     return {ErrnoOf(code), WindowsReason(code)};
@@ -372,7 +368,7 @@ bool ReadOpen(HANDLE file, Bytes& bytes, Problem& problem) {
 }
 
 template <class Bytes>
-bool ReadRegular(const std::string& path, Bytes& bytes, Problem& problem) {
+bool ReadRegularInto(const std::string& path, Bytes& bytes, Problem& problem) {
     bytes.clear();
     if (path.empty()) {
         problem = FromWindows(ERROR_FILE_NOT_FOUND);
@@ -812,36 +808,17 @@ void FileHandle::reset(Native handle) {
     handle_ = handle;
 }
 
-std::string ReadRegularFile(const std::string& path) {
-    std::string bytes;
-    Problem problem;
-    if (!ReadRegular(path, bytes, problem)) {
-        throw nfo::Error(CannotOpenFileMessage(path, problem.Text()));
-    }
-    return bytes;
+namespace detail {
+
+bool ReadRegular(const std::string& path, std::string& bytes, Problem& problem) {
+    return ReadRegularInto(path, bytes, problem);
 }
 
-void ReadRegularFile(const std::string& path, FileBytes& bytes) {
-    Problem problem;
-    if (!ReadRegular(path, bytes, problem)) {
-        throw nfo::Error(CannotOpenFileMessage(path, problem.Text()));
-    }
+bool ReadRegular(const std::string& path, FileBytes& bytes, Problem& problem) {
+    return ReadRegularInto(path, bytes, problem);
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
-    std::string ignored;
-    return ReadFileBytes(path, bytes, ignored);
-}
-
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& reason) {
-    Problem problem;
-    if (!ReadRegular(path, bytes, problem)) {
-        bytes.clear();
-        reason = problem.Text();
-        return false;
-    }
-    return true;
-}
+}  // namespace detail
 
 void EnsureFileExists(const std::string& path) {
     Problem problem;

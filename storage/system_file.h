@@ -1,0 +1,23 @@
+// What each system's file unit (posix_file.cpp, windows_file.cpp) gives the code they share.
+#pragma once
+
+#include <string>
+
+#include "storage/paths.h"
+#include "storage/read_file.h"
+
+namespace storage::detail {
+
+// Why a file could not be used: the system's error, or our own words where they say more.
+struct Problem {
+    int errnoValue = 0;
+    std::string reason;
+
+    std::string Text() const { return reason.empty() ? SystemReason(errnoValue) : reason; }
+};
+
+// The whole regular file, or false with the problem; bytes are then empty.
+bool ReadRegular(const std::string& path, std::string& bytes, Problem& problem);
+bool ReadRegular(const std::string& path, FileBytes& bytes, Problem& problem);
+
+}  // namespace storage::detail
