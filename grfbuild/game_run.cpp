@@ -52,12 +52,21 @@ bool WriteFile(const QString& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string GameNotFoundMessage(System system) {
+std::string GameNotFoundMessage(System system, const std::vector<std::string>& folders) {
     // Windows has no one place to get the game from; Linux has its packages.
     if (system == System::Windows) {
-        return Tr("OpenTTD was not found. Install the game and a base graphics set, or choose the "
-                  "game's program file.")
-            .toStdString();
+        QString message =
+            Tr("OpenTTD was not found. Install the game and a base graphics set, or "
+               "choose the game's program file.");
+        if (!folders.empty()) {
+            QStringList looked;
+            for (const std::string& folder : folders) {
+                looked << FromPath(folder);
+            }
+            message += QLatin1Char(' ') + Tr("openttd.exe was looked for in %1, and on PATH.")
+                                              .arg(looked.join(QStringLiteral(", ")));
+        }
+        return message.toStdString();
     }
     return Tr("OpenTTD was not found. Install the game and a base graphics set, for example with "
               "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
@@ -65,15 +74,16 @@ std::string GameNotFoundMessage(System system) {
         .toStdString();
 }
 
+#ifndef _WIN32
+// Windows' places are read from its registry, in game_folders_windows.cpp.
 std::vector<std::string> GameFolders() {
-#ifdef _WIN32
-    return {};
-#elif defined(__APPLE__)
+#if defined(__APPLE__)
     return {"/Applications/OpenTTD.app/Contents/MacOS"};
 #else
     return {"/usr/games", "/usr/local/games"};
 #endif
 }
+#endif
 
 std::string FindGame(const std::string& configuredPath, const std::vector<std::string>& folders) {
     QString path;
@@ -86,16 +96,25 @@ std::string FindGame(const std::string& configuredPath, const std::vector<std::s
         }
         path = info.absoluteFilePath();
     } else {
-        path = QStandardPaths::findExecutable(QStringLiteral("openttd"));
-        if (path.isEmpty()) {
-            QStringList extra;
-            for (const std::string& folder : folders) {
-                extra << FromPath(folder);
-            }
-            path = QStandardPaths::findExecutable(QStringLiteral("openttd"), extra);
+        QStringList extra;
+        for (const std::string& folder : folders) {
+            extra << FromPath(folder);
         }
+        const QString name = QStringLiteral("openttd");
+#ifdef _WIN32
+        // Windows' installs of the game do not add it to PATH; a copy on PATH is the last resort.
+        path = QStandardPaths::findExecutable(name, extra);
         if (path.isEmpty()) {
-            throw GameNotFound(GameNotFoundMessage());
+            path = QStandardPaths::findExecutable(name);
+        }
+#else
+        path = QStandardPaths::findExecutable(name);
+        if (path.isEmpty() && !extra.isEmpty()) {
+            path = QStandardPaths::findExecutable(name, extra);
+        }
+#endif
+        if (path.isEmpty()) {
+            throw GameNotFound(GameNotFoundMessage(kNativeSystem, folders));
         }
     }
     const std::string kind = SandboxKind(ToPath(path));

@@ -15,8 +15,10 @@
 
 namespace grfbuild {
 
-// Where the game is looked for after PATH: the system's games folders, which many desktop
-// sessions leave off PATH.
+// Where the game is looked for besides PATH: on Linux the system's games folders, which many
+// desktop sessions leave off PATH, searched after it; on Windows the folder the game's installer
+// recorded, Program Files and Steam's libraries (game_folders.h has the order), searched before
+// it.
 std::vector<std::string> GameFolders();
 
 // FindGame's failure when there is no game where it looked: the user may choose one.
@@ -25,12 +27,15 @@ class GameNotFound : public nfo::Error {
     using nfo::Error::Error;
 };
 
-// FindGame's words when no game is found where it looked, for that system.
-std::string GameNotFoundMessage(System system = kNativeSystem);
+// FindGame's words when no game is found where it looked, for that system; on Windows they
+// name the folders it looked in.
+std::string GameNotFoundMessage(System system = kNativeSystem,
+                                const std::vector<std::string>& folders = {});
 
 // The game's program: the configured path when one is given, else "openttd" on PATH or in one
-// of the folders. Throws GameNotFound when there is none, and nfo::Error for a sandboxed game
-// (Flatpak, Snap) whose folders cannot be kept apart from the user's.
+// of the folders (on Windows the folders first). Throws GameNotFound when there is none, and
+// nfo::Error for a sandboxed game (Flatpak, Snap) whose folders cannot be kept apart from the
+// user's.
 std::string FindGame(const std::string& configuredPath,
                      const std::vector<std::string>& folders = GameFolders());
 

@@ -1,4 +1,4 @@
-// A process group per started game on POSIX systems; elsewhere the program alone for now.
+// A process group per started game on POSIX systems, a Job Object on Windows.
 #include "grfbuild/process_group.h"
 
 #include <QProcess>
@@ -10,11 +10,73 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <QObject>
+
+#include <windows.h>
+#endif
+
 namespace grfbuild {
+
+#ifdef Q_OS_WIN
+namespace {
+
+const QString kJobName = QStringLiteral("quorvane-process-job");
+
+// The job the program was put in, owned by its QProcess: closing the job's last handle, when the
+// QProcess goes, ends whatever is left in it.
+class ProcessJob : public QObject {
+  public:
+    explicit ProcessJob(QProcess& process)
+        : QObject(&process), job_(CreateJobObjectW(nullptr, nullptr)) {
+        setObjectName(kJobName);
+        if (!job_) {
+            return;
+        }
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    }
+    ~ProcessJob() override {
+        if (job_) {
+            CloseHandle(job_);
+        }
+    }
+    ProcessJob(const ProcessJob&) = delete;
+    ProcessJob& operator=(const ProcessJob&) = delete;
+
+    void join(QProcess& process) {
+        if (!job_ || process.processId() <= 0) {
+            return;
+        }
+        HANDLE handle = OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE,
+                                    static_cast<DWORD>(process.processId()));
+        if (handle) {
+            AssignProcessToJobObject(job_, handle);
+            CloseHandle(handle);
+        }
+    }
+
+    void stop() {
+        if (job_) {
+            TerminateJobObject(job_, 1);
+        }
+    }
+
+  private:
+    HANDLE job_;
+};
+
+}  // namespace
+#endif
 
 void StartInOwnGroup(QProcess& process) {
 #ifdef Q_OS_UNIX
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
+#elif defined(Q_OS_WIN)
+    auto* job = new ProcessJob(process);
+    // Put in the job as soon as it started: what it starts from then on is in the job with it.
+    QObject::connect(&process, &QProcess::started, job, [job, &process] { job->join(process); });
 #else
     (void)process;
 #endif
@@ -29,6 +91,12 @@ void StopGroup(QProcess& process, long long leader) {
     }
 #else
     (void)leader;
+#endif
+#ifdef Q_OS_WIN
+    // Found by name: ProcessJob has no meta-object of its own to find it by type.
+    for (QObject* job : process.findChildren<QObject*>(kJobName, Qt::FindDirectChildrenOnly)) {
+        static_cast<ProcessJob*>(job)->stop();
+    }
 #endif
     if (process.state() != QProcess::NotRunning) {
         process.kill();

@@ -5,8 +5,8 @@ class QProcess;
 
 namespace grfbuild {
 
-// Before start: the program will lead a process group of its own, so that the processes it
-// starts can be stopped with it.
+// Before start: the program will lead a process group of its own (on Windows: be put in a Job
+// Object of its own once started), so that the processes it starts can be stopped with it.
 void StartInOwnGroup(QProcess& process);
 
 // Stops every process left in the group that the program led (leader: its id, taken when it

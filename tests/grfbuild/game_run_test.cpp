@@ -358,7 +358,8 @@ TEST(FindGame, MissingConfiguredAndSandboxedGames) {
     EXPECT_EQ(FindGame("", {}), plain);
 }
 
-// Only Linux has one way to install the game to name; Windows gets the plain advice.
+// Only Linux has one way to install the game to name; Windows gets the plain advice and the
+// folders looked in.
 TEST(FindGame, TheNotFoundMessageIsThatOfTheSystem) {
     EXPECT_EQ(GameNotFoundMessage(System::Windows),
               "OpenTTD was not found. Install the game and a base graphics set, or choose the "
@@ -367,6 +368,12 @@ TEST(FindGame, TheNotFoundMessageIsThatOfTheSystem) {
               "OpenTTD was not found. Install the game and a base graphics set, for example with "
               "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
               "file.");
+    EXPECT_EQ(GameNotFoundMessage(System::Windows, {"C:\\Program Files\\OpenTTD", "E:\\Lib"}),
+              "OpenTTD was not found. Install the game and a base graphics set, or choose the "
+              "game's program file. openttd.exe was looked for in C:\\Program Files\\OpenTTD, "
+              "E:\\Lib, and on PATH.");
+    EXPECT_EQ(GameNotFoundMessage(System::Linux, {"/usr/games"}),
+              GameNotFoundMessage(System::Linux));
     EXPECT_EQ(GameNotFoundMessage(), GameNotFoundMessage(kNativeSystem));
     quorvane::test::TempDir dir;
     const quorvane::test::ScopedEnv path("PATH", dir.path());
