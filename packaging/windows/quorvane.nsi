@@ -94,10 +94,23 @@ Section "Open .nfo files with Quorvane" SecAssociate
 SectionEnd
 
 Section /o "Add the programs' folder to my PATH (quorvane-cli in cmd.exe)" SecPath
+  ; A PATH longer than NSIS can hold (ReadRegStr fails on it, or cuts it) is left alone.
+  ClearErrors
   ReadRegStr $0 HKCU "Environment" "Path"
-  ; A PATH longer than NSIS can hold is left alone rather than cut.
+  ${If} ${Errors}
+    StrCpy $3 0
+    ${Do}
+      EnumRegValue $4 HKCU "Environment" $3
+      ${If} $4 == "Path"
+        DetailPrint "Your PATH is too long to change here; add $INSTDIR to it by hand."
+        Goto done
+      ${EndIf}
+      IntOp $3 $3 + 1
+    ${LoopUntil} $4 == ""
+  ${EndIf}
   StrLen $1 $0
-  ${If} $1 >= ${NSIS_MAX_STRLEN}
+  IntOp $3 ${NSIS_MAX_STRLEN} - 1
+  ${If} $1 >= $3
     DetailPrint "Your PATH is too long to change here; add $INSTDIR to it by hand."
     Goto done
   ${EndIf}
@@ -165,9 +178,12 @@ Section "Uninstall"
 
   ReadRegDWORD $0 SHCTX "${UNINSTALL_KEY}" "AddedToPath"
   ${If} $0 == 1
+    ClearErrors
     ReadRegStr $1 HKCU "Environment" "Path"
     StrLen $2 $1
-    ${If} $2 < ${NSIS_MAX_STRLEN}
+    IntOp $3 ${NSIS_MAX_STRLEN} - 1
+    ${IfNot} ${Errors}
+    ${AndIf} $2 < $3
       ${UnStrRep} $1 ";$1;" ";$INSTDIR;" ";"
       ; Back without the separators added around it.
       StrCpy $1 $1 "" 1
