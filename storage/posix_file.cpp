@@ -42,6 +42,8 @@ int Fd(const FileHandle& file) {
 
 // Why a file was not read: a system error, or a reason of our own.
 using detail::Problem;
+using detail::ResizeForOverwrite;
+using detail::TooLarge;
 
 Problem NotRegular(mode_t mode) {
     if (S_ISDIR(mode)) {
@@ -53,10 +55,6 @@ Problem NotRegular(mode_t mode) {
                        : S_ISSOCK(mode) ? "It is a socket"
                                         : "It is";
     return {EINVAL, std::string(kind) + ", not a regular file"};
-}
-
-Problem TooLarge(std::uintmax_t size) {
-    return {ENOMEM, "It holds " + std::to_string(size) + " bytes, too many to load into memory"};
 }
 
 // More than the machine has cannot be loaded; asking for it only invites the OOM killer.
@@ -104,14 +102,6 @@ FileHandle OpenRegular(const std::string& path, int flags, struct stat& st, Prob
         (void)::fcntl(Fd(fd), F_SETFL, status & ~O_NONBLOCK);
     }
     return fd;
-}
-
-void ResizeForOverwrite(std::string& bytes, std::size_t size) {
-    bytes.resize(size);
-}
-
-void ResizeForOverwrite(FileBytes& bytes, std::size_t size) {
-    bytes.resizeForOverwrite(size);
 }
 
 // A signal arriving mid-read is not a read error.
@@ -788,7 +778,7 @@ std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
         }
         // The file holds what it held before, or all the save wrote: it is whole.
         const std::optional<names::ContentMark>& holds = holdsNow();
-        if (holds && (*holds == copied || (record->written && *holds == *record->written))) {
+        if (holds && names::FileIsWhole(*record, copied, *holds)) {
             ::unlink(recordPath.c_str());
             ::unlink(it->path().c_str());
             continue;
@@ -819,8 +809,7 @@ void RestoreSafetyCopy(const SafetyCopy& copy) {
     struct stat st {};
     Problem problem;
     if (::fstat(Fd(held), &st) != 0 || !ReadOpen(Fd(held), st, content, problem) || !record ||
-        record->target != copy.targetPath || record->size != content.size() ||
-        (record->hash && *record->hash != names::MarkOf(content).hash)) {
+        !names::RecordDescribes(*record, copy.targetPath, content)) {
         ThrowCreate(problem.errnoValue ? problem.errnoValue : EINVAL, problem.reason);
     }
     Replace(copy.targetPath, content, FinalLink::Follow, &copy.copyPath);

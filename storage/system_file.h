@@ -1,6 +1,9 @@
 // What each system's file unit (posix_file.cpp, windows_file.cpp) gives the code they share.
 #pragma once
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "storage/paths.h"
@@ -15,6 +18,19 @@ struct Problem {
 
     std::string Text() const { return reason.empty() ? SystemReason(errnoValue) : reason; }
 };
+
+// A file too large to hold in memory.
+inline Problem TooLarge(std::uintmax_t size) {
+    return {ENOMEM, "It holds " + std::to_string(size) + " bytes, too many to load into memory"};
+}
+
+// Room for a file's bytes, about to be read over: a FileBytes is not cleared first.
+inline void ResizeForOverwrite(std::string& bytes, std::size_t size) {
+    bytes.resize(size);
+}
+inline void ResizeForOverwrite(FileBytes& bytes, std::size_t size) {
+    bytes.resizeForOverwrite(size);
+}
 
 // The whole regular file, or false with the problem; bytes are then empty.
 bool ReadRegular(const std::string& path, std::string& bytes, Problem& problem);

@@ -168,4 +168,14 @@ std::optional<CopyRecord> ParseRecord(std::string_view text) {
     return record;
 }
 
+bool RecordDescribes(const CopyRecord& record, const std::string& target,
+                     std::string_view content) {
+    return record.target == target && record.size == content.size() &&
+           (!record.hash || *record.hash == MarkOf(content).hash);
+}
+
+bool FileIsWhole(const CopyRecord& record, const ContentMark& copied, const ContentMark& now) {
+    return now == copied || (record.written && now == *record.written);
+}
+
 }  // namespace storage::names

@@ -47,4 +47,11 @@ struct CopyRecord {
 std::string RecordText(const CopyRecord& record);
 std::optional<CopyRecord> ParseRecord(std::string_view text);
 
+// Whether content is the copy the record describes, taken from target: a restore puts back
+// nothing else.
+bool RecordDescribes(const CopyRecord& record, const std::string& target, std::string_view content);
+// Whether the file is whole again, now holding (mark now) what it held before the save (the
+// copy's mark) or all that the save wrote; its copy is then no longer needed.
+bool FileIsWhole(const CopyRecord& record, const ContentMark& copied, const ContentMark& now);
+
 }  // namespace storage::names

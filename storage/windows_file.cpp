@@ -111,6 +111,8 @@ int ErrnoOf(DWORD code) {
 
 // Why something failed: Windows' error with its own words, or a reason of ours.
 using detail::Problem;
+using detail::ResizeForOverwrite;
+using detail::TooLarge;
 
 Problem FromWindows(DWORD code) {
     return {ErrnoOf(code), WindowsReason(code)};
@@ -273,10 +275,6 @@ FileHandle OpenRegular(const std::wstring& path, DWORD access, DWORD share, Prob
     return file;
 }
 
-Problem TooLarge(std::uintmax_t size) {
-    return {ENOMEM, "It holds " + std::to_string(size) + " bytes, too many to load into memory"};
-}
-
 // More than the machine has cannot be loaded.
 std::uintmax_t MemoryLimit() {
     std::uintmax_t limit = std::string().max_size();
@@ -286,14 +284,6 @@ std::uintmax_t MemoryLimit() {
         limit = std::min<std::uintmax_t>(limit, status.ullTotalPhys);
     }
     return limit;
-}
-
-void ResizeForOverwrite(std::string& bytes, std::size_t size) {
-    bytes.resize(size);
-}
-
-void ResizeForOverwrite(FileBytes& bytes, std::size_t size) {
-    bytes.resizeForOverwrite(size);
 }
 
 // Reads at an offset, at most 1 GiB at a time (ReadFile counts in 32 bits).
@@ -1049,7 +1039,7 @@ std::optional<SafetyCopy> FindSafetyCopy(const std::string& path) {
             copied = names::MarkOf(content);
         }
         // The file holds what it held before, or all the save wrote: it is whole.
-        if (readable && (now == copied || (copy.record->written && now == *copy.record->written))) {
+        if (readable && names::FileIsWhole(*copy.record, copied, now)) {
             RemoveCopy(copy);
             return;
         }
@@ -1082,9 +1072,8 @@ void RestoreSafetyCopy(const SafetyCopy& copy) {
         record = names::ParseRecord(recordText);
     }
     Problem problem;
-    if (!ReadOpen(Native(held), content, problem) || !record || record->target != copy.targetPath ||
-        record->size != content.size() ||
-        (record->hash && *record->hash != names::MarkOf(content).hash)) {
+    if (!ReadOpen(Native(held), content, problem) || !record ||
+        !names::RecordDescribes(*record, copy.targetPath, content)) {
         ThrowCreate(problem.reason.empty() ? FromWindows(ERROR_FILE_CORRUPT) : problem);
     }
     Replace(copy.targetPath, content, FinalLink::Follow, &copy.copyPath);
