@@ -1,5 +1,5 @@
 // BuildNfoText. Sprites written, in order:
-//   0 * 4       <count:dword>                                 count = number of the next sprite
+//   0 * 4       <count:dword>                                 count = sprites after sprite 0
 //   1 * 6       07 83 01 03 <climate> 00                      skip to end unless climate matches
 //   2 * n       08 02 <id:4 bytes> <description> 00 <copyright> 00
 //   k * n       04 <class> 1F 01 <index> <name> 00            one per non-empty name
@@ -98,7 +98,7 @@ void WriteNfo(const NameSet& names, std::size_t sprites, Out& out) {
 }  // namespace
 
 NfoText BuildNfoText(const NameSet& names) {
-    std::size_t sprites = 3;  // 0 to 2, then one per name
+    std::size_t sprites = 2;  // after sprite 0: climate and action 08, then one per name
     for (VehicleClass cls : kAllClasses) {
         for (const std::string& name : names.table(cls)) {
             sprites += name.empty() ? 0 : 1;

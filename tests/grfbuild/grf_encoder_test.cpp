@@ -407,7 +407,7 @@ TEST(GrfEncoder, FilesTheProgramSavesEncodeAsWithGrfcodecAndWithoutAWord) {
 TEST(GrfEncoder, WorkedExampleEncodesToItsSixtyEightBytes) {
     const EncodedGrf grf = EncodeNfo(Lines(nfo::BuildNfoLines(quorvane::test::WorkedExample())));
     ASSERT_EQ(grf.bytes.size(), 68u);
-    EXPECT_EQ(Hex(grf.bytes.substr(0, 16)), "04 00 FF 05 00 00 00 06 00 FF 07 83 01 03 01 00");
+    EXPECT_EQ(Hex(grf.bytes.substr(0, 16)), "04 00 FF 04 00 00 00 06 00 FF 07 83 01 03 01 00");
     EXPECT_EQ(Hex(grf.bytes.substr(56)), "46 65 72 72 79 00 00 00 00 00 00 00");
     EXPECT_EQ(grf.sprites, 5u);
     EXPECT_EQ(grf.names, 2u);
@@ -443,7 +443,7 @@ TEST(GrfEncoder, WarnsAboutCountsAndNumbersAndEncodesTheBytesFound) {
         {"no sprite 0 line",
          "1 * 1 05\n",
          {{4, "sprite number 1 where 0 was expected; it is encoded as sprite 0"}}},
-        {"sprite 0 counting all sprites, as our files do", "0 * 4 02 00 00 00\n1 * 1 01\n", {}},
+        {"sprite 0 counting itself too, as our older files do", "0 * 4 02 00 00 00\n1 * 1 01\n", {}},
         {"sprite 0 holding anything", "0 * 1 FF\n1 * 1 01\n", {}},
         {"no sprite number", "* 4 02 00 00 00\n * 1 01\n", {}},
     };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nfo/byte_text.h"
+#include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
 #include "tests/support/test_support.h"
 
@@ -180,6 +181,53 @@ TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
         EXPECT_EQ(SpritesOfLines(DecodedSpriteLines(ReadBytes(scratch / (base + ".nfo")))),
                   expected);
     }
+}
+
+// GRFCodec checks sprite 0's count against the sprites after it and says so on a mismatch:
+// nothing the writer makes, and no checked-in file in its form, may draw a word from it.
+TEST(Grfcodec, EncodesEveryFileWeWriteWithoutAWarning) {
+    if (!quorvane::test::HaveGrfCodec()) {
+        GTEST_SKIP() << "grfcodec was not found when the build was configured";
+    }
+    struct Case {
+        std::string name;
+        std::string text;
+    };
+    std::vector<Case> cases = {{"example", std::string(BuildNfoText(WorkedExample()).view())},
+                               {"full", std::string(BuildNfoText(FullSet()).view())},
+                               {"none", std::string(BuildNfoText(NameSet()).view())}};
+    for (const char* fixture : {"toyland", "text_forms"}) {
+        const std::string text = ReadBytes(std::string(QUORVANE_FIXTURES) + "/" + fixture + ".nfo");
+        // Only a file in the writer's own form says what the writer makes.
+        NameSet loaded;
+        LoadNfoText(text, loaded);
+        EXPECT_EQ(BuildNfoText(loaded).view(), text) << fixture;
+        cases.push_back({fixture, text});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir work;
+        TempDir logs;
+        quorvane::test::WriteBytes(work / (c.name + ".nfo"), c.text);
+        ASSERT_EQ(RunGrfcodec({"-e", c.name + ".grf", "."}, work.path(), logs / "encode.log"), 0);
+        EXPECT_EQ(ReadBytes(logs / "encode.log"), "");
+    }
+}
+
+// A file written before sprite 0 counted only the sprites after it still loads, and its next
+// save writes the count GRFCodec expects.
+TEST(Grfcodec, AFileWithTheOldCountLoadsAndSavesTheRightOne) {
+    std::string old(BuildNfoText(WorkedExample()).view());
+    const std::string now = "0 * 4 04 00 00 00\r\n";
+    const std::size_t at = old.find(now);
+    ASSERT_NE(at, std::string::npos);
+    old.replace(at, now.size(), "0 * 4 05 00 00 00\r\n");
+    NameSet loaded;
+    LoadNfoText(old, loaded);
+    NameSet expected = WorkedExample();
+    expected.setFileId("AB00");  // as written
+    EXPECT_EQ(quorvane::test::Difference(expected, loaded), "");
+    EXPECT_NE(std::string_view(BuildNfoText(loaded).view()).find(now), std::string_view::npos);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(BuildNfoLines, AnEmptySetGivesTheSevenHeaderLines) {
         "// (Info version 4)",
         "// Format: spritenum pcxfile xpos ypos compression ysize xsize xrel yrel",
         "",
-        "0 * 4 03 00 00 00",
+        "0 * 4 02 00 00 00",
         "1 * 6 07 83 01 03 00 00",
         "2 * 8 08 02 30 30 30 30  00  00",
     };
@@ -85,7 +85,7 @@ TEST(BuildNfoLines, ClimateByteFollowsTheSetsClimate) {
 }
 
 // Names set out of order come out by class, then index, numbered from 3; sprite 0 holds
-// the number of the next sprite.
+// the number of sprites after it.
 TEST(BuildNfoLines, WalksClassesThenIndicesAndCountsTheSprites) {
     NameSet names;
     names.setName(VehicleClass::Planes, 40, "A");
@@ -100,7 +100,7 @@ TEST(BuildNfoLines, WalksClassesThenIndicesAndCountsTheSprites) {
         "7 * 7 04 03 1F 01 28 41 00",
     };
     ASSERT_EQ(lines.size(), kHeaderLines + expected.size());
-    EXPECT_EQ(lines[4], "0 * 4 08 00 00 00");
+    EXPECT_EQ(lines[4], "0 * 4 07 00 00 00");
     EXPECT_EQ(NfoLines(lines.begin() + kHeaderLines, lines.end()), expected);
 }
 
@@ -113,7 +113,7 @@ TEST(BuildNfoLines, AFullSetNumbersTwoHundredFiftySixNames) {
     }
     const NfoLines lines = BuildNfoLines(names);
     ASSERT_EQ(lines.size(), kHeaderLines + 256);
-    EXPECT_EQ(lines[4], "0 * 4 03 01 00 00");
+    EXPECT_EQ(lines[4], "0 * 4 02 01 00 00");
     EXPECT_EQ(lines[kHeaderLines], "3 * 7 04 00 1F 01 00 6E 00");
     EXPECT_EQ(lines.back(), "258 * 7 04 03 1F 01 28 6E 00");
 }

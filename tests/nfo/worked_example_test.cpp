@@ -13,7 +13,7 @@ TEST(WorkedExample, GivesTheDocumentedLines) {
         "// (Info version 4)",
         "// Format: spritenum pcxfile xpos ypos compression ysize xsize xrel yrel",
         "",
-        "0 * 4 05 00 00 00",
+        "0 * 4 04 00 00 00",
         "1 * 6 07 83 01 03 01 00",
         "2 * 14 08 02 41 42 30 30 54 65 73 74 00 4D 65 00",
         "3 * 12 04 00 1F 01 00 52 6F 63 6B 65 74 00",
