@@ -443,7 +443,9 @@ TEST(GrfEncoder, WarnsAboutCountsAndNumbersAndEncodesTheBytesFound) {
         {"no sprite 0 line",
          "1 * 1 05\n",
          {{4, "sprite number 1 where 0 was expected; it is encoded as sprite 0"}}},
-        {"sprite 0 counting itself too, as our older files do", "0 * 4 02 00 00 00\n1 * 1 01\n", {}},
+        {"sprite 0 counting itself too, as our older files do",
+         "0 * 4 02 00 00 00\n1 * 1 01\n",
+         {}},
         {"sprite 0 holding anything", "0 * 1 FF\n1 * 1 01\n", {}},
         {"no sprite number", "* 4 02 00 00 00\n * 1 01\n", {}},
     };
