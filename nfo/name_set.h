@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,12 @@ enum class VehicleClass : int { Trains = 0, RoadVehicles = 1, Ships = 2, Planes 
 inline constexpr int kClassCount = 4;
 inline constexpr std::array<VehicleClass, kClassCount> kAllClasses = {
     VehicleClass::Trains, VehicleClass::RoadVehicles, VehicleClass::Ships, VehicleClass::Planes};
+
+// A language as the game numbers it from GRF version 7 on (action 04's language byte); the
+// names filed under kAllLanguages are every player's fallback. Bytes with bit 7 set are no
+// language of a vehicle name.
+using LanguageId = std::uint8_t;
+inline constexpr LanguageId kAllLanguages = 0x7F;
 
 // Up to four characters as typed; padded with "0" only when written.
 using GrfId = std::string;
@@ -61,7 +69,11 @@ class NameSet {
         const auto i = static_cast<int>(cls);
         return i >= 0 && i < kClassCount ? kTableSizes[static_cast<std::size_t>(i)] : 0;
     }
+    static constexpr bool isLanguage(LanguageId language) { return language <= kAllLanguages; }
+
+    // Without a language: the names for all languages.
     const VehicleTable& table(VehicleClass cls) const { return tables_[static_cast<int>(cls)]; }
+    const VehicleTable& table(LanguageId language, VehicleClass cls) const;
 
     // Out-of-range indices read as empty and are never stored. Here, not out of line: a paste
     // asks for every name it replaces.
@@ -71,13 +83,22 @@ class NameSet {
         }
         return tables_[static_cast<std::size_t>(cls)][static_cast<std::size_t>(index)];
     }
+    const std::string& name(LanguageId language, VehicleClass cls, int index) const;
     void setName(VehicleClass cls, int index, std::string text);
+    void setName(LanguageId language, VehicleClass cls, int index, std::string text);
     // Stores text and gives back in it the name it replaces, without copying either: the two
     // change places.
     void swapName(VehicleClass cls, int index, std::string& text);
+    void swapName(LanguageId language, VehicleClass cls, int index, std::string& text);
 
-    // Header fields stay.
+    // Header fields stay. Without a language: the names of every language.
     void clearNames();
+    void clearNames(LanguageId language);
+
+    // The languages other than kAllLanguages that hold at least one name, by ID.
+    std::vector<LanguageId> languages() const;
+    int nameCount(LanguageId language) const;
+    int nameCount(LanguageId language, VehicleClass cls) const;
 
     bool operator==(const NameSet&) const = default;
 
@@ -87,11 +108,22 @@ class NameSet {
     // that includes this header, spreading start-up work over the whole program.
     static const std::string kNoName;
 
+    using Tables = std::array<VehicleTable, kClassCount>;
+    // Lookups by language for kAllLanguages too; null where a language holds no table.
+    const Tables* tablesOf(LanguageId language) const;
+    // Makes the tables of a language; null for a byte that is no language.
+    Tables* tablesFor(LanguageId language);
+    // A language whose last name went is dropped, so that equality does not see a language
+    // that was typed into and emptied again.
+    void dropIfEmpty(LanguageId language);
+
     Climate climate_ = Climate::Temperate;
     GrfId fileId_;
     std::string description_;
     std::string copyright_;
-    std::array<VehicleTable, kClassCount> tables_;
+    // The names for all languages (as before there were languages), and the others apart.
+    Tables tables_;
+    std::map<LanguageId, Tables> languageTables_;
 };
 
 }  // namespace nfo

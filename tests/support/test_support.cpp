@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace quorvane::test {
 
@@ -91,12 +92,23 @@ std::string Difference(const nfo::NameSet& expected, const nfo::NameSet& actual)
     } else if (expected.copyright() != actual.copyright()) {
         out << "copyright " << shown(expected.copyright()) << " vs " << shown(actual.copyright());
     } else {
-        for (nfo::VehicleClass cls : nfo::kAllClasses) {
-            for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
-                if (expected.name(cls, i) != actual.name(cls, i)) {
-                    out << nfo::TabCaption(cls) << " " << i << ": " << shown(expected.name(cls, i))
-                        << " vs " << shown(actual.name(cls, i));
-                    return out.str();
+        std::vector<nfo::LanguageId> languages = expected.languages();
+        const std::vector<nfo::LanguageId> others = actual.languages();
+        languages.insert(languages.end(), others.begin(), others.end());
+        languages.insert(languages.begin(), nfo::kAllLanguages);
+        for (nfo::LanguageId language : languages) {
+            for (nfo::VehicleClass cls : nfo::kAllClasses) {
+                for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
+                    const std::string& want = expected.name(language, cls, i);
+                    const std::string& got = actual.name(language, cls, i);
+                    if (want != got) {
+                        if (language != nfo::kAllLanguages) {
+                            out << "language " << static_cast<int>(language) << " ";
+                        }
+                        out << nfo::TabCaption(cls) << " " << i << ": " << shown(want) << " vs "
+                            << shown(got);
+                        return out.str();
+                    }
                 }
             }
         }
