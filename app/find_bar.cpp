@@ -142,12 +142,14 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(btnReplaceAll);
     grid->addWidget(replaceRow, 1, 0, 1, 7);
 
-    setTabOrder(edtFind, btnFindPrevious);
-    setTabOrder(btnFindPrevious, btnFindNext);
-    setTabOrder(btnFindNext, edtReplace);
+    // The two boxes first, so that Tab after the search text goes where the replacement is
+    // typed; then the buttons as they stand, row by row.
+    setTabOrder(edtFind, edtReplace);
     setTabOrder(edtReplace, cmbReplaceScope);
-    setTabOrder(cmbReplaceScope, btnReplaceAll);
-    setTabOrder(btnReplaceAll, btnFindClose);
+    setTabOrder(cmbReplaceScope, btnFindPrevious);
+    setTabOrder(btnFindPrevious, btnFindNext);
+    setTabOrder(btnFindNext, btnFindClose);
+    setTabOrder(btnFindClose, btnReplaceAll);
 
     edtFind->installEventFilter(this);
     edtReplace->installEventFilter(this);

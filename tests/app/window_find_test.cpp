@@ -154,8 +154,9 @@ TEST_F(WindowFind, TheBarFindsAcrossTabsGoesRoundAndClosesWithEscape) {
     EXPECT_TRUE(log.shown.empty());
 }
 
-// Tab from the grid runs through the bar's controls in reading order, then on to the GRF row;
-// with the bar closed it goes straight there. Also after the bar was opened once and closed.
+// Tab from the grid runs through the bar's two boxes, then its buttons as they stand, then on
+// to the GRF row; with the bar closed it goes straight there. Also after the bar was opened
+// once and closed.
 TEST_F(WindowFind, TabRunsFromTheGridThroughTheBarToTheGrfRow) {
     const auto tabbing = [this](int steps) {
         window.GridTrains->setFocus();
@@ -170,9 +171,23 @@ TEST_F(WindowFind, TabRunsFromTheGridThroughTheBarToTheGrfRow) {
     EXPECT_EQ(tabbing(2), closed);
     press(Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(window.findBar->replaceRow->isVisible());
-    EXPECT_EQ(tabbing(9), QStringList({"edtFind", "btnFindPrevious", "btnFindNext", "edtReplace",
-                                       "cmbReplaceScope", "btnReplaceAll", "btnFindClose",
+    EXPECT_EQ(tabbing(9), QStringList({"edtFind", "edtReplace", "cmbReplaceScope",
+                                       "btnFindPrevious", "btnFindNext", "btnFindClose",
+                                       "btnReplaceAll", "edtCodecPath", "btnMakeGRF"}));
+    // A replacement typed after Tab goes into its box.
+    window.GridTrains->setFocus();
+    press(Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClicks(window.findBar->edtFind, QStringLiteral("zqx"));
+    press(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    EXPECT_EQ(window.findBar->edtFind->text(), QStringLiteral("zqx"));
+    EXPECT_EQ(window.findBar->edtReplace->text(), QStringLiteral("abc"));
+    // Find only: the find box, then its buttons.
+    press(Qt::Key_Escape);
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(tabbing(6), QStringList({"edtFind", "btnFindPrevious", "btnFindNext", "btnFindClose",
                                        "edtCodecPath", "btnMakeGRF"}));
+    press(Qt::Key_H, Qt::ControlModifier);
     QTest::mouseClick(window.findBar->btnFindClose, Qt::LeftButton);
     ASSERT_FALSE(window.findBar->isVisible());
     EXPECT_EQ(tabbing(2), closed);
