@@ -23,7 +23,6 @@ namespace {
 
 constexpr QSize kClientSize(338, 286);
 
-// The green tick of the OK button, drawn at each size so it stays sharp at 100 % and 200 %.
 QPixmap TickPixmap(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -40,13 +39,6 @@ QPixmap TickPixmap(int size) {
     tick.lineTo(13.0 * unit, 4.0 * unit);
     painter.drawPath(tick);
     return pixmap;
-}
-
-QIcon TickGlyph() {
-    QIcon icon;
-    icon.addPixmap(TickPixmap(16));
-    icon.addPixmap(TickPixmap(32));
-    return icon;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
@@ -78,6 +70,13 @@ void MakeLink(QLabel* label, int maxWidth, QObject* filter) {
 }
 
 }  // namespace
+
+QIcon OkGlyph() {
+    QIcon icon;
+    icon.addPixmap(TickPixmap(16));
+    icon.addPixmap(TickPixmap(32));
+    return icon;
+}
 
 MakerAddresses BuildAddresses() {
     return {QString::fromUtf8(kQuorvaneContactEmail), QString::fromUtf8(kQuorvaneWebsite)};
@@ -185,7 +184,7 @@ TAboutForm::TAboutForm(QWidget* owner, const MakerAddresses& addresses)
            "or FITNESS FOR A PARTICULAR PURPOSE. The licence's full text and more: "
            "<https://www.gnu.org/licenses/>."));
 
-    btnOk = new QPushButton(TickGlyph(), tr("OK"), this);
+    btnOk = new QPushButton(OkGlyph(), tr("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(239, 253, 91, 25);
     btnOk->setDefault(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 #include <QUrl>
 
@@ -60,5 +61,9 @@ class TAboutForm : public QDialog {
 
 // Makes a new About box owned by `owner`, shows it modally and releases it afterwards.
 void ShowAboutBox(QWidget* owner);
+
+// The green tick that every OK button of the program carries, drawn at each size so that it
+// stays sharp at 100 % and 200 %.
+QIcon OkGlyph();
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace app {
 
@@ -26,6 +27,14 @@ QMessageBox::StandardButton ShowMessage(
     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
     const QMap<QMessageBox::StandardButton, QString>& buttonTexts = {});
+
+// The box ShowMessage shows for the request, not yet shown: a dialog's title bar without
+// minimise and maximise; every OK button with the same tick (OkGlyph); a button given a caption
+// of its own without the standard one's icon, which would speak of the standard caption, and
+// Discard given one (as "Continue without saving", which keeps the changes) in the role of
+// going on rather than of throwing away. AnswerOf gives the button pressed in it.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const MessageRequest& request);
+QMessageBox::StandardButton AnswerOf(const QMessageBox& box);
 
 // While alive, boxes go to the answerer instead of the screen; nests.
 class ScopedMessageAnswerer {
