@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/fMain.h"
 #include "cli/command_line.h"
+#include "cli/interface_language.h"
 #include "cli/programs.h"
 #include "grfbuild/path_text.h"
 #include "settings/settings_file.h"
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
             return cli::RunWithoutWindow(command, argc, argv);
         }
         QApplication application(argc, argv);  // takes Qt's own options out of argv
+        const std::string settingsPath = settings::SettingsFilePath(cli::MainProgramPath());
+        cli::InstallInterfaceLanguage(command.interfaceLanguage, settingsPath);
         app::InitApplication(application);
-        app::TbtnSaveTemp btnSaveTemp(settings::SettingsFilePath(cli::MainProgramPath()));
+        app::TbtnSaveTemp btnSaveTemp(settingsPath);
         btnSaveTemp.show();
         if (!command.files.empty()) {
             btnSaveTemp.openFile(grfbuild::PathToQString(command.files[0]));

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "cli/check_in_game_command.h"
+#include "cli/interface_language.h"
 #include "cli/message_text.h"
 #include "cli/programs.h"
 #include "grfbuild/grf_encoder.h"
@@ -24,6 +26,49 @@ constexpr const char* kProgram = "quorvane";
 
 std::string Tr(const char* text) {
     return QCoreApplication::translate("CommandLine", text).toStdString();
+}
+
+// The words are bytes as given, which need not be UTF-8: they go in unchanged.
+std::string WithArgument(std::string text, const std::string& argument) {
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, argument);
+    }
+    return text;
+}
+
+void SetProblem(CommandLine& command, const char* text, const std::string& argument = {}) {
+    command.problemText = text;
+    command.problemArgument = argument;
+    command.problem = WithArgument(text, argument);
+}
+
+// Takes "--interface-language CODE" and "--interface-language=CODE" out of the words before
+// "--"; a missing code is the problem.
+std::vector<std::string> TakeInterfaceLanguage(const std::vector<std::string>& args,
+                                               CommandLine& command) {
+    const std::string joined = std::string(kInterfaceLanguageOption) + "=";
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        if (arg.starts_with(joined)) {
+            command.interfaceLanguage = arg.substr(joined.size());
+        } else if (arg == kInterfaceLanguageOption) {
+            if (i + 1 < args.size()) {
+                command.interfaceLanguage = args[++i];
+            } else {
+                SetProblem(command, QT_TRANSLATE_NOOP("CommandLine",
+                                                      "--interface-language needs a language "
+                                                      "code, such as de or pt_BR"));
+            }
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    return rest;
 }
 
 struct QtOption {
@@ -126,12 +171,15 @@ int MakeGrf(const CommandLine& command) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& allArgs) {
     CommandLine command;
+    const std::vector<std::string> args = TakeInterfaceLanguage(allArgs, command);
     // The game check reads its own words.
     if (!args.empty() && args[0] == kCheckInGameOption) {
         command.action = CommandLine::Action::CheckInGame;
         command.files.assign(args.begin() + 1, args.end());
+        command.problem.clear();
+        command.problemText = nullptr;
         return command;
     }
     const bool window = !WantsNoWindow(args);
@@ -153,7 +201,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             } else if (arg == "--make-grf") {
                 makeGrf = true;
             } else if (command.problem.empty()) {
-                command.problem = Tr("unknown option ") + "'" + arg + "'";
+                SetProblem(command, QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"), arg);
             }
         } else {
             command.files.push_back(arg);
@@ -163,23 +211,32 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         command.action = help ? CommandLine::Action::Help : CommandLine::Action::Version;
         command.files.clear();
         command.problem.clear();
+        command.problemText = nullptr;
         return command;
     }
     if (command.problem.empty() && makeGrf) {
         command.action = CommandLine::Action::MakeGrf;
         if (command.files.empty()) {
-            command.problem = Tr("--make-grf needs the NFO file to encode");
+            SetProblem(command,
+                       QT_TRANSLATE_NOOP("CommandLine", "--make-grf needs the NFO file to encode"));
         } else if (command.files.size() > 2) {
-            command.problem = Tr("--make-grf takes an NFO file and a GRF file, no more");
+            SetProblem(command, QT_TRANSLATE_NOOP("CommandLine",
+                                                  "--make-grf takes an NFO file and a GRF file, no "
+                                                  "more"));
         }
     } else if (command.problem.empty() && command.files.size() > 1) {
-        command.problem = Tr("only one NFO file can be opened");
+        SetProblem(command, QT_TRANSLATE_NOOP("CommandLine", "only one NFO file can be opened"));
     }
     if (!command.problem.empty()) {
         command.action = CommandLine::Action::Usage;
         command.files.clear();
     }
     return command;
+}
+
+std::string ProblemText(const CommandLine& command) {
+    return command.problemText ? WithArgument(Tr(command.problemText), command.problemArgument)
+                               : command.problem;
 }
 
 std::string HelpText() {
@@ -212,6 +269,13 @@ std::string VersionText() {
 }
 
 int RunCommand(const CommandLine& command, int& argc, char** argv) {
+    // Translations need an application; a command needs no more than Qt Core's.
+    std::optional<QCoreApplication> application;
+    if (!QCoreApplication::instance()) {
+        application.emplace(argc, argv);
+    }
+    InstallInterfaceLanguage(command.interfaceLanguage,
+                             settings::SettingsFilePath(MainProgramPath()));
     switch (command.action) {
         case CommandLine::Action::Help:
         case CommandLine::Action::Version: {
@@ -221,7 +285,6 @@ int RunCommand(const CommandLine& command, int& argc, char** argv) {
         }
         case CommandLine::Action::CheckInGame: {
             // The game runs in an event loop.
-            QCoreApplication application(argc, argv);
             QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
             return RunCheckInGameCommand(
                 command.files, settings::SettingsFilePath(MainProgramPath()), stdout, stderr);
@@ -232,7 +295,7 @@ int RunCommand(const CommandLine& command, int& argc, char** argv) {
         case CommandLine::Action::Window:
             break;
     }
-    PrintLine(stderr, std::string(kProgram) + ": " + command.problem + "\n" +
+    PrintLine(stderr, std::string(kProgram) + ": " + ProblemText(command) + "\n" +
                           Tr("Try 'quorvane --help' for more information."));
     return 2;
 }

@@ -19,6 +19,8 @@ inline constexpr Key kCodecPath{"Paths", "CodecPath"};
 inline constexpr Key kGamePath{"Paths", "GamePath"};
 // The folder a GRF is copied to where the game reads add-ons from several.
 inline constexpr Key kNewGrfFolder{"Paths", "NewGrfFolder"};
+// The interface's language, such as "de" or "pt_BR", over the system's; "en" for English.
+inline constexpr Key kInterfaceLanguage{"Interface", "Language"};
 // The NFO files used last, most recent first.
 inline constexpr Key kRecentFiles[] = {
     {"RecentFiles", "File1"}, {"RecentFiles", "File2"}, {"RecentFiles", "File3"},

@@ -94,6 +94,55 @@ TEST(ParseCommandLine, ReadsTheCommandsAndRefusesWhatItDoesNotKnow) {
     }
 }
 
+TEST(ParseCommandLine, TakesTheInterfaceLanguageOutWhereverItStandsBeforeTheFiles) {
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        std::vector<std::string> files;
+        std::string language, problem;
+    };
+    const Case cases[] = {
+        {{"--interface-language", "de", "names.nfo"}, Action::Window, {"names.nfo"}, "de", ""},
+        {{"names.nfo", "--interface-language=pt_BR"}, Action::Window, {"names.nfo"}, "pt_BR", ""},
+        {{"--make-grf", "a.nfo", "--interface-language", "ru"},
+         Action::MakeGrf,
+         {"a.nfo"},
+         "ru",
+         ""},
+        {{"--interface-language", "ja", "--check-in-game", "a.nfo"},
+         Action::CheckInGame,
+         {"a.nfo"},
+         "ja",
+         ""},
+        {{"--interface-language", "de", "--help"}, Action::Help, {}, "de", ""},
+        {{"--", "--interface-language", "de"},
+         Action::Usage,
+         {},
+         "",
+         "only one NFO file can be opened"},
+        {{"names.nfo", "--interface-language"},
+         Action::Usage,
+         {},
+         "",
+         "--interface-language needs a language code, such as de or pt_BR"},
+    };
+    for (const Case& c : cases) {
+        std::string words;
+        for (const std::string& arg : c.args) {
+            words += " " + arg;
+        }
+        SCOPED_TRACE("quorvane" + words);
+        const CommandLine command = ParseCommandLine(c.args);
+        EXPECT_EQ(command.action, c.action);
+        EXPECT_EQ(command.files, c.files);
+        EXPECT_EQ(command.interfaceLanguage, c.language);
+        EXPECT_EQ(command.problem, c.problem);
+        EXPECT_EQ(ProblemText(command), c.problem);
+    }
+    // Words that are not UTF-8 reach the message unchanged.
+    EXPECT_EQ(ProblemText(ParseCommandLine({"--x\xff"})), "unknown option '--x\xff'");
+}
+
 struct ProcessRun {
     int exitCode = -1;
     std::string out;
