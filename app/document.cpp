@@ -47,12 +47,21 @@ void Document::open(const QString& path) {
         setPath(path);
         storage::EnsureFileExists(local);
     }
-    // Read into a copy, taken once the reader got into the text.
-    nfo::NameSet loaded = names_;
+    // Read apart and taken only once the text proved to be an add-on's (its action 08 was
+    // read), so that a failed open leaves the document as it was and nothing of it is mixed
+    // into the file read. An empty file is a new one: its names start empty, header fields
+    // as they were.
+    nfo::NameSet loaded;
     nfo::ReadReport report;
     auto take = [&] {
-        if (!report.linesReached) {
+        if (!report.linesReached || (report.contentMet && !report.headerRead)) {
             return;
+        }
+        if (!report.contentMet) {
+            loaded.setClimate(names_.climate());
+            loaded.setFileId(names_.fileId());
+            loaded.setDescription(names_.description());
+            loaded.setCopyright(names_.copyright());
         }
         setPath(path);
         names_ = std::move(loaded);

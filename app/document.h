@@ -46,8 +46,10 @@ class Document : public QObject {
 
     // Reads the NFO file into the document, which then belongs to it with a new history. A
     // file that does not exist is created empty first (the path is the document's even when
-    // that fails). A file that cannot be read changes nothing; where the text fails part-way,
-    // what was read up to there is kept, as a save would write it, and the error is thrown.
+    // that fails). A file that cannot be read, or whose text holds no action 08, changes
+    // nothing; where the text fails after its action 08, what was read up to there is kept
+    // (that file's alone, fields it does not hold empty), as a save would write it, and the
+    // error is thrown.
     void open(const QString& path);
     // Writes the names to the file, which the document then belongs to, as saved.
     void saveTo(const QString& path);

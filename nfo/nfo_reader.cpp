@@ -155,6 +155,7 @@ class LineParser {
     // hasTab: whether the line holds a tab, which reads as a space.
     void read(std::string_view raw, bool hasTab) {
         const std::string_view line = normalised(raw, hasTab);
+        out_.contentMet = out_.contentMet || !line.empty();
 
         if (line.starts_with("1 *") && FindText(" 07 83 ", line) > 5) {
             const auto p = static_cast<long long>(FindText(" 07 83 01 03 ", line));
@@ -173,6 +174,7 @@ class LineParser {
             out_.linesNotKept += versionFound_ ? 1 : 0;
             ReadVersionLine(std::string(line), p, names_);
             versionFound_ = true;
+            out_.headerRead = true;
         } else if (const std::size_t q =
                        climateFound_ && versionFound_ ? NameLinePosition(line) : 0;
                    q > 0) {
@@ -192,7 +194,9 @@ class LineParser {
 
     // A line after a failure: it counts unless the writer writes it anyway.
     void passOver(std::string_view raw, bool hasTab) {
-        out_.linesNotKept += WrittenAnyway(normalised(raw, hasTab)) ? 0 : 1;
+        const std::string_view line = normalised(raw, hasTab);
+        out_.contentMet = out_.contentMet || !line.empty();
+        out_.linesNotKept += WrittenAnyway(line) ? 0 : 1;
     }
 
     void finish() const {

@@ -20,6 +20,10 @@ struct ReadReport {
     // languages or for no table, texts after a line's first, comments other than the
     // writer's, earlier lines that a later one overrides, and every line from a failure on.
     std::size_t linesNotKept = 0;
+    // The action 08 was read: the text is an add-on's, and what was read is that file's alone.
+    bool headerRead = false;
+    // Some line holds more than blanks: false for an empty file, which is a new one.
+    bool contentMet = false;
 };
 
 // Assigns fields as it goes; throws Error "Version/Copyright line not found",

@@ -101,6 +101,81 @@ TEST(Document, AFileThatCannotBeReadChangesNothing) {
     EXPECT_TRUE(document.isModified());
 }
 
+// A failed open leaves everything as it was: the file, the path, the names, the header fields
+// and whether they are saved; a save afterwards writes the first file's set alone.
+TEST(Document, AFailedOpenChangesNothingAndNoSaveWritesAMix) {
+    struct Case {
+        const char* what;
+        std::string text;  // the second file's; none: a folder in its place
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a folder", {}, "Is a directory"},
+        {"not an NFO", std::string("GRF\x82\x0D\x0A\x1A\x0A\x00\x00", 10),
+         "Version/Copyright line not found"},
+        {"names and a climate but no action 08",
+         "// mine\r\n1 * 6 07 83 01 03 02 00\r\n3 * 7 04 01 1F 01 00 42 00\r\n",
+         "Version/Copyright line not found"},
+        {"a bad line before the action 08",
+         "1 * 6 07 83 01 03 0Z 00\r\n2 * 10 08 02 58 59 30 30 00 00\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        app::SaveNfoFile(dir / "first.nfo", quorvane::test::WorkedExample());
+        Document document;
+        document.open(Q(dir / "first.nfo"));
+        document.history().typeName(VehicleClass::Ships, 3, "Typed");
+        document.history().endTyping();
+        const nfo::NameSet before = document.names();
+
+        const std::string second = dir / "second.nfo";
+        if (c.text.empty()) {
+            std::filesystem::create_directory(second);
+        } else {
+            WriteBytes(second, c.text);
+        }
+        QSignalSpy opened(&document, &Document::opened);
+        const std::string error = quorvane::test::ErrorOf([&] { document.open(Q(second)); });
+        EXPECT_NE(error, "");
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(opened.count(), 0);
+        EXPECT_EQ(document.path(), Q(dir / "first.nfo"));
+        EXPECT_EQ(quorvane::test::Difference(before, document.names()), "");
+        EXPECT_TRUE(document.isModified());
+        EXPECT_EQ(document.linesNotKept(), 0u);
+        EXPECT_FALSE(document.saveDropsLines(Q(second)));
+
+        document.saveTo(document.path());
+        nfo::NameSet saved;
+        app::LoadNfoFile(dir / "first.nfo", saved);
+        EXPECT_EQ(quorvane::test::Difference(before, saved), "");
+        if (!c.text.empty()) {
+            EXPECT_EQ(ReadBytes(second), c.text);
+        }
+    }
+}
+
+// A file whose action 08 was read is that file alone: fields it does not hold are empty, not
+// the previous file's, and it counts as not read completely.
+TEST(Document, AFileReadInPartHoldsNothingOfThePreviousOne) {
+    TempDir dir;
+    app::SaveNfoFile(dir / "first.nfo", quorvane::test::WorkedExample());
+    WriteBytes(dir / "second.nfo",
+               "1 * 6 07 83 01 03 02 00\r\n2 * 10 08 02 58 59 30 30 00 00\r\n"
+               "3 * 7 04 01 1F 01 04 42 00\r\n4 * 7 04 01 1F 01 05 4Z 00\r\n");
+    Document document;
+    document.open(Q(dir / "first.nfo"));
+    EXPECT_THROW(document.open(Q(dir / "second.nfo")), nfo::Error);
+    EXPECT_EQ(document.path(), Q(dir / "second.nfo"));
+    nfo::NameSet expected;
+    expected.setClimate(nfo::Climate::Tropical);
+    expected.setFileId("XY00");
+    expected.setName(VehicleClass::RoadVehicles, 4, "B");
+    EXPECT_EQ(quorvane::test::Difference(expected, document.names()), "");
+    EXPECT_TRUE(document.isModified());
+}
+
 TEST(Document, ATextFailingPartWayKeepsWhatWasReadAndStartsTheHistoryThere) {
     TempDir dir;
     WriteBytes(dir / "bad.nfo",

@@ -216,8 +216,9 @@ TEST_F(WindowFiles, AFileTooLargeForTheMemoryLeftGetsABoxNotAnAbort) {
     const Case cases[] = {
         {kLine / 2, "box 'Cannot open file \"" + big.toStdString() + "\". It holds " + size +
                         " bytes, too many to load into memory.'; path ''; climate 0"},
-        {kLine * 5 / 2, "box 'There is not enough memory to complete this operation.'; path '" +
-                            big.toStdString() + "'; climate 2"},
+        // Its action 08 is what could not be read: the window stays as it was.
+        {kLine * 5 / 2,
+         "box 'There is not enough memory to complete this operation.'; path ''; climate 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
@@ -435,9 +436,15 @@ TEST_F(WindowFiles, ACopyLeftByAKilledSaveIsOfferedOnOpenAndOnSave) {
             EXPECT_EQ(quorvane::test::Difference(window.names(), saved), "");
             EXPECT_EQ(saved.name(VehicleClass::Planes, 0), "Edited");
         } else {
-            EXPECT_EQ(window.edtNfoFile->text(), file);
+            // A file cut short before its action 08 is no add-on: opening it changes nothing.
+            nfo::NameSet cut;
+            nfo::ReadReport report;
+            quorvane::test::ErrorOf([&] { nfo::LoadNfoText(damaged.toStdString(), cut, &report); });
+            const bool taken = restored || report.headerRead;
+            EXPECT_EQ(window.edtNfoFile->text(), taken ? file : start);
             EXPECT_EQ(ReadAll(file), restored ? before : damaged);
             EXPECT_EQ(window.names().name(VehicleClass::Trains, 0), restored ? "Rocket" : "");
+            EXPECT_EQ(window.names().name(VehicleClass::Planes, 0), taken ? "" : "Edited");
         }
 
         if (c.answer == QMessageBox::No) {
@@ -452,28 +459,36 @@ TEST_F(WindowFiles, ACopyLeftByAKilledSaveIsOfferedOnOpenAndOnSave) {
     }
 }
 
-// A load that fails half-way keeps the fields read before the failure and clears the names,
-// and the screen shows exactly that, as a save would write it.
+// A load that fails after the file's action 08 keeps what was read before the failure, that
+// file's alone; one that fails before it (here in it) changes nothing. Either way the screen
+// shows exactly what the document holds, as a save would write it.
 TEST_F(WindowFiles, AFailedLoadShowsWhatTheDocumentHolds) {
-    const QByteArray cases[] = {
-        "1 * 6 07 83 01 03 02 00\r\n2 * 10 08 02 41 42 43 44 64 00 Q1 00\r\n",
-        "2 * 14 08 02 41 42 30 30 54 65 73 74 00 4D 65 00\r\n3 * 7 04 00 1F 01 00 41 00\r\n",
-        "1 * 6 07 83 01 03 01 00\r\n2 * 8 08 02 58 30 30 30  00  00\r\n"
-        "3 * 7 04 01 1F 01 00 41 00\r\n4 * 7 04 01 1F 01 01 4X 00\r\n",
+    struct Case {
+        QByteArray text;
+        bool taken;
     };
-    for (const QByteArray& text : cases) {
-        SCOPED_TRACE(text.toStdString());
+    const Case cases[] = {
+        {"1 * 6 07 83 01 03 02 00\r\n2 * 10 08 02 41 42 43 44 64 00 Q1 00\r\n", false},
+        {"2 * 14 08 02 41 42 30 30 54 65 73 74 00 4D 65 00\r\n3 * 7 04 00 1F 01 00 41 00\r\n",
+         true},
+        {"1 * 6 07 83 01 03 01 00\r\n2 * 8 08 02 58 30 30 30  00  00\r\n"
+         "3 * 7 04 01 1F 01 00 41 00\r\n4 * 7 04 01 1F 01 01 4X 00\r\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
         edit();
+        const QString before = window.edtNfoFile->text();
         const QString file = path("failing.nfo");
-        WriteAll(file, text);
+        WriteAll(file, c.text);
         log.shown.clear();
         log.answers = {QMessageBox::Discard};  // the typing is let go
         select(file);
         ASSERT_EQ(log.shown.size(), 2u);
         EXPECT_EQ(log.shown[0].buttons,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        EXPECT_EQ(window.edtNfoFile->text(), file);
-        EXPECT_EQ(window.names().name(VehicleClass::Ships, 3), "");
+        EXPECT_EQ(window.edtNfoFile->text(), c.taken ? file : before);
+        EXPECT_EQ(window.names().name(VehicleClass::Ships, 3), c.taken ? "" : "Typed ship");
         EXPECT_EQ(ScreenDifference(window), "");
     }
 }
