@@ -1,0 +1,248 @@
+// The game's language table, its rule for the name a player sees, and reading a language file.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game_languages.h"
+#include "game/language_file.h"
+#include "game/vehicle_info.h"
+#include "nfo/error.h"
+#include "nfo/name_set.h"
+
+namespace game {
+namespace {
+
+using nfo::kAllLanguages;
+using nfo::LanguageId;
+using nfo::VehicleClass;
+
+TEST(GameLanguages, AreListedOnceEachByIdAndFoundByTheirFileName) {
+    const auto languages = GameLanguages();
+    ASSERT_FALSE(languages.empty());
+    std::set<std::string_view> files;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        EXPECT_LT(languages[i].id, kAllLanguages) << languages[i].file;
+        if (i > 0) {
+            EXPECT_LT(languages[i - 1].id, languages[i].id) << languages[i].file;
+        }
+        EXPECT_TRUE(files.insert(languages[i].file).second) << languages[i].file;
+        EXPECT_EQ(FindGameLanguage(languages[i].id), &languages[i]);
+        EXPECT_EQ(GameLanguageFromWord(languages[i].file), &languages[i]);
+    }
+    EXPECT_EQ(FindGameLanguage(kAllLanguages), nullptr);
+    EXPECT_EQ(FindGameLanguage(0x5B), nullptr);
+
+    struct Case {
+        const char* word;
+        int id;  // -1: none
+    };
+    const Case cases[] = {
+        {"russian", 0x07}, {"RUSSIAN", 0x07},    {"Russian.LNG", 0x07}, {"russian.lng", 0x07},
+        {"english", 0x01}, {"english_US", 0x00}, {"english_us", 0x00},  {"german", 0x02},
+        {"french", 0x03},  {"spanish", 0x04},    {"dutch", 0x1F},       {"", -1},
+        {".lng", -1},      {"klingon", -1},      {"russian.lngx", -1},  {"russia", -1},
+        {"all", -1},       {"russian ", -1},
+    };
+    for (const Case& c : cases) {
+        const GameLanguage* found = GameLanguageFromWord(c.word);
+        if (c.id < 0) {
+            EXPECT_EQ(found, nullptr) << c.word;
+        } else {
+            ASSERT_NE(found, nullptr) << c.word;
+            EXPECT_EQ(found->id, c.id) << c.word;
+        }
+    }
+    const GameLanguage* russian = FindGameLanguage(0x07);
+    ASSERT_NE(russian, nullptr);
+    EXPECT_EQ(russian->ownName, "Русский");
+    EXPECT_EQ(russian->englishName, "Russian");
+}
+
+// The game's choice: own language, all languages, English (US then UK), its own name.
+TEST(NameShown, FollowsTheGamesFallbacks) {
+    constexpr LanguageId kRussian = 0x07;
+    constexpr LanguageId kGerman = 0x02;
+    constexpr LanguageId kFrench = 0x03;
+    nfo::NameSet names;
+    // Train 0: all languages, Russian and German, as in the three-language set.
+    names.setName(VehicleClass::Trains, 0, "Default Zero");
+    names.setName(kRussian, VehicleClass::Trains, 0, "Ноль");
+    names.setName(kGerman, VehicleClass::Trains, 0, "Null Deutsch");
+    // Train 1: English (UK) alone; train 2: both Englishes; train 3: nothing; train 4: only
+    // German.
+    names.setName(kEnglishUk, VehicleClass::Trains, 1, "UK One");
+    names.setName(kEnglishUk, VehicleClass::Trains, 2, "UK Two");
+    names.setName(kEnglishUs, VehicleClass::Trains, 2, "US Two");
+    names.setName(kGerman, VehicleClass::Trains, 4, "Vier");
+
+    struct Case {
+        LanguageId player;
+        int index;
+        std::string text;
+        NameSource source;
+        LanguageId from;
+    };
+    const Case cases[] = {
+        {kEnglishUk, 0, "Default Zero", NameSource::AllLanguages, kAllLanguages},
+        {kRussian, 0, "Ноль", NameSource::Language, kRussian},
+        {kGerman, 0, "Null Deutsch", NameSource::Language, kGerman},
+        {kFrench, 0, "Default Zero", NameSource::AllLanguages, kAllLanguages},
+        {kAllLanguages, 0, "Default Zero", NameSource::AllLanguages, kAllLanguages},
+        {kFrench, 1, "UK One", NameSource::English, kEnglishUk},
+        {kRussian, 1, "UK One", NameSource::English, kEnglishUk},
+        {kEnglishUk, 1, "UK One", NameSource::Language, kEnglishUk},
+        {kEnglishUs, 1, "UK One", NameSource::English, kEnglishUk},
+        {kAllLanguages, 1, "UK One", NameSource::English, kEnglishUk},
+        {kGerman, 2, "US Two", NameSource::English, kEnglishUs},
+        {kEnglishUk, 2, "UK Two", NameSource::Language, kEnglishUk},
+        {kRussian, 3, "Game Three", NameSource::Game, kAllLanguages},
+        {kGerman, 4, "Vier", NameSource::Language, kGerman},
+        {kFrench, 4, "Game Four", NameSource::Game, kAllLanguages},
+        {kAllLanguages, 4, "Game Four", NameSource::Game, kAllLanguages},
+    };
+    const char* const gameNames[] = {"Game Zero", "Game One", "Game Two", "Game Three",
+                                     "Game Four"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "player " << int{c.player} << ", train " << c.index);
+        const ShownName shown =
+            NameShown(names, c.player, VehicleClass::Trains, c.index, gameNames[c.index]);
+        EXPECT_EQ(shown.text, c.text);
+        EXPECT_EQ(shown.source, c.source);
+        EXPECT_EQ(shown.language, c.from);
+    }
+}
+
+// A language file as the game lays it out, of our own making: the header's fields at their
+// places, then the strings of each tab.
+std::string MakeLanguageFile(const std::vector<std::vector<std::string>>& tabs, unsigned char id,
+                             const std::string& name, const std::string& ownName) {
+    std::string bytes(0x23C, '\0');
+    bytes.replace(0, 4, "LANG");
+    bytes.replace(8, name.size(), name);
+    bytes.replace(40, ownName.size(), ownName);
+    bytes.replace(72, 5, "xx_XX");
+    bytes[0xB6] = static_cast<char>(id);
+    for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+        bytes[88 + 2 * tab] = static_cast<char>(tabs[tab].size() & 0xFF);
+        bytes[89 + 2 * tab] = static_cast<char>(tabs[tab].size() >> 8);
+        for (const std::string& text : tabs[tab]) {
+            if (text.size() < 0xC0) {
+                bytes += static_cast<char>(text.size());
+            } else {
+                bytes += static_cast<char>(0xC0 | text.size() >> 8);
+                bytes += static_cast<char>(text.size() & 0xFF);
+            }
+            bytes += text;
+        }
+    }
+    return bytes + '\0';
+}
+
+TEST(LanguageFile, ReadsTheHeaderAndEachStringByItsNumber) {
+    const std::string longText(0x1234, 'x');
+    const std::string file = MakeLanguageFile(
+        {{"First", "", longText, "Sub-arctic landscape"}, {}, {"\xEE\x80\xB7\x01Vagó", "Last"}},
+        0x22, "Catalan", "Català");
+    const LanguageFile language(file);
+    EXPECT_EQ(language.grfLanguage(), 0x22);
+    EXPECT_EQ(language.englishName(), "Catalan");
+    EXPECT_EQ(language.ownName(), "Català");
+    EXPECT_EQ(language.isoCode(), "xx_XX");
+    EXPECT_EQ(language.stringCount(), 6u);
+
+    struct Case {
+        StringNumber number;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, "First"}, {1, ""},        {2, longText},  {3, "Sub-arctic landscape"},
+        {4, ""},      {2048, ""},     {4096, "Vagó"}, {4097, "Last"},
+        {4098, ""},   {1u << 20, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(language.text(c.number), c.text) << c.number;
+    }
+    EXPECT_EQ(language.find("Sub-arctic landscape"), StringNumber{3});
+    EXPECT_EQ(language.find("Last"), StringNumber{4097});
+    EXPECT_EQ(language.find("Sub-arctic"), std::nullopt);
+}
+
+TEST(LanguageFile, RefusesWhatIsNoLanguageFileOrEndsEarly) {
+    const std::string whole =
+        MakeLanguageFile({{"One", std::string(300, 'y')}, {"Two"}}, 0x07, "Russian", "Русский");
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    const std::string notOurs = "It is not one of the game's language files.";
+    const std::string early = "The language file ends in the middle of its strings.";
+    std::string wrongMagic = whole;
+    wrongMagic[0] = 'X';
+    const Case cases[] = {
+        {"", notOurs},
+        {whole.substr(0, 0x23B), notOurs},
+        {wrongMagic, notOurs},
+        {whole.substr(0, 0x23C), early},
+        {whole.substr(0, 0x23C + 3), early},
+        {whole.substr(0, 0x23C + 4 + 1), early},
+        {whole.substr(0, whole.size() - 5), early},
+    };
+    for (const Case& c : cases) {
+        try {
+            LanguageFile{c.bytes};
+            ADD_FAILURE() << "read " << c.bytes.size() << " bytes";
+        } catch (const nfo::Error& error) {
+            EXPECT_EQ(error.what(), c.message) << c.bytes.size() << " bytes";
+        }
+    }
+    EXPECT_NO_THROW(LanguageFile{whole.substr(0, whole.size() - 1)});
+}
+
+// The vehicle names are found where the English file holds our 256 names in a row; anything
+// else gives the English names of our table.
+TEST(GameWords, TakeVehicleNamesFromTheLanguageWhereTheEnglishFileHoldsThemInARow) {
+    std::vector<std::string> english = {"Some other text", "Sub-arctic landscape"};
+    std::vector<std::string> russian = {"Другой текст", "Субарктический ландшафт"};
+    for (nfo::VehicleClass cls : nfo::kAllClasses) {
+        for (int index = 0; index < nfo::NameSet::tableSize(cls); ++index) {
+            english.push_back(OriginalVehicle(cls, index).name);
+            russian.push_back("RU " + std::to_string(static_cast<int>(cls)) + "/" +
+                              std::to_string(index));
+        }
+    }
+    russian[2 + 116 + 88 + 3] = "";  // a string the language leaves out
+    const LanguageFile englishFile(MakeLanguageFile({english}, 0x01, "English (UK)", "English"));
+    const LanguageFile russianFile(MakeLanguageFile({russian}, 0x07, "Russian", "Русский"));
+
+    const GameWords words(englishFile, russianFile);
+    EXPECT_TRUE(words.hasLanguage());
+    EXPECT_EQ(words.vehicleName(VehicleClass::Trains, 0), "RU 0/0");
+    EXPECT_EQ(words.vehicleName(VehicleClass::RoadVehicles, 0), "RU 1/0");
+    EXPECT_EQ(words.vehicleName(VehicleClass::Ships, 2), "RU 2/2");
+    EXPECT_EQ(words.vehicleName(VehicleClass::Ships, 3),
+              OriginalVehicle(VehicleClass::Ships, 3).name);
+    EXPECT_EQ(words.vehicleName(VehicleClass::Planes, 40), "RU 3/40");
+    EXPECT_EQ(words.vehicleName(VehicleClass::Planes, 41), "");
+    EXPECT_EQ(words.translate("Sub-arctic landscape"), "Субарктический ландшафт");
+    EXPECT_EQ(words.translate("Not a string of the game"), "Not a string of the game");
+
+    // One English name out of place: the run is not ours, and nothing is taken from it.
+    std::vector<std::string> shifted = english;
+    shifted[2 + 200] = "Something else";
+    const GameWords other(LanguageFile(MakeLanguageFile({shifted}, 0x01, "English", "English")),
+                          russianFile);
+    EXPECT_EQ(other.vehicleName(VehicleClass::Trains, 0),
+              OriginalVehicle(VehicleClass::Trains, 0).name);
+    EXPECT_EQ(other.translate("Sub-arctic landscape"), "Субарктический ландшафт");
+
+    const GameWords none;
+    EXPECT_FALSE(none.hasLanguage());
+    EXPECT_EQ(none.vehicleName(VehicleClass::Planes, 40),
+              OriginalVehicle(VehicleClass::Planes, 40).name);
+    EXPECT_EQ(none.translate("Sub-arctic landscape"), "Sub-arctic landscape");
+}
+
+}  // namespace
+}  // namespace game
