@@ -152,6 +152,11 @@ void TbtnSaveTemp::connectCommand(Sender* sender, Signal signal, void (TbtnSaveT
 void TbtnSaveTemp::showNamesFromDocument() {
     headerBinding_->showDocument();
     reloadGrids();
+    // Typing goes to the names at once, not to the button that opened the file.
+    const auto shown = static_cast<std::size_t>(PageControl1->currentIndex());
+    QTableView* grid = Grids[shown];
+    grid->setCurrentIndex(models_[shown]->index(0, NameTableModel::NameColumn));
+    grid->setFocus(Qt::OtherFocusReason);
 }
 
 void TbtnSaveTemp::reloadGrids() {

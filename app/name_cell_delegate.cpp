@@ -1,8 +1,10 @@
 // NameCellDelegate: the name cell's editor, its commits and marks, and the cell's drawing.
 #include "app/name_cell_delegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolTip>
@@ -92,6 +94,29 @@ void NameCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool NameCellDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            auto* view = qobject_cast<QAbstractItemView*>(parent());
+            // Every keystroke is committed already; this one ends the editing.
+            emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+            if (view) {
+                const QModelIndex current = view->currentIndex();
+                if (const QModelIndex below = current.siblingAtRow(current.row() + 1);
+                    below.isValid()) {
+                    view->setCurrentIndex(below);
+                }
+            }
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 namespace {

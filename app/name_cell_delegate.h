@@ -9,7 +9,8 @@ namespace app {
 // command run during editing sees the text as typed. An empty name cell shows the placeholder
 // dimmed; a name the game will not print as typed carries a warning mark at its right end, in
 // the cell and in its editor; a name no GRF can hold carries a mark of its own, and its editor
-// (opened only by typing over it) starts empty.
+// (opened only by typing over it) starts empty. Enter in an editor keeps the name and moves to
+// the next row, as in spreadsheets.
 class NameCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
@@ -26,6 +27,7 @@ class NameCellDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
 
   protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
     // A name cell's text is only the part of the name that the cell can show, with "…" when
     // more follows: the style measures every character it is given.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

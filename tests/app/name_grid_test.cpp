@@ -306,6 +306,36 @@ TEST_F(NameGrid, EveryKeystrokeIsStoredWhileTheCellIsStillBeingEdited) {
     EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 4), "Bu");
 }
 
+// Enter, on the main keys or the keypad, keeps the name and moves to the next row, as in
+// spreadsheets; on the last row it stays there. Typing then edits the row below.
+TEST_F(NameGrid, EnterInACellEditorKeepsTheNameAndMovesToTheNextRow) {
+    struct Case {
+        int row;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int rowAfter;
+    };
+    const int last = model.rowCount() - 1;
+    const Case cases[] = {{4, Qt::Key_Return, Qt::NoModifier, 5},
+                          {9, Qt::Key_Enter, Qt::KeypadModifier, 10},
+                          {last, Qt::Key_Return, Qt::NoModifier, last}};
+    for (const Case& c : cases) {
+        grid.setCurrentIndex(model.index(c.row, 1));
+        TypeText(grid.viewport(), QStringLiteral("Bus"));
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClick(editor(), c.key, c.modifiers);
+        EXPECT_EQ(names.name(VehicleClass::RoadVehicles, c.row), "Bus") << c.row;
+        EXPECT_EQ(grid.currentIndex(), model.index(c.rowAfter, 1)) << c.row;
+        QTRY_VERIFY(editor() == nullptr);
+        if (c.rowAfter != c.row) {
+            TypeText(grid.viewport(), QStringLiteral("Coach"));
+            EXPECT_EQ(names.name(VehicleClass::RoadVehicles, c.rowAfter), "Coach") << c.row;
+            QTest::keyClick(editor(), Qt::Key_Escape);
+            QTRY_VERIFY(editor() == nullptr);
+        }
+    }
+}
+
 TEST_F(NameGrid, KeysTypedRightAfterAClickOnTheCurrentCellAreKept) {
     // Names starting with the typed letters, where a search would move the current cell.
     names.setName(VehicleClass::RoadVehicles, 6, "Old bus");

@@ -183,6 +183,30 @@ TEST_F(WindowOpen, AFileDroppedAnywhereOnTheWindowOpensAfterTheQuestionAboutChan
     EXPECT_FALSE(enter.isAccepted());
 }
 
+// After a file is opened, typing goes to the first name of the tab shown, not to the button
+// that opened it.
+TEST_F(WindowOpen, AFileOpenedPutsTheFocusOnTheFirstNameOfTheGridShown) {
+    struct Case {
+        int tab;
+        VehicleClass cls;
+    };
+    const Case cases[] = {{0, VehicleClass::Trains}, {2, VehicleClass::Ships}};
+    for (const Case& c : cases) {
+        window = makeWindow();
+        window->PageControl1->setCurrentIndex(c.tab);
+        QTableView* grid = window->Grids[static_cast<std::size_t>(c.tab)];
+        grid->setCurrentIndex(grid->model()->index(5, 1));
+        choose(nfoFile(QStringLiteral("focus%1.nfo").arg(c.tab)));
+        EXPECT_EQ(QApplication::focusWidget(), grid) << c.tab;
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1)) << c.tab;
+        TypeText(QApplication::focusWidget(), QStringLiteral("Typed"));
+        EXPECT_EQ(window->names().name(c.cls, 0), "Typed") << c.tab;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        window->history().markSaved();
+    }
+    EXPECT_TRUE(log.shown.empty());
+}
+
 TEST_F(WindowOpen, TheFiveFilesUsedLastAreOfferedKeptInTheSettingsAndChosenFromTheMenu) {
     auto* button = qobject_cast<app::SplitButton*>(window->btnNfoSelect);
     ASSERT_NE(button, nullptr);
