@@ -141,25 +141,52 @@ ClipboardRows ParseClipboardText(QStringView text) {
     return rows;
 }
 
+namespace {
+
+bool IsIndexRow(std::span<const QStringView> row, int rowCount, int& index) {
+    return row.size() >= 2 && ParseIndex(row[0], rowCount, index);
+}
+
+// Whether the first of several lines is unlike all the others, as a heading is.
+bool FirstLineIsHeading(const ClipboardRows& rows, int rowCount) {
+    if (rows.size() < 2) {
+        return false;
+    }
+    int index = 0;
+    bool othersIndexed = true;
+    bool othersSingle = true;
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        othersIndexed = othersIndexed && IsIndexRow(rows.row(i), rowCount, index);
+        othersSingle = othersSingle && rows.row(i).size() == 1;
+    }
+    const std::span<const QStringView> head = rows.row(0);
+    return (othersIndexed && !IsIndexRow(head, rowCount, index)) ||
+           (othersSingle && head.size() > 1);
+}
+
+}  // namespace
+
 PastePlan PlanPaste(const ClipboardRows& rows, int first, const std::vector<int>& selected,
                     int rowCount) {
     PastePlan plan;
+    plan.firstLineLeftOut = FirstLineIsHeading(rows, rowCount);
+    const qsizetype from = plan.firstLineLeftOut ? 1 : 0;
     std::vector<int> indices;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    for (qsizetype i = from; i < rows.size(); ++i) {
         const std::span<const QStringView> row = rows.row(i);
         int index = 0;
-        if (row.size() < 2 || !ParseIndex(row[0], rowCount, index)) {
+        if (!IsIndexRow(row, rowCount, index)) {
             indices.clear();
             break;
         }
-        if (i == 0) {
+        if (i == from) {
             indices.reserve(static_cast<std::size_t>(rows.size()));
         }
         indices.push_back(index);
     }
     const bool byIndex = !indices.empty();
     plan.names.reserve(static_cast<std::size_t>(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    for (qsizetype i = from; i < rows.size(); ++i) {
         std::span<const QStringView> row = rows.row(i);
         const int line = static_cast<int>(i) + 1;
         if (byIndex) {
@@ -171,16 +198,16 @@ PastePlan PlanPaste(const ClipboardRows& rows, int first, const std::vector<int>
             name = plan.joined.back();
         }
         if (byIndex) {
-            plan.names.push_back({indices[static_cast<std::size_t>(i)], name, line});
+            plan.names.push_back({indices[static_cast<std::size_t>(i - from)], name, line});
             continue;
         }
-        if (rows.size() == 1 && selected.size() > 1) {
+        if (rows.size() - from == 1 && selected.size() > 1) {
             for (int target : selected) {
                 plan.names.push_back({target, name, line});
             }
             return plan;
         }
-        const int target = first + static_cast<int>(i);
+        const int target = first + static_cast<int>(i - from);
         if (target >= rowCount) {
             ++plan.linesPastEnd;
             continue;

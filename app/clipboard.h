@@ -49,13 +49,17 @@ struct PastePlan {
     };
     std::vector<Name> names;
     int linesPastEnd = 0;  // when non-zero, nothing may be pasted
+    bool firstLineLeftOut = false;
     std::vector<QString> joined;
 };
 
 // When every row begins with a vehicle index of the grid (decimal, in range) and has a cell
 // after it, each name goes to its index; otherwise row i fills row first + i, the cells of a
 // row joined by tabs again. One single row fills every row of `selected` (the selected name
-// rows) when there are several.
+// rows) when there are several. A first line that does not fit the lines below it, as a
+// spreadsheet's heading ("ID<tab>Name") does not, is left out: one that is no vehicle index where
+// every other line begins with one, or that holds several cells where every other line holds a
+// single name.
 PastePlan PlanPaste(const ClipboardRows& rows, int first, const std::vector<int>& selected,
                     int rowCount);
 

@@ -120,7 +120,10 @@ QStringView WithoutLastLineEnd(QStringView text) {
 
 }  // namespace
 
-QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& text) {
+QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& text, QString* note) {
+    if (note) {
+        note->clear();
+    }
     NameTableModel* model = ModelOf(grid);
     const nfo::VehicleClass cls = model->vehicleClass();
     const QItemSelection selection = grid->selectionModel()->selection();
@@ -182,6 +185,16 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
     }
     history.changeNames(std::move(changes), Translate("Paste"));
     SelectPasted(grid, selection, low, high);
+    if (note && plan.firstLineLeftOut) {
+        QStringList cells;
+        for (QStringView cell : rows.row(0)) {
+            cells << cell.toString();
+        }
+        *note = Translate(
+                    "The first line, \"%1\", was left out: it does not fit the lines below "
+                    "it, as a heading does not. The other lines were pasted.")
+                    .arg(cells.join(QStringLiteral(" | ")));
+    }
     return {};
 }
 

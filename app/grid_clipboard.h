@@ -23,7 +23,10 @@ QString CopiedText(const QTableView* grid);
 void ClearSelectedNames(QTableView* grid, EditHistory& history, const QString& step);
 
 // Pastes the text as one step (PlanPaste from the current cell, or the top of the selection
-// that holds it) and selects what it filled. Gives why nothing was pasted, or an empty text.
-QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& text);
+// that holds it) and selects what it filled. Gives why nothing was pasted, or an empty text;
+// `note`, when given, gets what the user should know about a paste that was done (a first
+// line left out), or an empty text.
+QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& text,
+                      QString* note = nullptr);
 
 }  // namespace app

@@ -55,10 +55,13 @@ void GridCommands::clearSelected() {
 }
 
 void GridCommands::paste() {
+    QString note;
     const QString refusal =
-        PasteIntoGrid(currentGrid(), history_, QGuiApplication::clipboard()->text());
+        PasteIntoGrid(currentGrid(), history_, QGuiApplication::clipboard()->text(), &note);
     if (!refusal.isEmpty()) {
         ShowMessage(&window_, QMessageBox::Warning, refusal);
+    } else if (!note.isEmpty()) {
+        ShowMessage(&window_, QMessageBox::Information, note);
     }
 }
 

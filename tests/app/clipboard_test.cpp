@@ -115,7 +115,8 @@ TEST(ClipboardText, FindsEachTabAndLineEndWhereverItStands) {
 }
 
 std::string Planned(const app::PastePlan& plan) {
-    std::string out = plan.linesPastEnd ? std::to_string(plan.linesPastEnd) + " past end" : "";
+    std::string out = plan.firstLineLeftOut ? "heading left out;" : "";
+    out += plan.linesPastEnd ? std::to_string(plan.linesPastEnd) + " past end" : "";
     for (const app::PastePlan::Name& name : plan.names) {
         out += " " + std::to_string(name.row) + "=" + name.text.toString().toStdString() + "@" +
                std::to_string(name.line);
@@ -142,10 +143,36 @@ TEST(PastePlan, FillsDownwardGoesToTheIndicesGivenFillsASelectionAndRefusesToRun
          " 10=A@1 2=B@2"},
         {"an index with more cells after it", {{"4", a, b}}, 0, {0}, " 4=A\tB@1"},
         {"one line without an index: all downward, cells joined",
-         {{"1", a}, {b}},
+         {{b}, {"1", a}, {a}},
          5,
          {5},
-         " 5=1\tA@1 6=B@2"},
+         " 5=B@1 6=1\tA@2 7=A@3"},
+        {"a heading over lines with indices",
+         {{"ID", "Name"}, {"10", a}, {"2", b}},
+         0,
+         {0},
+         "heading left out; 10=A@2 2=B@3"},
+        {"a heading of several cells over names",
+         {{"ID", "Name"}, {a}, {b}},
+         3,
+         {3},
+         "heading left out; 3=A@2 4=B@3"},
+        {"a first line of several cells over lines that also have several",
+         {{"ID", "Name"}, {a, b}},
+         0,
+         {0},
+         " 0=ID\tName@1 1=A\tB@2"},
+        {"a first line with an index over lines without",
+         {{"3", a}, {"x", b}},
+         0,
+         {0},
+         " 0=3\tA@1 1=x\tB@2"},
+        {"one line of several cells is pasted whole", {{"ID", "Name"}}, 0, {0}, " 0=ID\tName@1"},
+        {"a heading over lines running past the end",
+         {{"ID", "Name"}, {a}, {b}},
+         10,
+         {10},
+         "heading left out;1 past end"},
         {"an index beyond the grid is no index", {{"11", a}}, 0, {0}, " 0=11\tA@1"},
         {"a signed number is no index", {{"+1", a}}, 0, {0}, " 0=+1\tA@1"},
         {"one line fills every selected row", {{a}}, 2, {2, 3, 4}, " 2=A@1 3=A@1 4=A@1"},

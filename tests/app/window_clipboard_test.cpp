@@ -161,6 +161,39 @@ TEST_F(WindowClipboard, SpreadsheetLinesLandAtTheirIdsAndOneLineFillsASelection)
     EXPECT_TRUE(log.shown.empty());
 }
 
+// A spreadsheet's heading line is not pasted as a name, and the message says so.
+TEST_F(WindowClipboard, AHeadingLineIsLeftOutAndTheMessageSaysSo) {
+    setClipboard(
+        QStringLiteral("ID\t\u041D\u0430\u0437\u0432\u0430\u043D\u0438\u0435\r\n"
+                       "1\tRocket\r\n40\tZeppelin\r\n"));
+    focusCell(VehicleClass::Planes, 12);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.names().name(VehicleClass::Planes, 1), "Rocket");
+    EXPECT_EQ(window.names().name(VehicleClass::Planes, 40), "Zeppelin");
+    EXPECT_EQ(window.names().name(VehicleClass::Planes, 12), "");
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].icon, QMessageBox::Information);
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("The first line, \"ID | \u041D\u0430\u0437\u0432\u0430\u043D\u0438"
+                             "\u0435\", was left out: it does not fit the lines below it, as a "
+                             "heading does not. The other lines were pasted."));
+    // The names below it fill downward when they have no indices.
+    log.shown.clear();
+    setClipboard(QStringLiteral("Nr\tName\nComet\nArrow\n"));
+    focusCell(VehicleClass::Planes, 20);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.names().name(VehicleClass::Planes, 20), "Comet");
+    EXPECT_EQ(window.names().name(VehicleClass::Planes, 21), "Arrow");
+    EXPECT_EQ(log.shown.size(), 1u);
+    // A paste without a heading says nothing.
+    log.shown.clear();
+    setClipboard(QStringLiteral("Comet\nArrow\n"));
+    focusCell(VehicleClass::Planes, 30);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.names().name(VehicleClass::Planes, 31), "Arrow");
+    EXPECT_TRUE(log.shown.empty());
+}
+
 struct RefusedPaste {
     const char* name;
     QString text;
