@@ -84,7 +84,7 @@ void GrfCommands::checkInGame(bool everyClimate) {
     if (everyClimate) {
         request.climates.assign(std::begin(nfo::kAllClimates), std::end(nfo::kAllClimates));
     } else {
-        request.climates = {document_.names().climate()};
+        request.climates = nfo::GameClimates(document_.names().climate());
     }
     GameCheckDialog dialog(&window_);
     dialog.start(std::move(request), std::move(saved));

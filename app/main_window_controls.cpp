@@ -251,7 +251,7 @@ void TbtnSaveTemp::fitFont() {
 
 void TbtnSaveTemp::createClimateBox() {
     cmbClimate = Named(new QComboBox(this), "cmbClimate");
-    for (nfo::Climate climate : nfo::kAllClimates) {
+    for (nfo::Climate climate : nfo::kClimateChoices) {
         cmbClimate->addItem(tr(nfo::ClimateText(climate)));
     }
     cmbClimate->setCurrentIndex(static_cast<int>(names().climate()));

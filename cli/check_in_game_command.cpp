@@ -88,7 +88,7 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
             }
             request.grfBytes = grf.bytes;
             if (!climates) {
-                climates = std::vector<nfo::Climate>{names->climate()};
+                climates = nfo::GameClimates(names->climate());
             }
         } else {
             request.grfBytes = bytes;

@@ -39,6 +39,9 @@ const VehicleInfo& OriginalVehicle(nfo::VehicleClass cls, int index) {
 }
 
 bool OfferedIn(const VehicleInfo& vehicle, nfo::Climate climate) {
+    if (climate == nfo::Climate::All) {
+        return vehicle.climates != 0;
+    }
     return (vehicle.climates & (1u << static_cast<unsigned>(climate))) != 0;
 }
 

@@ -17,6 +17,7 @@ struct VehicleInfo {
 
 // Empty name and no climates outside the tables.
 const VehicleInfo& OriginalVehicle(nfo::VehicleClass cls, int index);
+// For Climate::All: offered in at least one climate.
 bool OfferedIn(const VehicleInfo& vehicle, nfo::Climate climate);
 // "Temperate, Arctic and Tropical"
 std::string ClimateList(const VehicleInfo& vehicle);

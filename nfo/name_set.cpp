@@ -17,6 +17,13 @@ const char* ClimateText(Climate climate) {
     return NamesOf(climate).text;
 }
 
+std::vector<Climate> GameClimates(Climate choice) {
+    if (choice == Climate::All) {
+        return {std::begin(kAllClimates), std::end(kAllClimates)};
+    }
+    return {choice};
+}
+
 const char* TabCaption(VehicleClass cls) {
     switch (cls) {
         case VehicleClass::Trains:

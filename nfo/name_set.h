@@ -10,10 +10,15 @@
 
 namespace nfo {
 
-// Numeric values are written into the NFO file.
-enum class Climate : int { Temperate = 0, Arctic = 1, Tropical = 2, Toyland = 3 };
+// Numeric values of the four climates are written into the NFO file; All writes no climate
+// condition, so that the add-on applies in every climate.
+enum class Climate : int { Temperate = 0, Arctic = 1, Tropical = 2, Toyland = 3, All = 4 };
+// The game's four climates.
 inline constexpr Climate kAllClimates[] = {Climate::Temperate, Climate::Arctic, Climate::Tropical,
                                            Climate::Toyland};
+// The climate box's choices, in its order: each climate, then all of them.
+inline constexpr Climate kClimateChoices[] = {Climate::Temperate, Climate::Arctic,
+                                              Climate::Tropical, Climate::Toyland, Climate::All};
 
 // Numeric value = NFO feature number; order = tab order = write order.
 enum class VehicleClass : int { Trains = 0, RoadVehicles = 1, Ships = 2, Planes = 3 };
@@ -40,16 +45,19 @@ struct ClimateNames {
     const char* text;       // "Tropical"
     const char* landscape;  // "tropic", the game's `landscape` setting
 };
-inline constexpr std::array<ClimateNames, std::size(kAllClimates)> kClimateNames = {{
+inline constexpr std::array<ClimateNames, std::size(kClimateChoices)> kClimateNames = {{
     {"Temperate", "temperate"},
     {"Arctic", "arctic"},
     {"Tropical", "tropic"},
     {"Toyland", "toyland"},
+    {"All climates", ""},
 }};
 
 // The entry of kClimateNames; an empty one for a value that is no climate.
 const ClimateNames& NamesOf(Climate climate);
 const char* ClimateText(Climate climate);
+// The game's climates in which a set of this choice renames: all four for Climate::All.
+std::vector<Climate> GameClimates(Climate choice);
 const char* TabCaption(VehicleClass cls);
 
 class NameSet {

@@ -1,6 +1,6 @@
 // ParseNfoLines and ParseNfoText. Only three line shapes are read:
-//   1 * 6 07 83 01 03 <climate> 00
-//   2 * n 08 02 <id:4 bytes> <description> 00 <copyright> 00
+//   1 * 6 07 83 01 03 <climate> 00              none: every climate
+//   2 * n 08 02 <id:4 bytes> <description> 00 <copyright> 00     sprite 1 without the above
 //   k * n 04 <class> <language> <count> <index> <name> 00
 // everything else is passed over.
 #include "nfo/nfo_reader.h"
@@ -169,15 +169,15 @@ class LineParser {
                 ++out_.linesNotKept;
             }
             climateFound_ = true;
-        } else if (const std::size_t p = line.starts_with("2 *") ? FindText(" 08 02 ", line) : 0;
+        } else if (const std::size_t p = line.starts_with("2 *") || line.starts_with("1 *")
+                                             ? FindText(" 08 02 ", line)
+                                             : 0;
                    p > 5) {
             out_.linesNotKept += versionFound_ ? 1 : 0;
             ReadVersionLine(std::string(line), p, names_);
             versionFound_ = true;
             out_.headerRead = true;
-        } else if (const std::size_t q =
-                       climateFound_ && versionFound_ ? NameLinePosition(line) : 0;
-                   q > 0) {
+        } else if (const std::size_t q = versionFound_ ? NameLinePosition(line) : 0; q > 0) {
             const NameRead read = ReadNameLine(line, q, names_);
             if (read.cls < 0) {
                 ++out_.linesNotKept;
@@ -204,7 +204,7 @@ class LineParser {
             throw Error("Version/Copyright line not found");
         }
         if (!climateFound_) {
-            throw Error("Climate line not found");
+            names_.setClimate(Climate::All);  // no climate condition: the set renames in each
         }
     }
 

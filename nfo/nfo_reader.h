@@ -26,9 +26,9 @@ struct ReadReport {
     bool contentMet = false;
 };
 
-// Assigns fields as it goes; throws Error "Version/Copyright line not found",
-// "Climate line not found" or a conversion error, keeping what was assigned. The report,
-// when given, is filled in also when it throws (lines not kept are added to it).
+// Assigns fields as it goes; throws Error "Version/Copyright line not found" or a conversion
+// error, keeping what was assigned. Lines without a climate condition read as Climate::All. The
+// report, when given, is filled in also when it throws (lines not kept are added to it).
 void ParseNfoLines(const NfoLines& lines, NameSet& names, ReadReport* report = nullptr);
 void ParseNfoLines(std::span<const std::string_view> lines, NameSet& names,
                    ReadReport* report = nullptr);

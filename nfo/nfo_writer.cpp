@@ -1,6 +1,7 @@
 // BuildNfoText. Sprites written, in order:
 //   0 * 4       <count:dword>                                 count = sprites after sprite 0
-//   1 * 6       07 83 01 03 <climate> 00                      skip to end unless climate matches
+//   1 * 6       07 83 01 03 <climate> 00                      skip to end unless climate matches;
+//                                                             none for Climate::All
 //   2 * n       08 02 <id:4 bytes> <description> 00 <copyright> 00
 //   k * n       04 <class> 1F 01 <index> <name> 00            one per non-empty name
 #include "nfo/nfo_writer.h"
@@ -56,12 +57,18 @@ void WriteNfo(const NameSet& names, std::size_t sprites, Out& out) {
         "\r\n"
         "0 * 4 ");
     out.put(DwordToHexBytes(static_cast<std::uint32_t>(sprites)));
-    out.put("\r\n1 * 6 07 83 01 03 ");
-    out.put(HexDigits(static_cast<int>(names.climate()), 2));
-    out.put(" 00\r\n");
+    out.put("\r\n");
+    std::size_t sprite = 1;
+    if (names.climate() != Climate::All) {
+        out.put("1 * 6 07 83 01 03 ");
+        out.put(HexDigits(static_cast<int>(names.climate()), 2));
+        out.put(" 00\r\n");
+        ++sprite;
+    }
 
     const std::string id = (names.fileId() + "0000").substr(0, 4);
-    out.put("2 * ");
+    out.number(sprite++);
+    out.put(" * ");
     out.number(names.description().size() + names.copyright().size() + 8);
     out.put(" 08 02 ");
     out.hex(id);
@@ -71,7 +78,6 @@ void WriteNfo(const NameSet& names, std::size_t sprites, Out& out) {
     out.hex(names.copyright());
     out.put(" 00\r\n");
 
-    std::size_t sprite = 3;
     for (VehicleClass cls : kAllClasses) {
         const std::string classByte = HexDigits(static_cast<int>(cls), 2);
         const VehicleTable& table = names.table(cls);
@@ -98,7 +104,8 @@ void WriteNfo(const NameSet& names, std::size_t sprites, Out& out) {
 }  // namespace
 
 NfoText BuildNfoText(const NameSet& names) {
-    std::size_t sprites = 2;  // after sprite 0: climate and action 08, then one per name
+    // After sprite 0: the climate condition unless all climates, action 08, then one per name.
+    std::size_t sprites = names.climate() == Climate::All ? 1 : 2;
     for (VehicleClass cls : kAllClasses) {
         for (const std::string& name : names.table(cls)) {
             sprites += name.empty() ? 0 : 1;

@@ -183,11 +183,12 @@ TEST_F(MainWindow, ClearGridsStandsInFrontOfTheTabRow) {
 }
 
 TEST_F(MainWindow, StartsFreshWithTemperateEmptyInputsAndIndexedGrids) {
-    ASSERT_EQ(window.cmbClimate->count(), 4);
+    ASSERT_EQ(window.cmbClimate->count(), 5);
     EXPECT_EQ(window.cmbClimate->currentText(), QStringLiteral("Temperate"));
     EXPECT_EQ(window.cmbClimate->itemText(1), QStringLiteral("Arctic"));
     EXPECT_EQ(window.cmbClimate->itemText(2), QStringLiteral("Tropical"));
     EXPECT_EQ(window.cmbClimate->itemText(3), QStringLiteral("Toyland"));
+    EXPECT_EQ(window.cmbClimate->itemText(4), QStringLiteral("All climates"));
     EXPECT_FALSE(window.cmbClimate->isEditable());
     for (QLineEdit* edit : {window.edtNfoFile, window.edtID, window.edtDescr, window.edtCopyright,
                             window.edtCodecPath}) {

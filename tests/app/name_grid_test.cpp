@@ -180,6 +180,24 @@ TEST(NameTableModel, AClimateChangeTellsEveryRowAnewWhereItsVehicleIsOffered) {
     EXPECT_TRUE(model.index(0, 1).data().toString().isEmpty());
 }
 
+// With all climates, every vehicle is offered somewhere the set renames: no row is dimmed
+// and no hint says that players will not see the name.
+TEST(NameTableModel, AllClimatesDimsNoRow) {
+    nfo::NameSet names;
+    names.setClimate(nfo::Climate::All);
+    for (VehicleClass cls : nfo::kAllClasses) {
+        NameTableModel model(names, cls);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex id = model.index(row, NameTableModel::IdColumn);
+            EXPECT_TRUE(id.data(NameTableModel::OfferedRole).toBool())
+                << nfo::TabCaption(cls) << " " << row;
+            EXPECT_FALSE(
+                id.data(Qt::ToolTipRole).toString().contains(QStringLiteral("Not offered")))
+                << nfo::TabCaption(cls) << " " << row;
+        }
+    }
+}
+
 TEST(NameTableModel, MarksANameTheGameWillNotPrintAsTypedAndStoresItUnchanged) {
     nfo::NameSet names;
     NameTableModel model(names, VehicleClass::Ships);

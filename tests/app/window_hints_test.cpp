@@ -86,6 +86,7 @@ TEST_F(WindowHints, ChoosingAClimateMarksTheRowsOfAllFourGridsAtOnce) {
     } steps[] = {{Qt::Key_Down, Climate::Arctic},
                  {Qt::Key_Down, Climate::Tropical},
                  {Qt::Key_Down, Climate::Toyland},
+                 {Qt::Key_Down, Climate::All},
                  {Qt::Key_Home, Climate::Temperate}};
     for (const auto& step : steps) {
         SCOPED_TRACE(nfo::ClimateText(step.climate));
@@ -104,11 +105,13 @@ TEST_F(WindowHints, ChoosingAClimateMarksTheRowsOfAllFourGridsAtOnce) {
             EXPECT_EQ(spy[0][1].toModelIndex().row(), nfo::NameSet::tableSize(cls) - 1);
         }
         expectRowsMarkedFor(step.climate);
-        // Kirby Paul Tank runs in Temperate alone; its row is drawn accordingly.
-        EXPECT_EQ(trainIdCell() == temperate, step.climate == Climate::Temperate);
+        // Kirby Paul Tank runs in Temperate alone, so also in all climates; its row is drawn
+        // accordingly.
+        const bool kirbyOffered =
+            step.climate == Climate::Temperate || step.climate == Climate::All;
+        EXPECT_EQ(trainIdCell() == temperate, kirbyOffered);
         const QString tip = cell(VehicleClass::Trains, 0, 0).data(Qt::ToolTipRole).toString();
-        EXPECT_EQ(tip.contains(QStringLiteral("will not see the name")),
-                  step.climate != Climate::Temperate);
+        EXPECT_EQ(tip.contains(QStringLiteral("will not see the name")), !kirbyOffered);
     }
 }
 
@@ -116,6 +119,7 @@ TEST_F(WindowHints, ChoosingAClimateMarksTheRowsOfAllFourGridsAtOnce) {
 TEST_F(WindowHints, ToylandDimsTheOtherClimatesVehiclesAndSavesItsValue) {
     window.cmbClimate->setFocus();
     QTest::keyClick(window.cmbClimate, Qt::Key_End);
+    QTest::keyClick(window.cmbClimate, Qt::Key_Up);
     ASSERT_EQ(window.cmbClimate->currentText(), QStringLiteral("Toyland"));
     EXPECT_FALSE(cell(VehicleClass::Trains, 0, 0).data(NameTableModel::OfferedRole).toBool());
     EXPECT_TRUE(cell(VehicleClass::Trains, 2, 0).data(NameTableModel::OfferedRole).toBool());
@@ -127,6 +131,34 @@ TEST_F(WindowHints, ToylandDimsTheOtherClimatesVehiclesAndSavesItsValue) {
     const QByteArray saved = ReadAll(file);
     EXPECT_TRUE(saved.contains("\r\n1 * 6 07 83 01 03 03 00\r\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("04 00 1F 01 02 54 6F 79 6F 00")) << saved.toStdString();
+}
+
+// All climates, the last choice: every vehicle can be named, the file has no climate line, and
+// it loads back as all climates.
+TEST_F(WindowHints, AllClimatesSavesNoClimateLineAndLoadsBackAsAllClimates) {
+    window.cmbClimate->setFocus();
+    QTest::keyClick(window.cmbClimate, Qt::Key_End);
+    ASSERT_EQ(window.cmbClimate->currentText(), QStringLiteral("All climates"));
+    ASSERT_EQ(window.names().climate(), Climate::All);
+    expectRowsMarkedFor(Climate::All);
+    typeName(VehicleClass::Trains, 0, QStringLiteral("Kirby"));
+    typeName(VehicleClass::Trains, 2, QStringLiteral("Toyo"));
+
+    const QString file = dir.filePath(QStringLiteral("everywhere.nfo"));
+    window.document().setPath(file);
+    QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
+    const QByteArray saved = ReadAll(file);
+    EXPECT_FALSE(saved.contains(" 07 ")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\n1 * 8 08 02 ")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\n2 * 11 04 00 1F 01 00 4B 69 72 62 79 00\r\n"))
+        << saved.toStdString();
+
+    TbtnSaveTemp other;
+    ASSERT_TRUE(ShowActive(other));
+    other.askForFile = [&](QFileDialog&) -> std::optional<QString> { return file; };
+    QTest::mouseClick(other.btnNfoSelect, Qt::LeftButton);
+    EXPECT_EQ(other.cmbClimate->currentText(), QStringLiteral("All climates"));
+    EXPECT_EQ(other.names().name(VehicleClass::Trains, 2), "Toyo");
 }
 
 TEST_F(WindowHints, EveryGridKeepsKeysTypedRightAfterAClickOnItsCurrentCell) {

@@ -101,6 +101,50 @@ TEST_F(CheckInGameCommand, OtherClimatesFail) {
         << out;
 }
 
+// A set without a climate condition is checked in each climate, and is active in each, where
+// every name of a vehicle the climate offers shows as typed.
+TEST_F(CheckInGameCommand, AnAllClimatesSetShowsItsNamesInEveryClimate) {
+    REQUIRE_GAME();
+    const std::string path = dir / "all_climates.nfo";
+    storage::SaveBytes(
+        path, quorvane::test::ReadBytes(std::string(QUORVANE_FIXTURES) + "/all_climates.nfo"));
+    EXPECT_EQ(Run({path}), cli::kCheckPassed) << err;
+    const struct {
+        const char* climate;
+        std::vector<const char*> shown;  // "class\tid\tname" of each name shown as typed
+        int notOffered;
+    } cases[] = {
+        {"Temperate", {"Trains\t0\tKirby", "Road Vehicles\t0\tCoach"}, 2},
+        {"Arctic", {"Trains\t1\tRocket", "Road Vehicles\t0\tCoach"}, 2},
+        {"Tropical", {"Trains\t1\tRocket", "Road Vehicles\t0\tCoach"}, 2},
+        {"Toyland", {"Trains\t2\tToyo"}, 3},
+    };
+    EXPECT_EQ(Lines(out), 1u + 4 * 4) << out;
+    EXPECT_EQ(Lines(err), 4u) << err;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.climate);
+        const std::string climate = c.climate;
+        EXPECT_NE(err.find(climate + ": the add-on \"Every climate\" is active; " +
+                           std::to_string(c.shown.size()) + " of " +
+                           std::to_string(c.shown.size()) + " typed names show as typed"),
+                  std::string::npos)
+            << err;
+        for (const char* line : c.shown) {
+            const std::string name = std::string(line).substr(std::string(line).rfind('\t') + 1);
+            EXPECT_NE(
+                out.find(climate + "\tactive\t" + line + "\t" + name + "\tyes\tshows as typed\n"),
+                std::string::npos)
+                << out;
+        }
+        std::size_t notOffered = 0;
+        for (std::size_t at = 0;
+             (at = out.find("\tnot offered in " + climate + "\n", at)) != std::string::npos; ++at) {
+            ++notOffered;
+        }
+        EXPECT_EQ(notOffered, static_cast<std::size_t>(c.notOffered));
+    }
+}
+
 TEST_F(CheckInGameCommand, AGrfShowsTheGamesNamesInItsOwnClimate) {
     REQUIRE_GAME();
     const std::string grfPath = dir / "rocket.grf";

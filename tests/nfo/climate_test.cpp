@@ -1,5 +1,5 @@
-// Toyland, the climate added last: a file holding it loads as Toyland and saves unchanged,
-// while a value the game does not know still leaves the climate as it was.
+// Toyland and all climates: a file holding either loads as it and saves unchanged, while a
+// value the game does not know still leaves the climate as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,25 @@ TEST(ToylandFile, LoadsAsToylandAndSavesByteIdentical) {
     EXPECT_EQ(names.fileId(), "TOY1");
 
     EXPECT_EQ(BuildNfoText(names).view(), fixture);
+}
+
+// A file without a climate condition, whatever climate the set held before.
+TEST(AllClimatesFile, LoadsAsAllClimatesAndSavesByteIdentical) {
+    const std::string fixture = ReadBytes(std::string(QUORVANE_FIXTURES) + "/all_climates.nfo");
+    for (const Climate before : kAllClimates) {
+        SCOPED_TRACE(ClimateText(before));
+        NameSet names;
+        names.setClimate(before);
+        LoadNfoText(fixture, names);
+        EXPECT_EQ(names.climate(), Climate::All);
+        EXPECT_EQ(names.fileId(), "ALL1");
+        EXPECT_EQ(names.description(), "Every climate");
+        EXPECT_EQ(names.name(VehicleClass::Trains, 0), "Kirby");
+        EXPECT_EQ(names.name(VehicleClass::Trains, 2), "Toyo");
+        EXPECT_EQ(names.name(VehicleClass::RoadVehicles, 0), "Coach");
+
+        EXPECT_EQ(BuildNfoText(names).view(), fixture);
+    }
 }
 
 TEST(ToylandFile, ValuesBeyondToylandKeepThePreviousClimate) {

@@ -147,9 +147,13 @@ TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
     NameSet toyland;
     toyland.setClimate(Climate::Toyland);
     toyland.setName(VehicleClass::Trains, 2, "Toyo");
+    // Written again byte for byte (climate_test.cpp), so the golden file itself is encoded.
+    NameSet everywhere;
+    LoadNfoText(ReadBytes(std::string(QUORVANE_FIXTURES) + "/all_climates.nfo"), everywhere);
     const Case cases[] = {{"example", WorkedExample()},
                           {"full", FullSet()},
                           {"toyland", toyland},
+                          {"all-climates", everywhere},
                           {"unicode", UnicodeSet()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -240,15 +241,28 @@ TEST(NameSetLanguages, ClearNamesOfOneLanguageOrOfAll) {
 
 // The one table of climate names, read by the window, the messages and the game check.
 TEST(ClimateNames, NameEachClimateByItsNumberAndNothingElse) {
-    const char* const texts[] = {"Temperate", "Arctic", "Tropical", "Toyland"};
-    const char* const landscapes[] = {"temperate", "arctic", "tropic", "toyland"};
-    for (const Climate climate : kAllClimates) {
+    const char* const texts[] = {"Temperate", "Arctic", "Tropical", "Toyland", "All climates"};
+    // All climates is no setting of the game's: a game runs in one of the four.
+    const char* const landscapes[] = {"temperate", "arctic", "tropic", "toyland", ""};
+    ASSERT_EQ(std::size(kClimateChoices), std::size(texts));
+    for (const Climate climate : kClimateChoices) {
         const auto i = static_cast<std::size_t>(climate);
         EXPECT_STREQ(ClimateText(climate), texts[i]);
         EXPECT_STREQ(NamesOf(climate).landscape, landscapes[i]);
     }
-    EXPECT_STREQ(ClimateText(static_cast<Climate>(4)), "");
+    EXPECT_EQ(kClimateChoices[4], Climate::All);
+    EXPECT_STREQ(ClimateText(static_cast<Climate>(5)), "");
     EXPECT_STREQ(NamesOf(static_cast<Climate>(-1)).landscape, "");
+}
+
+// The climates a game check runs in for each choice.
+TEST(ClimateNames, AllClimatesRenamesInEachOfTheGamesFourClimates) {
+    for (const Climate climate : kAllClimates) {
+        EXPECT_EQ(GameClimates(climate), std::vector<Climate>{climate}) << ClimateText(climate);
+    }
+    EXPECT_EQ(GameClimates(Climate::All),
+              (std::vector<Climate>{Climate::Temperate, Climate::Arctic, Climate::Tropical,
+                                    Climate::Toyland}));
 }
 
 }  // namespace

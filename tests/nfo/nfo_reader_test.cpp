@@ -142,10 +142,11 @@ TEST(ParseNfoLines, ReadsTheHeaderAndNameLines) {
 
 TEST(ParseNfoLines, IgnoresNameLinesItHasNoPlaceFor) {
     const ParseCase cases[] = {
-        {"names before the climate line are lost, the climate is kept",
+        {"names after the version line count, before the climate line too",
          {kVersion, kRocket, kClimateArctic, kFerry},
          [](NameSet& n) {
              Header(n);
+             n.setName(VehicleClass::Trains, 0, "Rocket");
              n.setName(VehicleClass::Ships, 10, "Ferry");
          },
          ""},
@@ -222,13 +223,23 @@ TEST(ParseNfoLines, ReportsMissingHeaderLinesKeepingWhatItRead) {
          {kClimateArctic, kRocket},
          [](NameSet& n) { n.setClimate(Climate::Arctic); },
          "Version/Copyright line not found"},
-        {"version without climate",
+        {"version without climate: all climates, and the names are read",
          {kVersion, kRocket},
          [](NameSet& n) {
              Header(n);
-             n.setClimate(Climate::Tropical);
+             n.setClimate(Climate::All);
+             n.setName(VehicleClass::Trains, 0, "Rocket");
          },
-         "Climate line not found"},
+         ""},
+        {"the version line as sprite 1, the way an all-climates file is written",
+         {"0 * 4 03 00 00 00", "1 * 14 08 02 41 42 30 30 54 65 73 74 00 4D 65 00",
+          "2 * 12 04 00 1F 01 00 52 6F 63 6B 65 74 00"},
+         [](NameSet& n) {
+             Header(n);
+             n.setClimate(Climate::All);
+             n.setName(VehicleClass::Trains, 0, "Rocket");
+         },
+         ""},
     };
     for (const ParseCase& c : cases) {
         Check(c);
@@ -287,13 +298,13 @@ TEST(ParseNfoLines, AHeaderMarkerCountsFromTheSixthCharacterOn) {
          {"1 * 6 07 83 01 03 01 00", kVersion},
          [](NameSet& n) { Header(n); },
          ""},
-        {"climate marker at 5",
+        {"climate marker at 5: no climate line, so all climates",
          {"1 *  07 83 01 03 01 00", kVersion},
          [](NameSet& n) {
              Header(n);
-             n.setClimate(Climate::Tropical);
+             n.setClimate(Climate::All);
          },
-         "Climate line not found"},
+         ""},
         {"version marker at 6",
          {kClimateArctic, "2 * 9 08 02 41 42 30 30 54 65 73 74 00 4D 65 00", kRocket},
          [](NameSet& n) {
