@@ -9,17 +9,15 @@
 #include "grfbuild/grf_build.h"
 #include "grfbuild/grf_container.h"
 #include "nfo/error.h"
+#include "nfo/sprite_text.h"
 
 namespace grfbuild {
 
 // A file can warn on every line; the first ones are kept, the rest only counted.
 inline constexpr std::size_t kKeptWarnings = 100;
 
-// The longest line read. A sprite holds at most 65535 bytes, and no notation of GRFCodec's
-// text form spends more than six characters on a byte ("\b255 "; "XX " three, quoted text one,
-// "\UE0A0" two); 1 MiB, sixteen for each byte of the largest sprite, leaves room to spare for
-// blanks and a comment. A longer line is a runaway, refused before anything of its size is made.
-inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
+// The longest line read (nfo/sprite_text.h).
+inline constexpr std::size_t kMaxLineLength = nfo::kMaxLineLength;
 
 // Something said about one line of the NFO file; line 1 is the first.
 struct LineNote {
@@ -48,13 +46,10 @@ class EncodeError : public nfo::Error {
     LineNote note_;
 };
 
-// Lines are cut as the NFO reader cuts them (nfo/line_splitter.h), except that a NUL byte
-// belongs to its line, as GRFCodec reads it. The header is read as GRFCodec reads it; then blank
-// lines, comment lines ("//", "#" or ";" first) and pseudo-sprites "N * SIZE XX XX ...",
-// continued on lines of hex pairs, with spaces or tabs between. A sprite number out of
-// sequence and a byte count that differs from the bytes found are warnings; sprite 0's
-// content is not looked at. A line longer than kMaxLineLength, which GRFCodec would read, is
-// refused. Throws EncodeError for anything else.
+// The sprites are read by nfo::SpriteReader, as GRFCodec reads them; real sprites and binary
+// includes are refused. A sprite number out of sequence and a byte count that differs from the
+// bytes found are warnings; sprite 0's content is not looked at. A line longer than
+// kMaxLineLength, which GRFCodec would read, is refused. Throws EncodeError for anything else.
 EncodedGrf EncodeNfo(std::string_view nfo);
 
 // NAME.grf in the NFO's folder for NAME.nfo, as GRFCodec is asked to write it.

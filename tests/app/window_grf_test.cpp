@@ -156,15 +156,15 @@ TEST_F(WindowGrf, ALineItCannotEncodeGoesToTheErrorBoxAndNoGrfIsWritten) {
     openSaved(quorvane::test::WorkedExample());
     WriteBytes(nfoFile(),
                "// x\r\n// (Info version 4)\r\n// Format\r\n0 * 4 02 00 00 00\r\n"
-               "1 * 3 \"ab\" 00\r\n");
+               "1 sprites/a.pcx 66 8 01 18 8 -3 -10\r\n");
     WriteBytes(grfFile(), "previous");
     EXPECT_FALSE(makeGrf([](GrfReportDialog* dialog) { dialog->accept(); }));
     ASSERT_EQ(log.shown.size(), 1u) << log.shown[0].text.toStdString();
     EXPECT_EQ(log.shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(log.shown[0].text,
-              QStringLiteral("Cannot encode \"%1\". Line 5: the quoted text \"ab\" is written in "
-                             "GRFCodec's own notation, which the built-in encoder does not read; "
-                             "write it as hex pairs or set the GRFCodec path.")
+              QStringLiteral("Cannot encode \"%1\". Line 5: \"1 sprites/a.pcx 66 8 01 18 8 -3 "
+                             "-10\" is a real sprite (a picture from a file), which the built-in "
+                             "encoder cannot encode; set the GRFCodec path to encode this file.")
                   .arg(Native(nfoFile())));
     EXPECT_EQ(ReadBytes(grfFile()), "previous");
 }

@@ -404,6 +404,51 @@ TEST(GrfEncoder, FilesTheProgramSavesEncodeAsWithGrfcodecAndWithoutAWord) {
     }
 }
 
+// Quoted text and escapes, each read as GRFCodec reads it, in the Info versions that differ.
+TEST(GrfEncoder, EncodesQuotedTextAndEscapesAsGrfcodecDoes) {
+    if (!HaveGrfCodec()) {
+        GTEST_SKIP() << kGrfCodec << " is not installed";
+    }
+    const std::string v32 =
+        "// x\n// (Info version 32)\n// Escapes: 2+ 2- = 2minus @10 my16 my17\n// Format: x\n";
+    const std::string v4 = kHeader;
+    const std::string v6 = "// x\n// (Info version 6)\n// Format: x\n";
+    struct Case {
+        const char* name;
+        std::string header;
+        std::string data;  // sprite 1's, after "1 * 1 "
+    };
+    const Case cases[] = {
+        {"quoted text at version 4", v4, "04 00 1F \"a b;c//d#\" 00"},
+        {"a backslash in quoted text before version 7", v6, "\"a\\b\\n\" 00"},
+        {"quoted escapes", v32, "\"x\\n\\\"\\\\\\7B\\0\\UE0A0\\U00E9\\U41\\U7FFA\" 00"},
+        {"quoted text next to pairs and text", v32, "01\"ab\"\"c\"02 \"\" 03"},
+        {"bytes", v32, "\\b0 \\b255 \\bx7F \\b1920 \\b2175 \\b 12"},
+        {"extended bytes", v32, "\\b*0 \\b*254 \\b*255 \\b*x1234 \\b*65535"},
+        {"words", v32, "\\w0 \\w65535 \\wx12AB \\wxffff"},
+        {"double words", v32, "\\d0 \\d4294967295 \\dx1 \\dxDEADBEEF \\d5"},
+        {"word dates", v32, "\\w1920/1/1 \\w2000-02-29 \\w31/12/1999 \\w1/1/0 \\w1/1/50"},
+        {"double-word dates", v32,
+         "\\d1920/1/1 \\d1-1-1 \\d9999/12/31 \\d12000/6/30 \\d31/12/2000"},
+        {"named escapes", v32,
+         "\\2+ \\2>> \\2sto \\2s \\2ucmp \\71 \\7gG \\7C \\D= \\D% \\DR \\DO"},
+        {"escapes of the header's lines", v32, "\\2minus \\my16 \\my17"},
+        {"escapes with comments after them", v32, "\\w12//c\n  \\d7#x\n \\b3;y\n 01"},
+        {"continuation lines that begin with text or an escape", v32,
+         "01\n\"ab\"\n\\w7 \"c\"\n  \\D+ 02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = c.header + "0 * 4 01 00 00 00\n1 * 1 " + c.data + "\n2 * 1 FF\n";
+        const CodecRun codec = GrfcodecEncode(text);
+        ASSERT_EQ(codec.exitCode, 0) << codec.log;
+        EncodedGrf ours;
+        ASSERT_EQ(ErrorOf([&] { ours = EncodeNfo(text); }), "");
+        EXPECT_EQ(Hex(ours.bytes), Hex(codec.grf));
+        EXPECT_EQ(ours.sprites, 3u);
+    }
+}
+
 TEST(GrfEncoder, WorkedExampleEncodesToItsSixtyEightBytes) {
     const EncodedGrf grf = EncodeNfo(Lines(nfo::BuildNfoLines(quorvane::test::WorkedExample())));
     ASSERT_EQ(grf.bytes.size(), 68u);
@@ -505,9 +550,6 @@ std::vector<RefusedCase> RefusedCases() {
     const std::string notPair =
         " is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab "
         "between bytes";
-    const std::string ownNotation =
-        " is written in GRFCodec's own notation, which the built-in encoder does not read; write "
-        "it as hex pairs or set the GRFCodec path";
     const std::string setPath = "; set the GRFCodec path to encode this file";
     const std::string notExpected =
         " where a sprite line \"N * SIZE XX XX ...\" or a comment was expected";
@@ -525,9 +567,10 @@ std::vector<RefusedCase> RefusedCases() {
              setPath},
         {"a binary include", h + s0 + "1 **\tdata.bin\r\n", 5,
          "\"**\" includes a binary file, which the built-in encoder cannot encode" + setPath},
-        {"a quoted string", h + s0 + "1 * 6 04 00 1F \"ab\" 00\r\n", 5,
-         "the quoted text \"ab\"" + ownNotation},
-        {"an escape", h + s0 + "1 * 3 \\w1234 00\r\n", 5, "the escape \"\\w1234\"" + ownNotation},
+        {"a quoted string without its closing quote", h + s0 + "1 * 6 04 00 1F \"ab 00\r\n", 5,
+         "the quoted text \"ab 00\" has no closing quote on its line"},
+        {"an escape before Info version 7", h + s0 + "1 * 3 \\w1234 00\r\n", 5,
+         "the escape \"\\w1234\" is read by GRFCodec only in files of Info version 7 or later"},
         {"a letter that is no hex digit", h + s0 + "1 * 3 01 0G 03\r\n", 5, "\"0G\"" + notPair},
         {"one digit", h + s0 + "1 * 3 01 2 03\r\n", 5, "\"2\"" + notPair},
         {"three digits", h + s0 + "1 * 3 01 023\r\n", 5, "\"023\"" + notPair},

@@ -1,0 +1,121 @@
+// An NFO file's text as GRFCodec reads it: its header and its sprites, each with the lines it
+// spans.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nfo/error.h"
+#include "nfo/line_splitter.h"
+
+namespace nfo {
+
+// A sprite holds at most this many bytes in a GRF of container version 1, which is what
+// `grfcodec -e` writes.
+inline constexpr std::size_t kMaxSpriteBytes = 65535;
+
+// The longest line read. No notation of GRFCodec's text form spends more than six characters
+// on a byte ("\b255 "; "XX " three, quoted text one, "\UE0A0" two); 1 MiB, sixteen for each
+// byte of the largest sprite, leaves room to spare for blanks and a comment. A longer line is
+// a runaway, refused before anything of its size is made.
+inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
+
+// Other: binary includes ("N ** FILE").
+enum class SpriteKind { Pseudo, Real, Other };
+
+struct SpriteSource {
+    SpriteKind kind = SpriteKind::Pseudo;
+    std::size_t firstLine = 0;   // 0-based
+    std::size_t lineCount = 0;   // the lines it spans, comments between its lines included
+    long long number = -1;       // as written, -1 when none
+    std::string bytes;           // a pseudo-sprite's data
+    long long claimedSize = -1;  // a pseudo-sprite's size as written after "*", -1 otherwise
+    // Its first line from its first character on, a view into the text read.
+    std::string_view line;
+};
+
+struct SpriteText {
+    long long infoVersion = 0;  // from "// (Info version N)", 0 when absent
+    std::vector<SpriteSource> sprites;
+    std::size_t lineCount = 0;
+};
+
+// A line that cannot be read. line() is 1-based; what() is "Line N: TEXT.".
+class SpriteTextError : public Error {
+  public:
+    SpriteTextError(std::size_t line, std::string text);
+    std::size_t line() const { return line_; }
+    // Without the line number and without a final ".".
+    const std::string& text() const { return text_; }
+
+  private:
+    std::size_t line_;
+    std::string text_;
+};
+
+// The text in double quotes for a message: at most about 40 characters, control characters
+// and bytes that are not UTF-8 written as \xNN.
+std::string ShownText(std::string_view text);
+
+// Lines are those of LineSplitter with NulByte::InLine, as GRFCodec reads a NUL as a byte of
+// its line (for a text without a NUL byte, SplitLines' lines). The header is read as GRFCodec
+// reads it; then blank lines, comment lines ("//", "#" or ";" first), pseudo-sprites
+// "N * SIZE DATA" continued on lines of data, real sprites (a picture from a file, with
+// "|" lines for its other forms) and binary includes "N ** FILE". Where GRFCodec would read a
+// line in a way the line does not show (the header lines it skips, a one-digit byte, a lone
+// "/" as a comment), the line is refused rather than guessed at. Throws SpriteTextError.
+SpriteText ParseSpriteText(std::string_view text);
+
+// The same, a sprite at a time, for a text too large to hold twice.
+class SpriteReader {
+  public:
+    // Reads the header.
+    explicit SpriteReader(std::string_view text);
+
+    long long infoVersion() const { return infoVersion_; }
+    // The next sprite into sprite (its bytes' room is reused); false after the last.
+    bool next(SpriteSource& sprite);
+    // The lines read so far; all of them once next() gave false.
+    std::size_t lineCount() const { return lines_.lineNumber(); }
+
+  private:
+    bool takeLine(std::string_view& line);
+    void putBack(std::string_view line);
+    [[noreturn]] void fail(std::size_t line, std::string text) const;
+    void header();
+    void skipToFormatLine(const std::string& versionText);
+    void readEscapes(std::string_view line);
+    // Reads the line; where it ends the open sprite, that sprite waits in finished_.
+    void bodyLine(std::string_view line);
+    void spriteLine(std::string_view line, long long number, bool hasNumber, std::size_t at);
+    void dataLine(std::string_view line, std::size_t first);
+    void startReal(std::string_view line, std::size_t first);
+    void appendData(std::string_view line, std::size_t at, bool onSpriteLine);
+    std::size_t appendEscape(std::string_view line, std::size_t at);
+    std::size_t appendQuoted(std::string_view line, std::size_t at);
+    void finishOpen();
+    std::string label(long long number) const;
+
+    LineSplitter lines_;
+    std::optional<std::string_view> pending_;  // a line put back, read again next
+    std::size_t lineNumber_ = 0;               // 1-based, of the line being read
+    long long infoVersion_ = 0;
+    long long effectiveVersion_ = 1;  // as GRFCodec takes it: 1 without a version line
+    std::map<std::string, int, std::less<>> customEscapes_;  // from "// Escapes: " lines
+    std::size_t place_ = 0;                                  // sprites before the open one
+
+    // The sprite being read.
+    bool open_ = false;
+    SpriteSource current_;
+    bool hasContent_ = false;   // a byte or a quoted text: GRFCodec continues it on data lines
+    std::size_t lastLine_ = 0;  // 1-based, its last line so far
+
+    bool done_ = false;  // a finished sprite waits in finished_
+    SpriteSource finished_;
+};
+
+}  // namespace nfo
