@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -169,6 +171,7 @@ bool GameCheckDialog::running() const {
 
 void GameCheckDialog::start(grfbuild::GameCheckRequest request, std::optional<nfo::NameSet> names) {
     names_ = std::move(names);
+    grfClimate_ = grfbuild::GrfClimate(request.grfBytes);
     const int total = static_cast<int>(request.climates.size());
     barProgress->setRange(0, total);
     barProgress->setValue(0);
@@ -190,26 +193,36 @@ void GameCheckDialog::start(grfbuild::GameCheckRequest request, std::optional<nf
         // Queued: the runner finishes inside its own callbacks and must not be replaced there.
         [this] {
             QMetaObject::invokeMethod(
-                this, [this] { showOutcome(runner_->outcome(), names_); }, Qt::QueuedConnection);
+                this, [this] { showOutcome(runner_->outcome(), names_, grfClimate_); },
+                Qt::QueuedConnection);
         });
 }
 
 void GameCheckDialog::showOutcome(const grfbuild::GameCheckOutcome& outcome,
-                                  const std::optional<nfo::NameSet>& names) {
+                                  const std::optional<nfo::NameSet>& names,
+                                  std::optional<nfo::Climate> grfClimate) {
     using Status = grfbuild::GameCheckOutcome::Status;
     barProgress->hide();
     btnCancel->hide();
     btnClose->show();
     btnClose->setDefault(true);
+    const std::optional<nfo::Climate> madeFor =
+        names ? std::optional<nfo::Climate>(names->climate()) : grfClimate;
     std::vector<grfbuild::ClimateCheck> checks;
-    for (const grfbuild::ClimateRun& run : outcome.runs) {
-        checks.push_back(
-            grfbuild::CompareWithGame(names ? &*names : nullptr, run.run, run.climate));
-    }
     QStringList summary;
-    for (const grfbuild::ClimateCheck& check : checks) {
+    QStringList disabledAsMade;
+    for (const grfbuild::ClimateRun& run : outcome.runs) {
+        grfbuild::ClimateCheck check =
+            grfbuild::CompareWithGame(names ? &*names : nullptr, run.run, run.climate);
+        // Its names cannot show there, so they are no warnings.
+        if (grfbuild::DisabledAsMade(check, madeFor)) {
+            disabledAsMade << Utf8(grfbuild::DisabledAsMadeSummary(check, *madeFor));
+            continue;
+        }
         summary << Utf8(grfbuild::CheckSummary(check));
+        checks.push_back(std::move(check));
     }
+    summary << disabledAsMade;
     if (outcome.status == Status::Cancelled) {
         lblProgress->setText(tr("The check was cancelled."));
     } else if (outcome.status == Status::Failed) {
@@ -226,7 +239,42 @@ void GameCheckDialog::showOutcome(const grfbuild::GameCheckOutcome& outcome,
     model_->setChecks(std::move(checks));
     gridResult->setColumnHidden(GameCheckModel::TypedColumn, !names.has_value());
     gridResult->setVisible(model_->rowCount() > 0);
+    fitResultColumns();
+}
+
+void GameCheckDialog::fitResultColumns() {
+    // Measured unstretched: a stretched last column is as wide as the room left, not its text.
+    QHeaderView* columns = gridResult->horizontalHeader();
+    columns->setStretchLastSection(false);
     gridResult->resizeColumnsToContents();
+    // A long name would push the result off the side: its columns stop at a width of their own,
+    // and a wider dialog or a drag of the column's edge shows it whole.
+    for (int column : {GameCheckModel::TypedColumn, GameCheckModel::ShownColumn}) {
+        gridResult->setColumnWidth(column, std::min(gridResult->columnWidth(column), 240));
+    }
+    int wanted = 2 * gridResult->frameWidth() + gridResult->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < GameCheckModel::ColumnCount; ++column) {
+        if (!gridResult->isColumnHidden(column)) {
+            wanted += gridResult->columnWidth(column);
+        }
+    }
+    const QMargins margins = layout()->contentsMargins();
+    wanted += margins.left() + margins.right();
+    const int frame = frameGeometry().width() - geometry().width();
+    const int room = screen() ? screen()->availableGeometry().width() - frame : wanted;
+    const int width = std::max(this->width(), std::min(wanted, room));
+    // Where the screen is too narrow, the names give up the rest, down to a few letters each.
+    int excess = (wanted - width + 1) / 2;
+    for (int column : {GameCheckModel::TypedColumn, GameCheckModel::ShownColumn}) {
+        if (excess > 0 && !gridResult->isColumnHidden(column)) {
+            gridResult->setColumnWidth(column,
+                                       std::max(80, gridResult->columnWidth(column) - excess));
+        }
+    }
+    columns->setStretchLastSection(true);
+    if (width > this->width()) {
+        resize(width, height());
+    }
 }
 
 void GameCheckDialog::reject() {

@@ -62,9 +62,12 @@ class GameCheckDialog : public QDialog {
 
     // Starts the game; names are the typed ones (none for a GRF). Returns at once.
     void start(grfbuild::GameCheckRequest request, std::optional<nfo::NameSet> names);
-    // What the dialog shows once the game has finished; a test gives a recorded outcome.
+    // What the dialog shows once the game has finished; a test gives a recorded outcome. The
+    // add-on is made for the names' climate, or for a GRF's own (grfClimate); climates in which
+    // it is disabled for that reason are said so, apart from the names, and count as no fault.
     void showOutcome(const grfbuild::GameCheckOutcome& outcome,
-                     const std::optional<nfo::NameSet>& names);
+                     const std::optional<nfo::NameSet>& names,
+                     std::optional<nfo::Climate> grfClimate = std::nullopt);
     bool running() const;
 
     QLabel* lblProgress;
@@ -82,6 +85,9 @@ class GameCheckDialog : public QDialog {
     GameCheckModel* model_;
     std::unique_ptr<grfbuild::GameCheckRunner> runner_;
     std::optional<nfo::NameSet> names_;
+    std::optional<nfo::Climate> grfClimate_;
+    // Widens the dialog, as far as the screen allows, so that every column shows whole.
+    void fitResultColumns();
 };
 
 }  // namespace app

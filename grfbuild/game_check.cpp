@@ -309,6 +309,16 @@ std::string CheckSummary(const ClimateCheck& check) {
     return text;
 }
 
+bool DisabledAsMade(const ClimateCheck& check, std::optional<nfo::Climate> madeFor) {
+    return madeFor && check.climate != *madeFor && check.addOn == AddOnState::Disabled;
+}
+
+std::string DisabledAsMadeSummary(const ClimateCheck& check, nfo::Climate madeFor) {
+    return std::string(nfo::ClimateText(check.climate)) + ": the add-on \"" +
+           OneLine(check.addOnName) + "\" is disabled in this climate, as made: it is for " +
+           nfo::ClimateText(madeFor) + " only.";
+}
+
 std::string CheckTable(const std::vector<ClimateCheck>& checks) {
     std::string text = "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n";
     for (const ClimateCheck& check : checks) {

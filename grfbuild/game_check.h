@@ -98,6 +98,13 @@ std::string LineStatus(const CheckLine& line, nfo::Climate climate);
 // what the game said about the add-on, if it said anything.
 std::string CheckSummary(const ClimateCheck& check);
 
+// Whether the add-on is switched off in this climate only because it is made for another one,
+// madeFor (the climate condition that heads the file): its names do not show there by design.
+bool DisabledAsMade(const ClimateCheck& check, std::optional<nfo::Climate> madeFor);
+// That climate's sentence, in place of CheckSummary's: "Temperate: the add-on "Test" is
+// disabled in this climate, as made: it is for Arctic only."
+std::string DisabledAsMadeSummary(const ClimateCheck& check, nfo::Climate madeFor);
+
 // The command line's table: a header line, then one tab-separated line per vehicle and climate.
 // Tabs and line breaks inside a name are written as spaces.
 std::string CheckTable(const std::vector<ClimateCheck>& checks);

@@ -134,9 +134,12 @@ TEST_F(WindowGameCheck, MakesTheGrfAndShowsWhatTheGameShows) {
 
     EXPECT_TRUE(Check(window->actCheckInGameAll, [](GameCheckDialog* d) {
         WaitForResult(d);
-        EXPECT_EQ(d->model()->rowCount(), 2 * 4);
+        // The add-on is made for Arctic: the other climates have it disabled as made, said
+        // apart from the names, which are Arctic's alone.
+        EXPECT_EQ(d->model()->rowCount(), 2);
         EXPECT_EQ(d->lblSummary->text().count('\n'), 3);
-        EXPECT_EQ(d->lblProgress->text(), "The game does not show every name as typed.");
+        EXPECT_EQ(d->lblSummary->text().count(QStringLiteral("as made: it is for Arctic only")), 3);
+        EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
     }));
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,35 @@ TEST(CompareWithGame, TemperateHasTheAddOnDisabled) {
     EXPECT_EQ(CheckSummary(check),
               "Temperate: the add-on \"Test\" is disabled in this climate; 0 of 0 typed names show "
               "as typed; 2 names are for vehicles not offered in Temperate.");
+}
+
+// Disabled as made: only where the add-on is made for another climate and the game disabled it.
+TEST(CompareWithGame, AClimateTheAddOnIsNotMadeForIsDisabledAsMade) {
+    const nfo::NameSet names = RocketAndFerry();
+    const ClimateCheck temperate = CompareWithGame(
+        &names, ParseGameOutput(Recorded("temperate_disabled.log")), Climate::Temperate);
+    const ClimateCheck arctic =
+        CompareWithGame(&names, ParseGameOutput(Recorded("arctic_active.log")), Climate::Arctic);
+    const ClimateCheck refused =
+        CompareWithGame(nullptr, ParseGameOutput(Recorded("version_refused.log")), Climate::Arctic);
+    struct Case {
+        const ClimateCheck* check;
+        std::optional<Climate> madeFor;
+        bool asMade;
+    };
+    const Case cases[] = {
+        {&temperate, Climate::Arctic, true},     {&temperate, Climate::Toyland, true},
+        {&temperate, Climate::Temperate, false}, {&temperate, std::nullopt, false},
+        {&arctic, Climate::Temperate, false},    {&refused, Climate::Temperate, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DisabledAsMade(*c.check, c.madeFor), c.asMade)
+            << nfo::ClimateText(c.check->climate) << " for "
+            << (c.madeFor ? nfo::ClimateText(*c.madeFor) : "none");
+    }
+    EXPECT_EQ(DisabledAsMadeSummary(temperate, Climate::Arctic),
+              "Temperate: the add-on \"Test\" is disabled in this climate, as made: it is for "
+              "Arctic only.");
 }
 
 TEST(CompareWithGame, MismatchesComeFirst) {
