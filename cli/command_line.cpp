@@ -1,5 +1,5 @@
 // Reading the command line, and the commands that need no window: --make-grf with the
-// built-in encoder, --help, --version, and the start of --check-in-game.
+// built-in encoder, --help, --version, and the start of --check-in-game and --play.
 #include "cli/command_line.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,7 @@
 #include "cli/check_in_game_command.h"
 #include "cli/interface_language.h"
 #include "cli/message_text.h"
+#include "cli/play_command.h"
 #include "cli/programs.h"
 #include "grfbuild/grf_encoder.h"
 #include "nfo/error.h"
@@ -128,7 +129,7 @@ int QtOptionWords(std::string_view word) {
 
 // Whether the words ask for a command without a window; then every word is read as ours.
 bool WantsNoWindow(const std::vector<std::string>& args) {
-    if (!args.empty() && args[0] == kCheckInGameOption) {
+    if (!args.empty() && (args[0] == kCheckInGameOption || args[0] == kPlayOption)) {
         return true;
     }
     for (const std::string& arg : args) {
@@ -177,6 +178,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& allArgs) {
     // The game check reads its own words.
     if (!args.empty() && args[0] == kCheckInGameOption) {
         command.action = CommandLine::Action::CheckInGame;
+        command.files.assign(args.begin() + 1, args.end());
+        command.problem.clear();
+        command.problemText = nullptr;
+        return command;
+    }
+    if (!args.empty() && args[0] == kPlayOption) {
+        command.action = CommandLine::Action::Play;
         command.files.assign(args.begin() + 1, args.end());
         command.problem.clear();
         command.problemText = nullptr;
@@ -244,6 +252,7 @@ std::string HelpText() {
         "Usage: quorvane [FILE.nfo]\n"
         "       quorvane --make-grf NAME.nfo [OUT.grf]\n"
         "       quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE]\n"
+        "       quorvane --play NAME.nfo [CLIMATE]\n"
         "\n"
         "Edits replacement names of TTD's original vehicles and saves them as an NFO\n"
         "file, the text form of a GRF add-on.\n"
@@ -257,6 +266,11 @@ std::string HelpText() {
         "                       run the installed game on the add-on and list what it\n"
         "                       shows for each vehicle; CLIMATE is temperate, arctic,\n"
         "                       tropical, toyland or all\n"
+        "  --play NAME.nfo [CLIMATE]\n"
+        "                       start the installed game in a window with a new game in\n"
+        "                       CLIMATE (the file's own when not given) and the add-on\n"
+        "                       active, in a game folder of its own; returns once the\n"
+        "                       game runs (0), 1 when it could not be started\n"
         "  -h, --help           show this help and exit\n"
         "  --version            show the version and exit\n"
         "\n"
@@ -288,6 +302,11 @@ int RunCommand(const CommandLine& command, int& argc, char** argv) {
             QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
             return RunCheckInGameCommand(
                 command.files, settings::SettingsFilePath(MainProgramPath()), stdout, stderr);
+        }
+        case CommandLine::Action::Play: {
+            QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+            return RunPlayCommand(command.files, settings::SettingsFilePath(MainProgramPath()),
+                                  stdout, stderr);
         }
         case CommandLine::Action::MakeGrf:
             return MakeGrf(command);

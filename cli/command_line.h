@@ -14,6 +14,8 @@ struct CommandLine {
         MakeGrf,  // files: the NFO file, then the GRF file if given
         // files: the words after the option, which RunCheckInGameCommand reads
         CheckInGame,
+        // files: the words after the option, which RunPlayCommand reads
+        Play,
         Help,
         Version,
         Usage,  // problem: what is wrong with the words
@@ -29,7 +31,8 @@ struct CommandLine {
     std::string interfaceLanguage;
 };
 
-// "--check-in-game ..." as the first word, "--make-grf NFO [GRF]", "--help" or "-h",
+// "--check-in-game ..." or "--play ..." as the first word, "--make-grf NFO [GRF]", "--help" or
+// "-h",
 // "--version"; else the window, with at most one NFO file and Qt's own options (such as
 // "-platform NAME"), which are left for the window's QApplication and not counted as files.
 // "--" ends the options. "--interface-language CODE" (or "=CODE") before it is taken out
@@ -46,8 +49,9 @@ std::string VersionText();
 
 // Runs a command other than Window, printing to standard output and standard error; gives
 // the exit status: 0 done, 1 failed (for --make-grf: the GRF was not written), 2 wrong usage
-// (the game check's own are in check_in_game_command.h). argc and argv are main's, for the
-// QCoreApplication it makes where none exists, which speaks the interface's language.
+// (the game check's own are in check_in_game_command.h, --play's in play_command.h). argc and
+// argv are main's, for the QCoreApplication it makes where none exists, which speaks the
+// interface's language.
 int RunCommand(const CommandLine& command, int& argc, char** argv);
 
 // A program's main: gives what work gives, and where the memory runs out, says so on errors

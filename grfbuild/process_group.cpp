@@ -4,7 +4,11 @@
 #include <QProcess>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -102,6 +106,40 @@ void StopGroup(QProcess& process, long long leader) {
         process.kill();
         process.waitForFinished(5000);
     }
+}
+
+bool ProcessRunning(long long processId) {
+    if (processId <= 0) {
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM) {
+        return false;
+    }
+#ifdef Q_OS_LINUX
+    // A process nobody collects (where no init reaps orphans) stays listed as a zombie.
+    std::ifstream stat("/proc/" + std::to_string(processId) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t end = text.rfind(')');
+    if (end != std::string::npos && text.compare(end, 3, ") Z") == 0) {
+        return false;
+    }
+#endif
+    return true;
+#elif defined(Q_OS_WIN)
+    HANDLE handle =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId));
+    if (!handle) {
+        // Refused means it exists.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
+    CloseHandle(handle);
+    return running;
+#else
+    return false;
+#endif
 }
 
 }  // namespace grfbuild

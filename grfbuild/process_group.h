@@ -13,4 +13,8 @@ void StartInOwnGroup(QProcess& process);
 // started, as the process no longer gives it once it ended), then the program itself.
 void StopGroup(QProcess& process, long long leader);
 
+// Whether the process with this id runs (one of another user's counts; on Linux one that ended
+// and waits to be collected does not).
+bool ProcessRunning(long long processId);
+
 }  // namespace grfbuild

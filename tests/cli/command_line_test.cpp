@@ -62,6 +62,10 @@ TEST(ParseCommandLine, ReadsTheCommandsAndRefusesWhatItDoesNotKnow) {
          {"names.nfo", "--help"},
          ""},
         {{"names.nfo", "--check-in-game"}, Action::Usage, {}, "unknown option '--check-in-game'"},
+        {{"--play", "names.nfo", "arctic"}, Action::Play, {"names.nfo", "arctic"}, ""},
+        {{"--play", "--help"}, Action::Play, {"--help"}, ""},
+        {{"--play"}, Action::Play, {}, ""},
+        {{"names.nfo", "--play"}, Action::Usage, {}, "unknown option '--play'"},
         {{"--bogus"}, Action::Usage, {}, "unknown option '--bogus'"},
         {{"-v"}, Action::Usage, {}, "unknown option '-v'"},
         // Qt's own options are the window's QApplication's, and their values are no files.
@@ -427,7 +431,8 @@ TEST(QuorvaneCommandLine, CommandsLoadNoWidgetGuiSvgOrGlLibrary) {
     storage::SaveBytes(work / "names.nfo",
                        nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
     const std::vector<std::vector<std::string>> commands = {
-        {"--make-grf", "names.nfo"}, {"--help"}, {"--version"}, {"--check-in-game"}, {"-v"}};
+        {"--make-grf", "names.nfo"}, {"--help"}, {"--version"},
+        {"--check-in-game"},         {"--play"}, {"-v"}};
     for (const std::vector<std::string>& args : commands) {
         SCOPED_TRACE(args[0]);
         const ProcessRun run =

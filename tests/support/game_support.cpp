@@ -2,6 +2,9 @@
 // that add-on as GRFCodec encodes it.
 #include "tests/support/game_support.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include "grfbuild/game_run.h"
 #include "nfo/error.h"
 #include "nfo/nfo_writer.h"
@@ -35,6 +38,42 @@ std::string EncodeWithGrfcodec(const nfo::NameSet& names) {
         return "";
     }
     return ReadBytes(dir / "names.grf");
+}
+
+struct PrivateDisplay::Server {
+    QProcess process;
+};
+
+PrivateDisplay::PrivateDisplay() : server_(std::make_unique<Server>()) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        return;
+    }
+    // The server takes a display number no other one holds and writes it out.
+    QProcess& process = server_->process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(xvfb,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
+    QByteArray number;
+    while (!number.contains('\n') && process.waitForReadyRead(60000)) {
+        number += process.readAllStandardOutput();
+    }
+    number = number.trimmed();
+    if (number.isEmpty()) {
+        return;
+    }
+    display_ = ":" + number.toStdString();
+    env_ = std::make_unique<ScopedEnv>("DISPLAY", display_);
+}
+
+PrivateDisplay::~PrivateDisplay() {
+    env_.reset();
+    if (server_->process.state() != QProcess::NotRunning) {
+        server_->process.kill();
+        server_->process.waitForFinished(10000);
+    }
 }
 
 }  // namespace quorvane::test

@@ -1,0 +1,109 @@
+// RunPlayCommand: the NFO file read and encoded, the game started in a folder of its own and
+// watched for a moment, so that a game that ends as it starts is reported.
+#include "cli/play_command.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "cli/message_text.h"
+#include "grfbuild/game_check.h"
+#include "grfbuild/game_run.h"
+#include "nfo/error.h"
+#include "settings/settings_file.h"
+#include "storage/read_file.h"
+
+namespace cli {
+
+namespace {
+
+// Long enough for a game without a display or base graphics to have given up.
+constexpr int kStartWatchMilliseconds = 3000;
+
+std::string Tr(const char* text, const std::string& argument = {}) {
+    QString message = QCoreApplication::translate("app", text);
+    if (message.contains(QLatin1String("%1"))) {
+        message = message.arg(
+            QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
+    }
+    return message.toStdString();
+}
+
+std::string Usage() {
+    return Tr("Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland]");
+}
+
+bool EndsWithNfo(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return path.ends_with(".nfo");
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& args, const std::string& settingsPath,
+                   std::FILE* out, std::FILE* err, const std::string& parentFolder) {
+    if (args.empty() || args.size() > 2) {
+        PrintLine(err, Usage());
+        return kPlayUsage;
+    }
+    const std::string& path = args[0];
+    if (!EndsWithNfo(path)) {
+        PrintLine(err, Tr("The file \"%1\" is not an .nfo file.", path));
+        PrintLine(err, Usage());
+        return kPlayUsage;
+    }
+    std::optional<nfo::Climate> climate;
+    if (args.size() == 2) {
+        climate = grfbuild::ClimateFromWord(args[1]);
+        if (!climate) {
+            PrintLine(err, Tr("Unknown climate \"%1\"; use temperate, arctic, tropical or toyland.",
+                              args[1]));
+            return kPlayUsage;
+        }
+    }
+
+    grfbuild::RemoveEndedPlayFolders(parentFolder);
+    grfbuild::StartedGame game;
+    try {
+        const std::string bytes = storage::ReadRegularFile(path);
+        std::vector<grfbuild::LineNote> warnings;
+        grfbuild::PlayRequest request =
+            grfbuild::PlayRequestForNfo(bytes, "", climate, "", &warnings);
+        for (const grfbuild::LineNote& warning : warnings) {
+            PrintLine(err, path + ":" + std::to_string(warning.line) + ": " + Tr("warning") + ": " +
+                               warning.text);
+        }
+        request.gamePath = grfbuild::FindGame(
+            settings::SettingsFile(settingsPath).ReadTextSetting(settings::kGamePath));
+        game = grfbuild::StartGameToPlay(request, parentFolder);
+    } catch (const nfo::Error& e) {
+        PrintLine(err, "quorvane: " + ErrorBoxText(MessageFromBytes(e.what())).toStdString());
+        return kPlayNotStarted;
+    }
+
+    const QDeadlineTimer watch(kStartWatchMilliseconds);
+    while (!watch.hasExpired()) {
+        if (!grfbuild::GameRunning(game)) {
+            const std::string words = grfbuild::GameEndWords(game);
+            grfbuild::RemovePlayFolder(game.folder);
+            PrintLine(
+                err, "quorvane: " +
+                         (words.empty() ? Tr("The game ended as soon as it started.")
+                                        : Tr("The game ended as soon as it started: %1",
+                                             ErrorBoxText(MessageFromBytes(words)).toStdString())));
+            return kPlayNotStarted;
+        }
+        QThread::msleep(50);
+    }
+    PrintLine(out, Tr("The game runs as process %1.", std::to_string(game.processId)));
+    PrintLine(err, Tr("Its folder \"%1\" is removed when Quorvane next starts after the game has "
+                      "ended.",
+                      game.folder));
+    return kPlayStarted;
+}
+
+}  // namespace cli

@@ -1,0 +1,176 @@
+// quorvane --play: its exit codes and messages, with the real game in a window on a private X
+// server, in the program and through the built program itself.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include "cli/play_command.h"
+#include "grfbuild/game_play.h"
+#include "nfo/nfo_writer.h"
+#include "settings/settings_file.h"
+#include "settings/settings_keys.h"
+#include "storage/replace_file.h"
+#include "tests/support/game_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        storage::SaveBytes(nfoPath, nfo::BuildNfoText(quorvane::test::RocketAndFerry()).view());
+    }
+
+    int Run(const std::vector<std::string>& args) {
+        const Stream outFile(std::tmpfile()), errFile(std::tmpfile());
+        const int code =
+            cli::RunPlayCommand(args, settingsPath, outFile.get(), errFile.get(), games.path());
+        out = Written(outFile.get());
+        err = Written(errFile.get());
+        return code;
+    }
+
+    void keepGamePath(const std::string& game) const {
+        settings::SettingsFile stored(settingsPath);
+        stored.WriteTextSetting(settings::kGamePath, game);
+        stored.save();
+    }
+
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    using Stream = std::unique_ptr<std::FILE, Close>;
+
+    static std::string Written(std::FILE* file) {
+        std::string text;
+        std::rewind(file);
+        for (int c; (c = std::fgetc(file)) != EOF;) {
+            text += static_cast<char>(c);
+        }
+        return text;
+    }
+
+    // The one game folder made, "" when there is none.
+    std::string gameFolder() const {
+        const std::vector<std::string> names = quorvane::test::ListDir(games.path());
+        return names.size() == 1 ? games / names[0] : "";
+    }
+
+    quorvane::test::TempDir dir;
+    quorvane::test::TempDir games;  // where the game folders are made
+    std::string nfoPath = dir / "rocket.nfo";
+    std::string settingsPath = dir / "quorvane.ini";
+    std::string out, err;
+};
+
+TEST_F(PlayCommand, AWrongCommandLineStartsNothing) {
+    const std::string usage =
+        "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland]\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{}, usage},
+        {{nfoPath, "arctic", "more"}, usage},
+        {{dir / "rocket.grf"},
+         "The file \"" + (dir / "rocket.grf") + "\" is not an .nfo file.\n" + usage},
+        {{nfoPath, "all"},
+         "Unknown climate \"all\"; use temperate, arctic, tropical or toyland.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args.back());
+        EXPECT_EQ(Run(c.args), cli::kPlayUsage);
+        EXPECT_EQ(err, c.err);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(gameFolder(), "");
+    }
+}
+
+TEST_F(PlayCommand, AFileThatMakesNoGrfOrAGameThatDoesNotStartIsReported) {
+    const std::string missing = dir / "missing.nfo";
+    EXPECT_EQ(Run({missing}), cli::kPlayNotStarted);
+    EXPECT_EQ(err, "quorvane: Cannot open file \"" + missing + "\". No such file or directory.\n");
+
+    const std::string broken = dir / "broken.nfo";
+    quorvane::test::WriteBytes(broken, quorvane::test::ReadBytes(nfoPath) + "not a sprite\r\n");
+    EXPECT_EQ(Run({broken}), cli::kPlayNotStarted);
+    EXPECT_EQ(err.rfind("quorvane: Line 10: ", 0), 0u) << err;
+
+    const std::string notThere = dir / "games/openttd";
+    keepGamePath(notThere);
+    EXPECT_EQ(Run({nfoPath}), cli::kPlayNotStarted);
+    EXPECT_EQ(err,
+              "quorvane: The game program \"" + notThere + "\" was not found or cannot be run.\n");
+
+    // A game that stops at once, as one without a display or base graphics does.
+    const std::string failing = dir / "openttd";
+    quorvane::test::WriteBytes(failing,
+                               "#!/bin/sh\necho 'Error: Failed to find a graphics set.' >&2\n"
+                               "exit 1\n");
+    fs::permissions(failing, fs::perms::owner_all);
+    keepGamePath(failing);
+    EXPECT_EQ(Run({nfoPath}), cli::kPlayNotStarted);
+    EXPECT_EQ(err,
+              "quorvane: The game ended as soon as it started: Failed to find a graphics set.\n");
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(gameFolder(), "") << "its folder was left";
+}
+
+TEST_F(PlayCommand, TheGameRunsInTheClimateGivenAndItsFolderGoesAtTheNextStartAfterItEnded) {
+    REQUIRE_GAME();
+    REQUIRE_DISPLAY();
+    EXPECT_EQ(Run({nfoPath, "Toyland"}), cli::kPlayStarted) << err;
+    const std::string folder = gameFolder();
+    ASSERT_NE(folder, "");
+    const std::string prefix = "The game runs as process ";
+    ASSERT_EQ(out.rfind(prefix, 0), 0u) << out;
+    const grfbuild::StartedGame game{std::stoll(out.substr(prefix.size())), folder};
+    EXPECT_EQ(out, prefix + std::to_string(game.processId) + ".\n");
+    EXPECT_EQ(err, "Its folder \"" + folder +
+                       "\" is removed when Quorvane next starts after the game has ended.\n");
+    EXPECT_TRUE(grfbuild::GameRunning(game));
+    EXPECT_EQ(quorvane::test::ReadBytes(folder + "/openttd.cfg"),
+              grfbuild::PlayConfigText(nfo::Climate::Toyland, "", ""));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId), SIGKILL), 0);
+    for (int i = 0; i < 1200 && grfbuild::GameRunning(game); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // The next start removes it.
+    EXPECT_EQ(Run({nfoPath, "arctic"}), cli::kPlayStarted) << err;
+    const std::string next = gameFolder();
+    EXPECT_NE(next, folder);
+    EXPECT_FALSE(fs::exists(folder));
+    const std::string nextId = out.substr(prefix.size());
+    ::kill(static_cast<pid_t>(std::stoll(nextId)), SIGKILL);
+}
+
+#ifdef QUORVANE_PROGRAM
+TEST_F(PlayCommand, TheProgramGivesItsExitCodes) {
+    QProcess program;
+    program.start(QUORVANE_PROGRAM, {"--play"});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), cli::kPlayUsage);
+    EXPECT_EQ(program.readAllStandardError().toStdString(),
+              "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland]\n");
+    program.start(QUORVANE_PROGRAM, {"--play", QString::fromStdString(dir / "missing.nfo")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), cli::kPlayNotStarted);
+}
+#endif
+
+}  // namespace
