@@ -72,7 +72,7 @@ int RunPlayCommand(const std::vector<std::string>& args, const std::string& sett
         const std::string bytes = storage::ReadRegularFile(path);
         std::vector<grfbuild::LineNote> warnings;
         grfbuild::PlayRequest request =
-            grfbuild::PlayRequestForNfo(bytes, "", climate, "", &warnings);
+            grfbuild::PlayRequestForNfo(bytes, "", climate, nfo::kAllLanguages, &warnings);
         for (const grfbuild::LineNote& warning : warnings) {
             PrintLine(err, path + ":" + std::to_string(warning.line) + ": " + Tr("warning") + ": " +
                                warning.text);

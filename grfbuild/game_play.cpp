@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "game/game_languages.h"
 #include "game/game_text.h"
 #include "gamecheck_files.h"
 #include "grfbuild/game_font.h"
@@ -59,12 +60,16 @@ std::string Quoted(std::string_view value) {
     return text + "\"";
 }
 
-// The names and the texts of the game's list of add-ons, which the font must draw.
-std::string ShownTexts(const nfo::NameSet& names) {
+// The texts of the game's list of add-ons and the names a player of the language may see, which
+// the font must draw.
+std::string ShownTexts(const nfo::NameSet& names, nfo::LanguageId language) {
     std::string text = game::ShownUtf8(names.description()) + game::ShownUtf8(names.copyright());
     for (const nfo::VehicleClass cls : nfo::kAllClasses) {
         for (int index = 0; index < nfo::NameSet::tableSize(cls); ++index) {
             text += game::ShownUtf8(names.name(cls, index));
+            if (language != nfo::kAllLanguages) {
+                text += game::ShownUtf8(names.name(language, cls, index));
+            }
         }
     }
     return text;
@@ -103,7 +108,7 @@ bool AnyRunning(const std::vector<long long>& ids) {
 }  // namespace
 
 PlayRequest PlayRequestForNfo(std::string_view nfoBytes, const std::string& gamePath,
-                              std::optional<nfo::Climate> climate, const std::string& languageFile,
+                              std::optional<nfo::Climate> climate, nfo::LanguageId language,
                               std::vector<LineNote>* warnings) {
     nfo::NameSet names;
     nfo::LoadNfoText(nfoBytes, names);
@@ -115,17 +120,21 @@ PlayRequest PlayRequestForNfo(std::string_view nfoBytes, const std::string& game
     request.gamePath = gamePath;
     request.grfBytes = std::move(grf.bytes);
     request.climate = climate.value_or(names.climate());
-    request.languageFile = languageFile;
-    request.font =
-        ChooseGameFont(FontNeedOf(ShownTexts(names)), FontCandidates(), SystemFontFolders());
+    request.language = language;
+    request.font = FontForNames(names, language);
     return request;
 }
 
-std::string PlayConfigText(nfo::Climate climate, std::string_view languageFile,
-                           std::string_view font) {
+std::string FontForNames(const nfo::NameSet& names, nfo::LanguageId language) {
+    return ChooseGameFont(FontNeedOf(ShownTexts(names, language)), FontCandidates(),
+                          SystemFontFolders());
+}
+
+std::string PlayConfigText(nfo::Climate climate, nfo::LanguageId language, std::string_view font) {
     const char* landscape = nfo::NamesOf(climate).landscape;
+    const game::GameLanguage* known = game::FindGameLanguage(language);
     std::string text(kGamePlayConfig);
-    ReplaceOnce(text, "@LANGUAGE@", languageFile.empty() ? "english.lng" : languageFile);
+    ReplaceOnce(text, "@LANGUAGE@", std::string(known ? known->file : "english") + ".lng");
     std::string fonts;
     if (!font.empty()) {
         for (const char* size : {"small", "medium", "large"}) {
@@ -157,7 +166,7 @@ std::string PreparePlayFolder(const PlayRequest& request, const std::string& par
         !WriteFile(dir.filePath(QStringLiteral("newgrf/") + Q(kPlayGrfFileName)),
                    request.grfBytes) ||
         !WriteFile(dir.filePath(QStringLiteral("openttd.cfg")),
-                   PlayConfigText(request.climate, request.languageFile, request.font))) {
+                   PlayConfigText(request.climate, request.language, request.font))) {
         throw nfo::Error(
             Tr("Cannot write the game's files into \"%1\".").arg(made.path()).toStdString());
     }

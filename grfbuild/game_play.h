@@ -23,24 +23,27 @@ struct PlayRequest {
     std::string gamePath;  // as FindGame returns it
     std::string grfBytes;  // the add-on, as a GRF file holds it
     nfo::Climate climate = nfo::Climate::Temperate;
-    std::string languageFile;  // the game's language file, "russian.lng"; "" for English (UK)
-    std::string font;          // the face for every text size, "" for the game's sprite font
+    // The interface's; kAllLanguages (and an ID the game has no language for) gives English (UK).
+    nfo::LanguageId language = nfo::kAllLanguages;
+    std::string font;  // the face for every text size, "" for the game's sprite font
 };
 
 // From the NFO file's bytes: its names read (the climate theirs unless one is given), encoded
-// by the built-in encoder (its warnings into warnings, when given), and the font the names
-// need, if any, from those the system has. Throws nfo::Error when the file cannot be read as
-// NFO or encoded.
+// by the built-in encoder (its warnings into warnings, when given), and the font that the names
+// for all languages and for the interface's language need, if any, from those the system has.
+// Throws nfo::Error when the file cannot be read as NFO or encoded.
 PlayRequest PlayRequestForNfo(std::string_view nfoBytes, const std::string& gamePath,
                               std::optional<nfo::Climate> climate = std::nullopt,
-                              const std::string& languageFile = "",
+                              nfo::LanguageId language = nfo::kAllLanguages,
                               std::vector<LineNote>* warnings = nullptr);
 
-// The settings file the game starts from (gamecheck/openttd-play.cfg.in): the climate (one
-// that is none of the four, as "All climates", gives temperate), the language, the font and
-// our add-on, active.
-std::string PlayConfigText(nfo::Climate climate, std::string_view languageFile,
-                           std::string_view font);
+// The font that the names for all languages and for the interface's language need, if any,
+// from those the system has; "" for none.
+std::string FontForNames(const nfo::NameSet& names, nfo::LanguageId language);
+
+// The settings file the game starts from (gamecheck/openttd-play.cfg.in): the climate ("All
+// climates" gives temperate), the language's file, the font and our add-on, active.
+std::string PlayConfigText(nfo::Climate climate, nfo::LanguageId language, std::string_view font);
 
 // The game and the folder it runs in.
 struct StartedGame {

@@ -144,7 +144,7 @@ TEST_F(PlayCommand, TheGameRunsInTheClimateGivenAndItsFolderGoesAtTheNextStartAf
                        "\" is removed when Quorvane next starts after the game has ended.\n");
     EXPECT_TRUE(grfbuild::GameRunning(game));
     EXPECT_EQ(quorvane::test::ReadBytes(folder + "/openttd.cfg"),
-              grfbuild::PlayConfigText(nfo::Climate::Toyland, "", ""));
+              grfbuild::PlayConfigText(nfo::Climate::Toyland, nfo::kAllLanguages, ""));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(game.processId), SIGKILL), 0);
     for (int i = 0; i < 1200 && grfbuild::GameRunning(game); ++i) {

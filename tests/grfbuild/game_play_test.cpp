@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -141,17 +142,18 @@ long long EndedProcessId() {
 TEST(PlayConfig, SaysTheClimateLanguageFontAndAddOn) {
     struct Case {
         Climate climate;
-        std::string language;
+        nfo::LanguageId language;
         std::string font;
         std::string landscape;
         std::string languageFile;
     };
     const Case cases[] = {
-        {Climate::Arctic, "russian.lng", "DejaVu Sans", "arctic", "russian.lng"},
-        {Climate::Tropical, "", "", "tropic", "english.lng"},
-        {Climate::Toyland, "german.lng", "Noto Sans CJK SC", "toyland", "german.lng"},
-        // A value past the four, as "All climates": the game gets temperate.
-        {static_cast<Climate>(std::size(nfo::kAllClimates)), "", "", "temperate", "english.lng"},
+        {Climate::Arctic, 0x07, "DejaVu Sans", "arctic", "russian.lng"},
+        {Climate::Tropical, nfo::kAllLanguages, "", "tropic", "english.lng"},
+        {Climate::Toyland, 0x02, "Noto Sans CJK SC", "toyland", "german.lng"},
+        {Climate::All, 0x00, "", "temperate", "english_US.lng"},
+        // An ID the game has no language for.
+        {Climate::Temperate, 0x7E, "", "temperate", "english.lng"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.landscape + " " + c.languageFile + " " + c.font);
@@ -173,7 +175,8 @@ TEST(PlayConfig, SaysTheClimateLanguageFontAndAddOn) {
 }
 
 TEST(PlayConfig, AFontNameCannotEndItsValue) {
-    const Ini ini = ReadIni(PlayConfigText(Climate::Temperate, "", "Odd \"Font\"\nlanguage = x"));
+    const Ini ini = ReadIni(
+        PlayConfigText(Climate::Temperate, nfo::kAllLanguages, "Odd \"Font\"\nlanguage = x"));
     EXPECT_EQ(ini.at("misc").at("small_font"), "\"Odd Fontlanguage = x\"");
     EXPECT_EQ(ini.at("misc").at("language"), "english.lng");
 }
@@ -246,13 +249,21 @@ TEST(PlayRequest, TakesTheFilesClimateUnlessOneIsGivenAndAFontWhereTheNamesNeedO
     EXPECT_EQ(plain.gamePath, "/game");
     EXPECT_EQ(plain.climate, Climate::Arctic);
     EXPECT_EQ(plain.font, "");
-    EXPECT_EQ(plain.languageFile, "");
+    EXPECT_EQ(plain.language, nfo::kAllLanguages);
     EXPECT_TRUE(plain.grfBytes.starts_with(std::string("\x04\x00\xff", 3))) << plain.grfBytes;
     EXPECT_NE(plain.grfBytes.find("Rocket"), std::string::npos);
 
-    EXPECT_EQ(PlayRequestForNfo(NfoOf(names), "/game", Climate::Toyland, "russian.lng").climate,
-              Climate::Toyland);
-    names.setName(nfo::VehicleClass::Planes, 3, "\xC3\x9E\xD0\xA0\xD0\xB0");  // "Ра"
+    const PlayRequest toyland = PlayRequestForNfo(NfoOf(names), "/game", Climate::Toyland, 0x07);
+    EXPECT_EQ(toyland.climate, Climate::Toyland);
+    EXPECT_EQ(toyland.language, 0x07);
+    // Russian names matter to a Russian player only.
+    const std::string ra = "\xC3\x9E\xD0\xA0\xD0\xB0";  // "Ра"
+    nfo::NameSet russian = names;
+    russian.setName(0x07, nfo::VehicleClass::Planes, 3, ra);
+    EXPECT_EQ(FontForNames(russian, 0x07), dejaVu ? "DejaVu Sans" : "");
+    EXPECT_EQ(FontForNames(russian, 0x02), "");
+    EXPECT_EQ(FontForNames(russian, nfo::kAllLanguages), "");
+    names.setName(nfo::VehicleClass::Planes, 3, ra);
     EXPECT_EQ(PlayRequestForNfo(NfoOf(names), "/game").font, dejaVu ? "DejaVu Sans" : "");
     // The description is shown in the game's list of add-ons too.
     nfo::NameSet described = RocketAndFerry("\xC3\x9E\xD0\xA0\xD0\xB0");
@@ -265,14 +276,14 @@ TEST(PlayRequest, ANonNfoFileIsRefused) {
 
 TEST(PlayFolder, HoldsTheSettingsTheAddOnAndItsOwner) {
     TempDir parent;
-    PlayRequest request = PlayRequestForNfo(NfoOf(RocketAndFerry()), "/game");
-    request.languageFile = "russian.lng";
+    const PlayRequest request =
+        PlayRequestForNfo(NfoOf(RocketAndFerry()), "/game", std::nullopt, 0x07);
     const std::string folder = PreparePlayFolder(request, parent.path());
     EXPECT_EQ(fs::path(folder).parent_path(), fs::path(parent.path()));
     EXPECT_TRUE(fs::path(folder).filename().string().starts_with("quorvane-play-")) << folder;
     EXPECT_EQ(ReadBytes(folder + "/newgrf/" + std::string(kPlayGrfFileName)), request.grfBytes);
     EXPECT_EQ(ReadBytes(folder + "/openttd.cfg"),
-              PlayConfigText(Climate::Arctic, "russian.lng", request.font));
+              PlayConfigText(Climate::Arctic, 0x07, request.font));
     EXPECT_EQ(ReadBytes(folder + "/" + std::string(kPlayOwnersFileName)),
               "quorvane " + std::to_string(::getpid()) + "\n");
 }
@@ -291,22 +302,27 @@ TEST(PlayFolder, TheGameLoadsTheAddOnTheClimateLanguageAndFontAsSet) {
     REQUIRE_GAME();
     const std::string game = quorvane::test::InstalledGame();
     struct Case {
-        Climate climate;
-        std::string language;
+        Climate setClimate;
+        std::optional<Climate> climate;
+        nfo::LanguageId language;
         std::string font;
         bool active;
         bool cyrillic;
     };
     const Case cases[] = {
-        {Climate::Arctic, "russian.lng", "", true, true},
-        {Climate::Temperate, "", "DejaVu Sans", false, false},
-        {Climate::Arctic, "german.lng", "DejaVu Sans", true, false},
+        {Climate::Arctic, std::nullopt, 0x07, "", true, true},
+        {Climate::Arctic, Climate::Temperate, nfo::kAllLanguages, "DejaVu Sans", false, false},
+        {Climate::Arctic, Climate::Arctic, 0x02, "DejaVu Sans", true, false},
+        // A set for all climates, tried in temperate.
+        {Climate::All, std::nullopt, 0x01, "", true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(nfo::ClimateText(c.climate)) + " " + c.language + " " + c.font);
+        SCOPED_TRACE(std::string(nfo::ClimateText(c.setClimate)) + " " +
+                     std::to_string(c.language) + " " + c.font);
         TempDir parent;
-        PlayRequest request =
-            PlayRequestForNfo(NfoOf(RocketAndFerry()), game, c.climate, c.language);
+        nfo::NameSet names = RocketAndFerry();
+        names.setClimate(c.setClimate);
+        PlayRequest request = PlayRequestForNfo(NfoOf(names), game, c.climate, c.language);
         request.font = c.font;
         const std::string log = RunWithoutWindow(game, PreparePlayFolder(request, parent.path()));
         EXPECT_EQ(AddOnActive(log), c.active) << log;
