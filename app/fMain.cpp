@@ -21,7 +21,10 @@
 #include "app/grf_commands.h"
 #include "app/grid_commands.h"
 #include "app/header_binding.h"
+#include "app/language_choice.h"
 #include "app/name_table_model.h"
+#include "grfbuild/game_run.h"
+#include "nfo/error.h"
 
 namespace app {
 
@@ -47,6 +50,7 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     createControls();
     fitFont();
     createClimateBox();
+    createLanguageBox();
     headerBinding_ = new HeaderBinding(cmbClimate, edtID, edtDescr, edtCopyright, history(), this);
     // Dropped files are opened once the drop is over: what opening asks is shown then.
     fileDrop_ = new NfoFileDrop(
@@ -152,6 +156,7 @@ void TbtnSaveTemp::connectCommand(Sender* sender, Signal signal, void (TbtnSaveT
 void TbtnSaveTemp::showNamesFromDocument() {
     headerBinding_->showDocument();
     reloadGrids();
+    languageChoice_->showDocument();
     // Typing goes to the names at once, not to the button that opened the file.
     const auto shown = static_cast<std::size_t>(PageControl1->currentIndex());
     QTableView* grid = Grids[shown];
@@ -171,6 +176,18 @@ void TbtnSaveTemp::FormCreate() {
         models_[i] = new NameTableModel(names(), cls, this);
         models_[i]->setHistory(&history());
     }
+    languageChoice_ = new LanguageChoice(
+        cmbLanguage, history(), models_,
+        [this] {
+            try {
+                return grfbuild::FindGame(state_.gamePath());
+            } catch (const nfo::Error&) {
+                return std::string();  // the game's words in English, from our own table
+            }
+        },
+        this);
+    connect(languageChoice_, &LanguageChoice::languageChanged, findCommands_,
+            &FindCommands::updateStatus);
     Grids[static_cast<std::size_t>(PageControl1->currentIndex())];
 
     state_.placeWindow(*this, kDesignedClientSize);

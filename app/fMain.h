@@ -35,6 +35,7 @@ class FindCommands;
 class GridCommands;
 class GrfCommands;
 class HeaderBinding;
+class LanguageChoice;
 class TbtnSaveTemp;
 
 inline constexpr QSize kDesignedClientSize(729, 516);
@@ -112,6 +113,8 @@ class TbtnSaveTemp : public QWidget {
     NameTableModel* gridModel(nfo::VehicleClass cls) const {
         return models_[static_cast<std::size_t>(cls)];
     }
+    // The language the grids show and edit; choose() as the Language box does.
+    LanguageChoice& languageChoice() const { return *languageChoice_; }
 
     // Every change to the document goes through it, so that it can be undone.
     EditHistory& history() { return document_.history(); }
@@ -144,6 +147,8 @@ class TbtnSaveTemp : public QWidget {
     QLabel* lblCopyright;
     QLineEdit* edtCopyright;
     QPushButton* btnClear;
+    // The language whose names the grids show and edit, beside the tab row.
+    QComboBox* cmbLanguage;
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
@@ -259,6 +264,7 @@ class TbtnSaveTemp : public QWidget {
     void fitFont();
     // Made once the font is settled: a font change would make a combo box build its list.
     void createClimateBox();
+    void createLanguageBox();
     // Connects a trigger to a handler through the error-box guard.
     template <class Signal, class Sender>
     void connectCommand(Sender* sender, Signal signal, void (TbtnSaveTemp::*handler)());
@@ -282,6 +288,7 @@ class TbtnSaveTemp : public QWidget {
     FindCommands* findCommands_ = nullptr;
     HeaderBinding* headerBinding_ = nullptr;
     GrfCommands* grfCommands_ = nullptr;
+    LanguageChoice* languageChoice_ = nullptr;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // FindBar and the searches behind it.
 #include "app/find_bar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -15,14 +16,19 @@
 
 namespace app {
 
-std::vector<FoundName> FindNames(const nfo::NameSet& names, const QString& text) {
+std::vector<FoundName> FindNames(const nfo::NameSet& names, const QString& text,
+                                 std::span<const nfo::LanguageId> languages) {
     std::vector<FoundName> found;
     if (text.isEmpty()) {
         return found;
     }
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         for (int row = 0; row < nfo::NameSet::tableSize(cls); ++row) {
-            if (ShownText(names.name(cls, row)).contains(text, Qt::CaseInsensitive) ||
+            if (std::any_of(languages.begin(), languages.end(),
+                            [&](nfo::LanguageId language) {
+                                return ShownText(names.name(language, cls, row))
+                                    .contains(text, Qt::CaseInsensitive);
+                            }) ||
                 QString::fromUtf8(game::OriginalVehicle(cls, row).name)
                     .contains(text, Qt::CaseInsensitive)) {
                 found.push_back({cls, row});
@@ -34,25 +40,41 @@ std::vector<FoundName> FindNames(const nfo::NameSet& names, const QString& text)
 
 std::vector<NameChange> ReplaceInNames(const nfo::NameSet& names,
                                        std::span<const nfo::VehicleClass> classes,
-                                       const QString& find, const QString& replace) {
+                                       const QString& find, const QString& replace,
+                                       std::span<const nfo::LanguageId> languages) {
     std::vector<NameChange> changes;
     if (find.isEmpty()) {
         return changes;
     }
-    for (nfo::VehicleClass cls : classes) {
-        for (int row = 0; row < nfo::NameSet::tableSize(cls); ++row) {
-            const std::string& old = names.name(cls, row);
-            QString text = ShownText(old);
-            if (!text.contains(find, Qt::CaseInsensitive)) {
-                continue;
-            }
-            text.replace(find, replace, Qt::CaseInsensitive);
-            if (std::string bytes = StoredText(old, text); bytes != old) {
-                changes.push_back({cls, row, std::move(bytes)});
+    for (nfo::LanguageId language : languages) {
+        for (nfo::VehicleClass cls : classes) {
+            for (int row = 0; row < nfo::NameSet::tableSize(cls); ++row) {
+                const std::string& old = names.name(language, cls, row);
+                QString text = ShownText(old);
+                if (!text.contains(find, Qt::CaseInsensitive)) {
+                    continue;
+                }
+                text.replace(find, replace, Qt::CaseInsensitive);
+                if (std::string bytes = StoredText(old, text); bytes != old) {
+                    changes.push_back({cls, row, std::move(bytes), language});
+                }
             }
         }
     }
     return changes;
+}
+
+std::vector<nfo::LanguageId> SearchedLanguages(const nfo::NameSet& names, nfo::LanguageId chosen,
+                                               bool everyLanguage) {
+    if (!everyLanguage) {
+        return {chosen};
+    }
+    std::vector<nfo::LanguageId> languages = names.languages();
+    languages.insert(languages.begin(), nfo::kAllLanguages);
+    if (std::find(languages.begin(), languages.end(), chosen) == languages.end()) {
+        languages.push_back(chosen);
+    }
+    return languages;
 }
 
 const FoundName* NextMatch(const std::vector<FoundName>& matches, FoundName from, bool backward) {
@@ -110,6 +132,11 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     grid->addWidget(lblFindStatus, 0, 2);
     grid->addWidget(btnFindPrevious, 0, 3);
     grid->addWidget(btnFindNext, 0, 4);
+    chkEveryLanguage = new QCheckBox(tr("Every language"), this);
+    chkEveryLanguage->setObjectName(QStringLiteral("chkEveryLanguage"));
+    chkEveryLanguage->setToolTip(
+        tr("Find and replace in the names of every language, not only in the one shown"));
+    grid->addWidget(chkEveryLanguage, 0, 5);
     grid->addWidget(btnFindClose, 0, 6);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 0);
@@ -148,12 +175,14 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     setTabOrder(edtReplace, cmbReplaceScope);
     setTabOrder(cmbReplaceScope, btnFindPrevious);
     setTabOrder(btnFindPrevious, btnFindNext);
-    setTabOrder(btnFindNext, btnFindClose);
+    setTabOrder(btnFindNext, chkEveryLanguage);
+    setTabOrder(chkEveryLanguage, btnFindClose);
     setTabOrder(btnFindClose, btnReplaceAll);
 
     edtFind->installEventFilter(this);
     edtReplace->installEventFilter(this);
     connect(edtFind, &QLineEdit::textChanged, this, &FindBar::searchChanged);
+    connect(chkEveryLanguage, &QCheckBox::toggled, this, &FindBar::searchChanged);
     connect(btnFindNext, &QToolButton::clicked, this, &FindBar::findNext);
     connect(btnFindPrevious, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(btnReplaceAll, &QPushButton::clicked, this, &FindBar::replaceAll);
@@ -193,6 +222,10 @@ std::optional<nfo::VehicleClass> FindBar::replaceScope() const {
         return std::nullopt;
     }
     return nfo::kAllClasses[static_cast<std::size_t>(index - 1)];
+}
+
+bool FindBar::everyLanguage() const {
+    return chkEveryLanguage->isChecked();
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {

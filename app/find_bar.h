@@ -10,6 +10,7 @@
 #include "app/undo_commands.h"
 #include "nfo/name_set.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,21 +19,29 @@ class QToolButton;
 
 namespace app {
 
+inline constexpr nfo::LanguageId kJustAllLanguages[] = {nfo::kAllLanguages};
+
 struct FoundName {
     nfo::VehicleClass cls;
     int row;
     bool operator==(const FoundName&) const = default;
 };
 
-// The vehicles whose name, or own name, holds the text, ignoring case; in the order of the
-// tabs and rows. Nothing for an empty text.
-std::vector<FoundName> FindNames(const nfo::NameSet& names, const QString& text);
+// The vehicles whose name in one of the languages, or own name, holds the text, ignoring case;
+// in the order of the tabs and rows. Nothing for an empty text.
+std::vector<FoundName> FindNames(const nfo::NameSet& names, const QString& text,
+                                 std::span<const nfo::LanguageId> languages = kJustAllLanguages);
 
-// Every name of the classes that holds `find` (ignoring case), each occurrence replaced, as
-// the bytes typing it would store.
-std::vector<NameChange> ReplaceInNames(const nfo::NameSet& names,
-                                       std::span<const nfo::VehicleClass> classes,
-                                       const QString& find, const QString& replace);
+// Every name of the classes in the languages that holds `find` (ignoring case), each
+// occurrence replaced, as the bytes typing it would store.
+std::vector<NameChange> ReplaceInNames(
+    const nfo::NameSet& names, std::span<const nfo::VehicleClass> classes, const QString& find,
+    const QString& replace, std::span<const nfo::LanguageId> languages = kJustAllLanguages);
+
+// The chosen language, or every language that holds names (and the chosen one) for
+// `everyLanguage`.
+std::vector<nfo::LanguageId> SearchedLanguages(const nfo::NameSet& names, nfo::LanguageId chosen,
+                                               bool everyLanguage);
 
 // The next match after the vehicle at (cls, row), or the previous one before it, in the
 // order FindNames gives; past either end it starts again at the other.
@@ -55,11 +64,15 @@ class FindBar : public QWidget {
     void setStatus(const QString& text);
     // Where replacing applies: nullopt for all tabs.
     std::optional<nfo::VehicleClass> replaceScope() const;
+    // Whether finding and replacing look at the names of every language, not only the one
+    // the grids show.
+    bool everyLanguage() const;
 
     QLineEdit* edtFind;
     QLabel* lblFindStatus;
     QToolButton* btnFindPrevious;
     QToolButton* btnFindNext;
+    QCheckBox* chkEveryLanguage;
     QToolButton* btnFindClose;
     QWidget* replaceRow;
     QLineEdit* edtReplace;

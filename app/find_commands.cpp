@@ -74,7 +74,7 @@ void FindCommands::placeBar() {
 
 void FindCommands::findFrom(bool backward, bool fromCurrent) {
     const std::vector<FoundName> matches =
-        FindNames(history_.names(), window_.findBar->edtFind->text());
+        FindNames(history_.names(), window_.findBar->edtFind->text(), searchedLanguages());
     FoundName from = CurrentCell(window_.PageControl1, grids_.currentGrid());
     if (fromCurrent) {
         --from.row;  // the current cell itself counts as the next match
@@ -89,13 +89,19 @@ void FindCommands::findFrom(bool backward, bool fromCurrent) {
     updateStatus();
 }
 
+std::vector<nfo::LanguageId> FindCommands::searchedLanguages() const {
+    return SearchedLanguages(history_.names(),
+                             window_.gridModel(nfo::VehicleClass::Trains)->language(),
+                             window_.findBar->everyLanguage());
+}
+
 void FindCommands::updateStatus() {
     if (!window_.findBar.shown()) {
         return;
     }
     FindBar* bar = window_.findBar;
     const QString text = bar->edtFind->text();
-    const std::vector<FoundName> matches = FindNames(history_.names(), text);
+    const std::vector<FoundName> matches = FindNames(history_.names(), text, searchedLanguages());
     const auto at = std::find(matches.begin(), matches.end(),
                               CurrentCell(window_.PageControl1, grids_.currentGrid()));
     if (text.isEmpty()) {
@@ -116,7 +122,8 @@ void FindCommands::replaceAll() {
         scope ? std::span<const nfo::VehicleClass>(&*scope, 1)
               : std::span<const nfo::VehicleClass>(nfo::kAllClasses);
     std::vector<NameChange> changes =
-        ReplaceInNames(history_.names(), classes, bar->edtFind->text(), bar->edtReplace->text());
+        ReplaceInNames(history_.names(), classes, bar->edtFind->text(), bar->edtReplace->text(),
+                       searchedLanguages());
     const std::size_t count = changes.size();
     history_.changeNames(std::move(changes), tr("Replace"));
     bar->setStatus(count == 0   ? tr("No name changed")

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
+
+#include "nfo/name_set.h"
 
 namespace app {
 
@@ -30,6 +33,8 @@ class FindCommands : public QObject {
     void updateStatus();
 
   private:
+    // The languages finding and replacing look at, as the bar and the window choose them.
+    std::vector<nfo::LanguageId> searchedLanguages() const;
     // The grids make room for the bar while it is open.
     void placeBar();
     void findFrom(bool backward, bool fromCurrent);

@@ -65,7 +65,7 @@ void ClearSelectedNames(QTableView* grid, EditHistory& history, const QString& s
     const NameTableModel* model = ModelOf(grid);
     std::vector<NameChange> changes;
     for (int row : SelectedRows(grid)) {
-        changes.push_back({model->vehicleClass(), row, {}});
+        changes.push_back({model->vehicleClass(), row, {}, model->language()});
     }
     history.changeNames(std::move(changes), step);
 }
@@ -126,6 +126,7 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
     }
     NameTableModel* model = ModelOf(grid);
     const nfo::VehicleClass cls = model->vehicleClass();
+    const nfo::LanguageId language = model->language();
     const QItemSelection selection = grid->selectionModel()->selection();
     const SelectedSpan span = SpanOf(selection);
     const QModelIndex current = grid->currentIndex();
@@ -139,9 +140,9 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
     if (const QStringView line = WithoutLastLineEnd(text);
         !span.several && !line.isEmpty() && !line.startsWith(u'"')) {
         if (std::optional<std::string> bytes =
-                StoredPlainLine(history.names().name(cls, first), line)) {
+                StoredPlainLine(history.names().name(language, cls, first), line)) {
             std::vector<NameChange> change;
-            change.push_back({cls, first, std::move(*bytes)});
+            change.push_back({cls, first, std::move(*bytes), language});
             history.changeNames(std::move(change), Translate("Paste"));
             SelectPasted(grid, selection, first, first);
             return {};
@@ -173,6 +174,7 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
         NameChange& change = changes[i];
         change.cls = cls;
         change.index = name.row;
+        change.language = language;
         NameTableModel::Refused refused{};
         if (!model->bytesInto(name.row, name.text, change.text, &refused)) {
             return Translate("Nothing was pasted: line %1, character %2: %3")

@@ -9,11 +9,14 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
 #include <vector>
 
 #include "app/fMain.h"
 #include "app/grid_clipboard.h"
+#include "app/language_names.h"
 #include "app/message_box.h"
+#include "app/name_table_model.h"
 #include "app/undo_commands.h"
 
 namespace app {
@@ -67,15 +70,43 @@ void GridCommands::paste() {
 
 void GridCommands::clearAll() {
     const nfo::NameSet& names = history_.names();
-    std::vector<NameChange> cleared;
-    for (nfo::VehicleClass cls : nfo::kAllClasses) {
-        for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
-            if (!names.name(cls, i).empty()) {
-                cleared.push_back({cls, i, {}});
+    const nfo::LanguageId chosen = window_.gridModel(nfo::VehicleClass::Trains)->language();
+    std::vector<nfo::LanguageId> withNames = names.languages();
+    if (names.nameCount(nfo::kAllLanguages) > 0) {
+        withNames.insert(withNames.begin(), nfo::kAllLanguages);
+    }
+    std::vector<nfo::LanguageId> cleared = {chosen};
+    if (std::any_of(withNames.begin(), withNames.end(),
+                    [chosen](nfo::LanguageId language) { return language != chosen; })) {
+        const bool all = chosen == nfo::kAllLanguages;
+        const QString question =
+            all ? tr("Clear only the names for all languages, or the names in every language?")
+                : tr("Clear only the names in %1, or the names in every language?")
+                      .arg(LanguageName(chosen));
+        const QString only =
+            all ? tr("Only for all languages") : tr("Only %1").arg(LanguageName(chosen));
+        const QMessageBox::StandardButton answer = ShowMessage(
+            &window_, QMessageBox::Question, question,
+            QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel, QMessageBox::Yes,
+            {{QMessageBox::Yes, only}, {QMessageBox::YesToAll, tr("Every language")}});
+        if (answer == QMessageBox::Cancel) {
+            return;
+        }
+        if (answer == QMessageBox::YesToAll) {
+            cleared = withNames;
+        }
+    }
+    std::vector<NameChange> changes;
+    for (nfo::LanguageId language : cleared) {
+        for (nfo::VehicleClass cls : nfo::kAllClasses) {
+            for (int i = 0; i < nfo::NameSet::tableSize(cls); ++i) {
+                if (!names.name(language, cls, i).empty()) {
+                    changes.push_back({cls, i, {}, language});
+                }
             }
         }
     }
-    history_.changeNames(std::move(cleared), tr("Clear grids"));
+    history_.changeNames(std::move(changes), tr("Clear grids"));
 }
 
 QLineEdit* GridCommands::focusedCellEditor() const {

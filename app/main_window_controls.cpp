@@ -51,6 +51,8 @@ Button* GlyphButton(QWidget* parent, const char* name, const QString& text, cons
 }
 
 constexpr QRect kClimateBox(56, 68, 177, 21);
+// Beside "Clear grids", in front of the tab row's free right part.
+constexpr QRect kLanguageBox(400, 125, 177, 21);
 
 }  // namespace
 
@@ -259,6 +261,19 @@ void TbtnSaveTemp::createClimateBox() {
     // Where it would be made with the others: for tabbing and for screen readers.
     cmbClimate->stackUnder(lblId);
     setTabOrder(edtNfoFile, cmbClimate);
+}
+
+void TbtnSaveTemp::createLanguageBox() {
+    // Its items are filled by LanguageChoice, once the grids' models exist.
+    cmbLanguage = Named(new QComboBox(this), "cmbLanguage");
+    cmbLanguage->setToolTip(tr("The language whose names the grids show and edit"));
+    cmbLanguage->setAccessibleName(tr("Language"));
+    cmbLanguage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    static_cast<AnchorLayout*>(layout())->addWidget(cmbLanguage, kLanguageBox, kTopRight);
+    // In front of the tab row, as "Clear grids" is.
+    cmbLanguage->raise();
+    setTabOrder(edtCopyright, cmbLanguage);
+    setTabOrder(cmbLanguage, btnClear);
 }
 
 QTableView* LazyGrid::get() const {

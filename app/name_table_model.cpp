@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/language_names.h"
 #include "app/text_binding.h"
 #include "app/undo_commands.h"
 #include "app/vehicle_hints.h"
+#include "game/game_languages.h"
 #include "game/game_text.h"
 #include "game/vehicle_info.h"
 
@@ -27,7 +29,7 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const std::string& name = names_.name(class_, index.row());
+    const std::string& name = nameAt(index.row());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -38,6 +40,9 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             QString hint = VehicleHint(class_, index.row(), names_.climate());
+            if (index.column() == NameColumn && name.empty() && language_ != nfo::kAllLanguages) {
+                hint = shownHint(index.row()) + QStringLiteral("\n\n") + hint;
+            }
             if (index.column() == NameColumn) {
                 if (const QString more = nameHint(index.row()); !more.isEmpty()) {
                     hint += (hint.isEmpty() ? QString() : QStringLiteral("\n\n")) + more;
@@ -49,6 +54,12 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
             // Only for no bytes at all: the marker alone shows empty, and the game shows that.
             if (index.column() != NameColumn || !name.empty()) {
                 return {};
+            }
+            if (language_ != nfo::kAllLanguages) {
+                const game::ShownName shown =
+                    game::NameShown(names_, language_, class_, index.row(), gameName(index.row()));
+                return shown.source == game::NameSource::Game ? QString::fromUtf8(shown.text)
+                                                              : ShownText(shown.text);
             }
             return QString::fromUtf8(game::OriginalVehicle(class_, index.row()).name);
         case OfferedRole:
@@ -66,6 +77,35 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+std::string NameTableModel::gameName(int row) const {
+    return words_ ? words_->vehicleName(class_, row) : game::OriginalVehicle(class_, row).name;
+}
+
+QString NameTableModel::shownHint(int row) const {
+    const game::ShownName shown = game::NameShown(names_, language_, class_, row, gameName(row));
+    const QString language = LanguageName(language_);
+    switch (shown.source) {
+        case game::NameSource::AllLanguages:
+            return tr("No name in %1: its players see the name for all languages.").arg(language);
+        case game::NameSource::English:
+            return tr("No name in %1: its players see the name in %2.")
+                .arg(language, LanguageName(shown.language));
+        case game::NameSource::Language:
+        case game::NameSource::Game:
+            break;
+    }
+    return tr("No name in %1: its players see the game's own name.").arg(language);
+}
+
+void NameTableModel::setLanguage(nfo::LanguageId language, const game::GameWords* words) {
+    beginResetModel();
+    language_ = language;
+    words_ = words;
+    facts_.clear();
+    entered_ = namesEntered();
+    endResetModel();
+}
+
 namespace {
 
 // Below this length a name is looked at anew each time: that costs less than keeping track.
@@ -74,7 +114,7 @@ constexpr std::size_t kFactsKeptFrom = 4096;
 }  // namespace
 
 NameTableModel::Facts& NameTableModel::facts(int row) const {
-    const std::string& name = names_.name(class_, row);
+    const std::string& name = nameAt(row);
     facts_.resize(static_cast<std::size_t>(rowCount()));
     Facts& known = facts_[static_cast<std::size_t>(row)];
     if (name.size() < kFactsKeptFrom || known.bytes != name.data() || known.size != name.size()) {
@@ -88,7 +128,7 @@ QString NameTableModel::nameHint(int row) const {
     if (known.hint) {
         return *known.hint;
     }
-    const std::string& name = names_.name(class_, row);
+    const std::string& name = nameAt(row);
     QStringList lines;
     for (const QString& line : {FormHint(name), UnprintableHint(name)}) {
         if (!line.isEmpty()) {
@@ -108,16 +148,16 @@ QString NameTableModel::nameHint(int row) const {
 }
 
 std::size_t NameTableModel::nameSize(int row) const {
-    return names_.name(class_, row).size();
+    return nameAt(row).size();
 }
 
 QString NameTableModel::shownStart(int row, qsizetype characters, bool* more) const {
-    return ShownTextStart(names_.name(class_, row), facts(row).form, characters, more);
+    return ShownTextStart(nameAt(row), facts(row).form, characters, more);
 }
 
 int NameTableModel::namesEntered() const {
     // Counted after every change, so straight over the table.
-    const nfo::VehicleTable& table = names_.table(class_);
+    const nfo::VehicleTable& table = names_.table(language_, class_);
     return static_cast<int>(
         std::count_if(table.begin(), table.end(), [](const std::string& n) { return !n.empty(); }));
 }
@@ -171,18 +211,19 @@ bool NameTableModel::setData(const QModelIndex& index, const QVariant& value, in
         }
         bytes = std::move(*stored);
     }
-    if (bytes == names_.name(class_, index.row())) {
+    if (bytes == nameAt(index.row())) {
         return true;
     }
     if (history_ && role == StoredBytesRole) {
-        history_->changeNames({{class_, index.row(), std::move(bytes)}}, tr("Change of text form"));
+        history_->changeNames({{class_, index.row(), std::move(bytes), language_}},
+                              tr("Change of text form"));
         return true;
     }
     if (history_) {
-        history_->typeName(class_, index.row(), std::move(bytes));
+        history_->typeName(class_, index.row(), std::move(bytes), language_);
         return true;
     }
-    names_.setName(class_, index.row(), std::move(bytes));
+    names_.setName(language_, class_, index.row(), std::move(bytes));
     namesChanged(index.row(), index.row());
     return true;
 }
@@ -199,7 +240,7 @@ std::optional<std::string> NameTableModel::bytesFor(int row, QStringView text,
 bool NameTableModel::bytesInto(int row, QStringView text, std::string& out,
                                Refused* refused) const {
     constexpr game::CharacterRange kRange = game::CharacterRange::AnyButNul;
-    if (StoreTextInto(names_.name(class_, row), text, out)) {
+    if (StoreTextInto(nameAt(row), text, out)) {
         return true;
     }
     // Found again one character at a time, to tell where it is.
@@ -223,7 +264,7 @@ void NameTableModel::namesChanged(int first, int last) {
     }
     emit dataChanged(index(first, NameColumn), index(last, NameColumn),
                      {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole,
-                      UnprintableRole, StoredBytesRole});
+                      UnprintableRole, StoredBytesRole, PlaceholderRole});
     // The count of names entered, in the header's tooltip.
     if (const int entered = namesEntered(); entered != entered_) {
         entered_ = entered;

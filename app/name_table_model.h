@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_text.h"
+#include "game/language_file.h"
 #include "nfo/name_set.h"
 
 namespace app {
@@ -44,6 +45,12 @@ class NameTableModel : public QAbstractTableModel {
     NameTableModel(nfo::NameSet& names, nfo::VehicleClass cls, QObject* parent = nullptr);
 
     nfo::VehicleClass vehicleClass() const { return class_; }
+    // The language whose names the model shows and edits; kAllLanguages at first.
+    nfo::LanguageId language() const { return language_; }
+    // Shows the language's names from now on; an empty one shows, dimmed, what a player of
+    // the language sees (words: the game's own words in it, kept by the caller; null for
+    // English).
+    void setLanguage(nfo::LanguageId language, const game::GameWords* words);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -97,11 +104,18 @@ class NameTableModel : public QAbstractTableModel {
     };
     Facts& facts(int row) const;  // kept in facts_, which is mutable
     QString nameHint(int row) const;
+    const std::string& nameAt(int row) const { return names_.name(language_, class_, row); }
+    // What a player of the language sees where the cell is empty, and why, for the tooltip.
+    QString shownHint(int row) const;
+    // The game's own name of the vehicle in the language (UTF-8).
+    std::string gameName(int row) const;
     int namesEntered() const;
     void namesChanged(int first, int last);
 
     nfo::NameSet& names_;
     nfo::VehicleClass class_;
+    nfo::LanguageId language_ = nfo::kAllLanguages;
+    const game::GameWords* words_ = nullptr;
     EditHistory* history_ = nullptr;
     int entered_;  // as last announced
     mutable std::vector<Facts> facts_;

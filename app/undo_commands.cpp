@@ -72,7 +72,7 @@ class NamesCommand : public HistoryCommand {
     void exchange() {
         nfo::NameSet& set = names();
         for (NameChange& change : changes_) {
-            set.swapName(change.cls, change.index, change.text);
+            set.swapName(change.language, change.cls, change.index, change.text);
         }
         for (nfo::VehicleClass cls : nfo::kAllClasses) {
             const auto [first, last] = ranges_[static_cast<std::size_t>(cls)];
@@ -120,7 +120,7 @@ class TypingCommand : public HistoryCommand {
 
     std::string current() const {
         return isHeader() ? HeaderText(names(), field())
-                          : names().name(vehicleClass(), target_.index);
+                          : names().name(target_.language, vehicleClass(), target_.index);
     }
 
     void apply(const std::string& text) {
@@ -128,7 +128,7 @@ class TypingCommand : public HistoryCommand {
             SetHeaderText(names(), field(), text);
             emit history().headerChanged(field());
         } else {
-            names().setName(vehicleClass(), target_.index, text);
+            names().setName(target_.language, vehicleClass(), target_.index, text);
             emit history().namesChanged(vehicleClass(), target_.index, target_.index);
         }
     }
@@ -173,7 +173,8 @@ EditHistory::~EditHistory() {
 bool EditHistory::changeNames(std::vector<NameChange> changes, const QString& text) {
     std::erase_if(changes, [this](const NameChange& change) {
         return change.index < 0 || change.index >= nfo::NameSet::tableSize(change.cls) ||
-               names_.name(change.cls, change.index) == change.text;
+               !nfo::NameSet::isLanguage(change.language) ||
+               names_.name(change.language, change.cls, change.index) == change.text;
     });
     if (changes.empty()) {
         return false;
@@ -182,11 +183,13 @@ bool EditHistory::changeNames(std::vector<NameChange> changes, const QString& te
     return true;
 }
 
-void EditHistory::typeName(nfo::VehicleClass cls, int index, std::string text) {
-    if (index < 0 || index >= nfo::NameSet::tableSize(cls) || names_.name(cls, index) == text) {
+void EditHistory::typeName(nfo::VehicleClass cls, int index, std::string text,
+                           nfo::LanguageId language) {
+    if (index < 0 || index >= nfo::NameSet::tableSize(cls) || !nfo::NameSet::isLanguage(language) ||
+        names_.name(language, cls, index) == text) {
         return;
     }
-    const TypingTarget target{static_cast<int>(cls), index};
+    const TypingTarget target{static_cast<int>(cls), index, language};
     push(new TypingCommand(*this, target, std::move(text), mayMergeInto(target), tr("Edit name")),
          target);
 }

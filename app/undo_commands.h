@@ -14,11 +14,12 @@ namespace app {
 
 enum class HeaderField { FileId, Description, Copyright };
 
-// The name of one vehicle as it is to become.
+// The name of one vehicle in one language as it is to become.
 struct NameChange {
     nfo::VehicleClass cls;
     int index;
     std::string text;
+    nfo::LanguageId language = nfo::kAllLanguages;
 };
 
 // Owns the undo stack over the window's NameSet. Every change made through it is applied by
@@ -38,7 +39,8 @@ class EditHistory : public QObject {
     bool changeNames(std::vector<NameChange> changes, const QString& text);
     // Keystrokes into one name cell or one header box: one step until endTyping, or until
     // anything else becomes a step.
-    void typeName(nfo::VehicleClass cls, int index, std::string text);
+    void typeName(nfo::VehicleClass cls, int index, std::string text,
+                  nfo::LanguageId language = nfo::kAllLanguages);
     void typeHeader(HeaderField field, std::string text);
     void endTyping();
     void setClimate(nfo::Climate climate);
@@ -60,6 +62,7 @@ class EditHistory : public QObject {
     struct TypingTarget {
         int what;  // a VehicleClass, or kHeader for a header box
         int index;
+        nfo::LanguageId language = nfo::kAllLanguages;
         bool operator==(const TypingTarget&) const = default;
     };
     static constexpr int kHeader = -1;
@@ -73,6 +76,7 @@ class EditHistory : public QObject {
     std::vector<NameChange> spareChanges(std::size_t count);
 
   signals:
+    // In any language: a name in one language can be what another's players see.
     void namesChanged(nfo::VehicleClass cls, int first, int last);
     void headerChanged(HeaderField field);
     void climateChanged();

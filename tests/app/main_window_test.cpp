@@ -104,7 +104,8 @@ TEST_F(MainWindow, ControlsSitWhereDesignedAndKeepTheirDistancesWhenResized) {
         {"edtID", QRect(48, 96, 41, 21)},          {"lblDescr", QRect(104, 100, 0, 0)},
         {"edtDescr", QRect(168, 96, 290, 21)},     {"lblCopyright", QRect(473, 100, 0, 0)},
         {"edtCopyright", QRect(529, 96, 192, 21)}, {"btnClear", QRect(584, 123, 137, 25)},
-        {"PageControl1", QRect(8, 128, 713, 331)}, {"GroupBox1", QRect(8, 462, 713, 49)},
+        {"cmbLanguage", QRect(400, 125, 177, 21)}, {"PageControl1", QRect(8, 128, 713, 331)},
+        {"GroupBox1", QRect(8, 462, 713, 49)},
     };
     // The design puts the group's contents 15 pixels below its top (the frame through the
     // middle of the title); where the style draws the frame lower, they move down as far.
@@ -170,10 +171,12 @@ TEST_F(MainWindow, EveryCaptionFitsInItsControlAndNoLabelRunsIntoItsInput) {
         EXPECT_EQ(button->iconSize(), QSize(16, 16));
     }
     EXPECT_EQ(window.btnCodecPath->iconSize(), QSize(17, 12));
-    // The tab row stays readable beside "Clear grids".
+    // The tab row stays readable beside "Clear grids" and the Language box.
     const QRect lastTab = window.PageControl1->tabBar()->tabRect(3).translated(
         window.PageControl1->tabBar()->mapTo(&window, QPoint()));
     EXPECT_LT(lastTab.right(), window.btnClear->x());
+    EXPECT_LT(lastTab.right(), window.cmbLanguage->x());
+    EXPECT_LT(window.cmbLanguage->geometry().right(), window.btnClear->x());
 }
 
 TEST_F(MainWindow, ClearGridsStandsInFrontOfTheTabRow) {
@@ -244,9 +247,10 @@ TEST_F(MainWindow, CannotBeMaximised) {
 
 TEST_F(MainWindow, TabWalksTheControlsInTheDesignedOrder) {
     const std::vector<QWidget*> order = {
-        window.btnNfoSelect, window.btnNfoSave,   window.btnAbout,     window.edtNfoFile,
-        window.cmbClimate,   window.edtID,        window.edtDescr,     window.edtCopyright,
-        window.btnClear,     window.PageControl1, window.edtCodecPath, window.btnMakeGRF};
+        window.btnNfoSelect, window.btnNfoSave, window.btnAbout,     window.edtNfoFile,
+        window.cmbClimate,   window.edtID,      window.edtDescr,     window.edtCopyright,
+        window.cmbLanguage,  window.btnClear,   window.PageControl1, window.edtCodecPath,
+        window.btnMakeGRF};
     window.btnNfoSelect->setFocus();
     std::vector<QWidget*> visited;
     for (int i = 0; i < 16 && visited.size() < order.size(); ++i) {

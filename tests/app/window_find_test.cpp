@@ -171,9 +171,10 @@ TEST_F(WindowFind, TabRunsFromTheGridThroughTheBarToTheGrfRow) {
     EXPECT_EQ(tabbing(2), closed);
     press(Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(window.findBar->replaceRow->isVisible());
-    EXPECT_EQ(tabbing(9), QStringList({"edtFind", "edtReplace", "cmbReplaceScope",
-                                       "btnFindPrevious", "btnFindNext", "btnFindClose",
-                                       "btnReplaceAll", "edtCodecPath", "btnMakeGRF"}));
+    EXPECT_EQ(tabbing(10),
+              QStringList({"edtFind", "edtReplace", "cmbReplaceScope", "btnFindPrevious",
+                           "btnFindNext", "chkEveryLanguage", "btnFindClose", "btnReplaceAll",
+                           "edtCodecPath", "btnMakeGRF"}));
     // A replacement typed after Tab goes into its box.
     window.GridTrains->setFocus();
     press(Qt::Key_H, Qt::ControlModifier);
@@ -185,8 +186,9 @@ TEST_F(WindowFind, TabRunsFromTheGridThroughTheBarToTheGrfRow) {
     // Find only: the find box, then its buttons.
     press(Qt::Key_Escape);
     press(Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(tabbing(6), QStringList({"edtFind", "btnFindPrevious", "btnFindNext", "btnFindClose",
-                                       "edtCodecPath", "btnMakeGRF"}));
+    EXPECT_EQ(tabbing(7),
+              QStringList({"edtFind", "btnFindPrevious", "btnFindNext", "chkEveryLanguage",
+                           "btnFindClose", "edtCodecPath", "btnMakeGRF"}));
     press(Qt::Key_H, Qt::ControlModifier);
     QTest::mouseClick(window.findBar->btnFindClose, Qt::LeftButton);
     ASSERT_FALSE(window.findBar->isVisible());
