@@ -449,6 +449,84 @@ TEST(GrfEncoder, EncodesQuotedTextAndEscapesAsGrfcodecDoes) {
     }
 }
 
+// The NFO files of the field's tools (tests/fixtures/sprite_text, made by the real
+// `grfcodec -d` and `nmlc --nfo` from sources of our own), with LF and CR LF line ends.
+std::vector<fs::path> SpriteTextFixtures() {
+    std::vector<fs::path> files;
+    const fs::path folder = fs::path(QUORVANE_FIXTURES) / "sprite_text";
+    for (const fs::path& dir : {folder, folder / "sources"}) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() == ".nfo") {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string WithCrLf(const std::string& text) {
+    std::string result;
+    for (char c : text) {
+        result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return result;
+}
+
+TEST(GrfEncoder, EncodesWhatTheFieldsToolsWriteAsGrfcodecDoes) {
+    if (!HaveGrfCodec()) {
+        GTEST_SKIP() << kGrfCodec << " is not installed";
+    }
+    std::size_t encoded = 0;
+    for (const fs::path& file : SpriteTextFixtures()) {
+        if (file.filename().string().starts_with("picture")) {
+            continue;  // real sprites, below
+        }
+        const std::string lf = ReadBytes(file);
+        for (const std::string& text : {lf, WithCrLf(lf)}) {
+            SCOPED_TRACE(file.filename().string() + (text == lf ? ", LF" : ", CR LF"));
+            const CodecRun codec = GrfcodecEncode(text);
+            ASSERT_EQ(codec.exitCode, 0) << codec.log;
+            EncodedGrf ours;
+            ASSERT_EQ(ErrorOf([&] { ours = EncodeNfo(text); }), "");
+            EXPECT_EQ(FirstDifference(codec.grf, ours.bytes), "");
+            EXPECT_GE(ours.sprites, 10u);
+            ++encoded;
+        }
+    }
+    EXPECT_EQ(encoded, 2u * 12u) << "fixtures missing";
+}
+
+// GRFCodec encodes them with their pictures; the built-in encoder names the picture's line.
+TEST(GrfEncoder, RefusesTheRealSpritesOfTheFieldsToolsNamingTheirLine) {
+    const fs::path folder = fs::path(QUORVANE_FIXTURES) / "sprite_text";
+    const std::pair<std::string, std::size_t> cases[] = {{"picture.nml.nfo", 27},
+                                                         {"picture.d.nfo", 17}};
+    for (const auto& [name, line] : cases) {
+        SCOPED_TRACE(name);
+        const std::string text = ReadBytes(folder / name);
+        try {
+            EncodeNfo(text);
+            ADD_FAILURE() << "encoded";
+        } catch (const EncodeError& e) {
+            EXPECT_EQ(e.note().line, line);
+            EXPECT_TRUE(e.note().text.ends_with(
+                " is a real sprite (a picture from a file), which the built-in encoder cannot "
+                "encode; set the GRFCodec path to encode this file"))
+                << e.note().text;
+        }
+    }
+    if (HaveGrfCodec()) {
+        TempDir work;
+        WriteBytes(work / "x.nfo", ReadBytes(folder / "picture.nml.nfo"));
+        fs::copy_file(folder / "sources/box.png", work / "box.png");
+        TempDir logs;
+        EXPECT_EQ(RunGrfcodec({"-e", "x.grf", "."}, work.path(), logs / "log"), 0)
+            << ReadBytes(logs / "log");
+        EXPECT_TRUE(fs::exists(work / "x.grf"));
+    }
+}
+
 TEST(GrfEncoder, WorkedExampleEncodesToItsSixtyEightBytes) {
     const EncodedGrf grf = EncodeNfo(Lines(nfo::BuildNfoLines(quorvane::test::WorkedExample())));
     ASSERT_EQ(grf.bytes.size(), 68u);
