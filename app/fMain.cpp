@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
@@ -22,6 +23,7 @@
 #include "app/grid_commands.h"
 #include "app/header_binding.h"
 #include "app/language_choice.h"
+#include "app/name_grid_view.h"
 #include "app/name_table_model.h"
 #include "grfbuild/game_run.h"
 #include "nfo/error.h"
@@ -340,6 +342,14 @@ void TbtnSaveTemp::moveEvent(QMoveEvent* event) {
 
 void TbtnSaveTemp::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Only when the width changes, so that a column the user widened stays until then.
+    if (event->size().width() != event->oldSize().width()) {
+        for (std::size_t cls = 0; cls < nfo::kClassCount; ++cls) {
+            if (QTableView* grid = Grids.ifMade(cls)) {
+                WidenNameColumn(grid, width() - kDesignedClientSize.width());
+            }
+        }
+    }
     placeWhenFramed();
 }
 

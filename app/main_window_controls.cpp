@@ -58,6 +58,8 @@ constexpr QRect kLanguageBox(400, 125, 177, 21);
 
 void TbtnSaveTemp::createControls() {
     auto* layout = new AnchorLayout(this, kDesignedClientSize);
+    // The window stops shrinking where its controls would meet.
+    layout->setKeepsOrder(true);
 
     auto* selectButton =
         GlyphButton<SplitButton>(this, "btnNfoSelect", tr("Create/Select NFO..."), "nfo-select");
@@ -165,6 +167,8 @@ void TbtnSaveTemp::createControls() {
     }
     PageControl1->setCurrentIndex(0);
     layout->addWidget(PageControl1, QRect(8, 128, 713, 331), kAllEdges);
+    // The tabs' captions end before "Clear grids" in their row.
+    layout->keepRoomFor(PageControl1->tabBar(), QPoint(8, 128), kLeftTop);
 
     // In front of the right end of the tab row, so it is made after the pages and raised.
     btnClear = GlyphButton(this, "btnClear", tr("Clear grids"), "clear");
@@ -173,6 +177,7 @@ void TbtnSaveTemp::createControls() {
 
     GroupBox1 = Named(new QGroupBox(tr("GRF Encoding"), this), "GroupBox1");
     auto* group = new AnchorLayout(GroupBox1, QSize(713, 49));
+    group->setKeepsOrder(true);
     // The design's frame runs through the middle of the title, as Windows draws it, which puts
     // the group's contents 15 pixels below its top; a style that draws it below the title
     // (Fusion) gets the controls moved down as far, so that the frame does not cut them.
@@ -303,6 +308,7 @@ QTableView* TbtnSaveTemp::makeGrid(nfo::VehicleClass cls) {
     Grids.made_[i] = grid;
     sheet->layout()->addWidget(grid);
     SetUpNameGrid(grid, models_[i]);
+    WidenNameColumn(grid, width() - kDesignedClientSize.width());
     // What was typed into a cell is one step once its editor closes.
     connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this] { history().endTyping(); });

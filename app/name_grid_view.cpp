@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 #include <memory>
 
 #include "app/message_box.h"
@@ -166,6 +167,10 @@ void SetUpNameGrid(QTableView* grid, NameTableModel* model) {
     QObject::connect(model, &QAbstractItemModel::modelReset, grid, [grid, model, current] {
         grid->setCurrentIndex(model->index(current->y(), current->x()));
     });
+}
+
+void WidenNameColumn(QTableView* grid, int extra) {
+    grid->setColumnWidth(NameTableModel::NameColumn, kNameColumnWidth + std::max(0, extra));
 }
 
 }  // namespace app

@@ -38,4 +38,8 @@ class NameGridView : public QTableView {
 // columns, editing in place.
 void SetUpNameGrid(QTableView* grid, NameTableModel* model);
 
+// Gives the name column its designed width and `extra` pixels more: a window wider than
+// designed gives its names the room.
+void WidenNameColumn(QTableView* grid, int extra);
+
 }  // namespace app

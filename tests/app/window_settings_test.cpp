@@ -214,17 +214,23 @@ TEST_F(WindowSettings, AWindowThatCouldNotBeReachedIsBroughtOntoTheScreen) {
 }
 
 // Below the designed size the stored size is applied as it is and the user can shrink the
-// window further; no control gets a negative size, and all are back in place when it grows.
+// window further, down to where its controls would meet; no control gets a negative size, and
+// all are back in place when it grows.
 TEST_F(WindowSettings, AStoredSizeBelowTheDesignedOneIsKeptAndTheWindowShrinksFurther) {
     writeIni("[MainForm]\nWidth=600\nHeight=400\n");
+    QSize least;
     run([&](TbtnSaveTemp& window) {
         EXPECT_EQ(window.frameGeometry().size(), QSize(600, 400));
         EXPECT_EQ(window.frameGeometry().topLeft(), Centred(QSize(600, 400)));
+        least = window.minimumSize();
+        EXPECT_LT(least.width(), 600);
+        EXPECT_LT(least.height(), 400);
+        EXPECT_GT(least.width(), 300);
         const QRect designedTabs = QRect(8, 128, 713, 331);
         for (QSize size : {QSize(300, 200), QSize(40, 30), app::kDesignedClientSize}) {
             SCOPED_TRACE(size.width());
             window.resize(size);
-            EXPECT_EQ(window.size(), size);
+            EXPECT_EQ(window.size(), size.expandedTo(least));
             for (const QWidget* child : window.findChildren<QWidget*>()) {
                 EXPECT_GE(child->width(), 0) << child->objectName().toStdString();
                 EXPECT_GE(child->height(), 0) << child->objectName().toStdString();
@@ -240,8 +246,11 @@ TEST_F(WindowSettings, AStoredSizeBelowTheDesignedOneIsKeptAndTheWindowShrinksFu
     });
     const IniSection stored = ParseIni(iniText())[QStringLiteral("MainForm")];
     ASSERT_EQ(stored.size(), 4u);
-    EXPECT_LT(stored[0].second.toInt(), 320);  // as the user left it, with the frame
-    EXPECT_LT(stored[1].second.toInt(), 220);
+    // As the user left it, with the frame.
+    EXPECT_GE(stored[0].second.toInt(), least.width());
+    EXPECT_LT(stored[0].second.toInt(), least.width() + 20);
+    EXPECT_GE(stored[1].second.toInt(), least.height());
+    EXPECT_LT(stored[1].second.toInt(), least.height() + 40);
 }
 
 struct Visit {
