@@ -74,6 +74,7 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     connectCommand(btnMakeGRF, &QPushButton::clicked, &TbtnSaveTemp::btnMakeGRFClick);
     connectCommand(actCheckInGame, &QAction::triggered, &TbtnSaveTemp::actCheckInGameClick);
     connectCommand(actCheckInGameAll, &QAction::triggered, &TbtnSaveTemp::actCheckInGameAllClick);
+    connectCommand(actTryInGame, &QAction::triggered, &TbtnSaveTemp::actTryInGameClick);
     connectCommand(btnAbout, &QPushButton::clicked, &TbtnSaveTemp::btnAboutClick);
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
@@ -291,6 +292,10 @@ void TbtnSaveTemp::actCheckInGameClick() {
 
 void TbtnSaveTemp::actCheckInGameAllClick() {
     grfCommands_->checkInGame(true);
+}
+
+void TbtnSaveTemp::actTryInGameClick() {
+    grfCommands_->tryInGame();
 }
 
 void TbtnSaveTemp::btnAboutClick() {

@@ -162,7 +162,7 @@ class TbtnSaveTemp : public QWidget {
     QLabel* Label1;
     QLineEdit* edtCodecPath;
     QToolButton* btnCodecPath;
-    // A SplitButton: the game check in its drop-down part.
+    // A SplitButton: the game check and trying in the game in its drop-down part.
     QPushButton* btnMakeGRF;
     // The NFO file's and GRFCodec's dialogs, made when first asked for: making them costs more
     // than the rest of the window. A file chosen before is the one they open on.
@@ -196,6 +196,7 @@ class TbtnSaveTemp : public QWidget {
     // In the drop-down part of btnMakeGRF: in the climate chosen, and in every climate.
     QAction* actCheckInGame;
     QAction* actCheckInGameAll;
+    QAction* actTryInGame;
 
     // The grids by VehicleClass.
     LazyGrids Grids{*this};
@@ -230,6 +231,8 @@ class TbtnSaveTemp : public QWidget {
     // Makes the GRF of the saved NFO file and runs the installed game on it (GameCheckDialog).
     void actCheckInGameClick();
     void actCheckInGameAllClick();
+    // Starts the installed game in a window with a new game and the saved NFO file's add-on.
+    void actTryInGameClick();
     void btnAboutClick();
     // Run by closeEvent once the window is sure to close.
     void FormClose();

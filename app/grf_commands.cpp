@@ -1,4 +1,5 @@
-// GrfCommands: encoding the saved NFO file, checking it in the game, and their programs.
+// GrfCommands: encoding the saved NFO file, checking and trying it in the game, and their
+// programs.
 #include "app/grf_commands.h"
 
 #include <QFileDialog>
@@ -12,10 +13,12 @@
 #include "app/fMain.h"
 #include "app/file_dialogs.h"
 #include "app/game_check_dialog.h"
+#include "app/game_plays.h"
 #include "app/grf_report_dialog.h"
 #include "app/message_box.h"
 #include "app/nfo_file.h"
 #include "app/window_state.h"
+#include "grfbuild/game_play.h"
 #include "grfbuild/game_run.h"
 #include "grfbuild/grf_build.h"
 #include "nfo/error.h"
@@ -29,7 +32,9 @@ GrfCommands::GrfCommands(TbtnSaveTemp& window, Document& document,
       window_(window),
       document_(document),
       documentCommands_(documentCommands),
-      state_(state) {}
+      state_(state),
+      plays_(new GamePlays([this](const QString& message) { ShowErrorBox(&window_, message); },
+                           this)) {}
 
 void GrfCommands::chooseCodecPath() {
     if (std::optional<QString> chosen = window_.askForFile(*window_.dlgCodecPath())) {
@@ -89,6 +94,26 @@ void GrfCommands::checkInGame(bool everyClimate) {
     GameCheckDialog dialog(&window_);
     dialog.start(std::move(request), std::move(saved));
     dialog.exec();
+}
+
+void GrfCommands::tryInGame() {
+    // The game gets the file as saved, as "Make GRF..." encodes it.
+    if (!documentCommands_.mayUseSavedFile()) {
+        return;
+    }
+    if (document_.path().isEmpty()) {
+        throw nfo::Error(
+            tr("There is no NFO file to try yet: create or select one, then save the names")
+                .toStdString());
+    }
+    const std::optional<std::string> game = gameForCheck();
+    if (!game) {
+        return;
+    }
+    // In English (UK), the game's own default, until the window offers a language.
+    plays_->start(grfbuild::PlayRequestForNfo(storage::ReadRegularFile(LocalPath(document_.path())),
+                                              *game, document_.names().climate(),
+                                              nfo::kAllLanguages));
 }
 
 std::optional<std::string> GrfCommands::gameForCheck() {

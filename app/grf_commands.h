@@ -1,4 +1,5 @@
-// GrfCommands: "Make GRF...", the game check and choosing the programs they run.
+// GrfCommands: "Make GRF...", the game check, trying in the game and choosing the programs they
+// run.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@ namespace app {
 
 class Document;
 class DocumentCommands;
+class GamePlays;
 class TbtnSaveTemp;
 class WindowState;
 
@@ -27,6 +29,9 @@ class GrfCommands : public QObject {
     // Makes the GRF of the saved NFO file and runs the installed game on it (GameCheckDialog):
     // in the document's climate, or in every climate.
     void checkInGame(bool everyClimate);
+    // Starts the installed game in a window on the saved NFO file, in the document's climate,
+    // and returns at once (GamePlays).
+    void tryInGame();
 
   private:
     // The game's program as kept or found in the usual places, or one the user chooses when
@@ -37,6 +42,7 @@ class GrfCommands : public QObject {
     Document& document_;
     DocumentCommands& documentCommands_;
     WindowState& state_;
+    GamePlays* plays_;
 };
 
 }  // namespace app

@@ -199,9 +199,10 @@ void TbtnSaveTemp::createControls() {
     actCheckInGame = Named(new QAction(tr("Check in game"), this), "actCheckInGame");
     actCheckInGameAll =
         Named(new QAction(tr("Check in game in every climate"), this), "actCheckInGameAll");
+    actTryInGame = Named(new QAction(tr("Try in game"), this), "actTryInGame");
     makeButton->setDropDown([this] {
         auto* menu = Named(new QMenu(btnMakeGRF), "mnuMakeGrf");
-        menu->addActions({actCheckInGame, actCheckInGameAll});
+        menu->addActions({actCheckInGame, actCheckInGameAll, actTryInGame});
         return menu;
     });
     group->addWidget(Label1, QPoint(12, 22 + belowDesign), kLeftTop);

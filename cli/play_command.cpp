@@ -20,9 +20,6 @@ namespace cli {
 
 namespace {
 
-// Long enough for a game without a display or base graphics to have given up.
-constexpr int kStartWatchMilliseconds = 3000;
-
 std::string Tr(const char* text, const std::string& argument = {}) {
     QString message = QCoreApplication::translate("app", text);
     if (message.contains(QLatin1String("%1"))) {
@@ -45,7 +42,8 @@ bool EndsWithNfo(std::string path) {
 }  // namespace
 
 int RunPlayCommand(const std::vector<std::string>& args, const std::string& settingsPath,
-                   std::FILE* out, std::FILE* err, const std::string& parentFolder) {
+                   std::FILE* out, std::FILE* err, const std::string& parentFolder,
+                   std::chrono::milliseconds watch) {
     if (args.empty() || args.size() > 2) {
         PrintLine(err, Usage());
         return kPlayUsage;
@@ -85,8 +83,8 @@ int RunPlayCommand(const std::vector<std::string>& args, const std::string& sett
         return kPlayNotStarted;
     }
 
-    const QDeadlineTimer watch(kStartWatchMilliseconds);
-    while (!watch.hasExpired()) {
+    const QDeadlineTimer deadline(watch.count());
+    while (!deadline.hasExpired()) {
         if (!grfbuild::GameRunning(game)) {
             const std::string words = grfbuild::GameEndWords(game);
             grfbuild::RemovePlayFolder(game.folder);

@@ -110,7 +110,8 @@ TEST_F(WindowGameCheck, TheDropDownOfMakeGrfHoldsTheCheck) {
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->dropDown(), nullptr);
     const QList<QAction*> actions = button->dropDown()->actions();
-    ASSERT_EQ(actions.size(), 2);
+    // Trying in the game follows.
+    ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0], window->actCheckInGame);
     EXPECT_EQ(actions[0]->text(), "Check in game");
     EXPECT_EQ(actions[1], window->actCheckInGameAll);

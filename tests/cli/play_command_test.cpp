@@ -34,10 +34,13 @@ class PlayCommand : public ::testing::Test {
         storage::SaveBytes(nfoPath, nfo::BuildNfoText(quorvane::test::RocketAndFerry()).view());
     }
 
-    int Run(const std::vector<std::string>& args) {
+    // watch: long enough for any game that ends as it starts to be seen ending, or nothing
+    // for a game that runs.
+    int Run(const std::vector<std::string>& args,
+            std::chrono::milliseconds watch = std::chrono::minutes(2)) {
         const Stream outFile(std::tmpfile()), errFile(std::tmpfile());
-        const int code =
-            cli::RunPlayCommand(args, settingsPath, outFile.get(), errFile.get(), games.path());
+        const int code = cli::RunPlayCommand(args, settingsPath, outFile.get(), errFile.get(),
+                                             games.path(), watch);
         out = Written(outFile.get());
         err = Written(errFile.get());
         return code;
@@ -133,7 +136,7 @@ TEST_F(PlayCommand, AFileThatMakesNoGrfOrAGameThatDoesNotStartIsReported) {
 TEST_F(PlayCommand, TheGameRunsInTheClimateGivenAndItsFolderGoesAtTheNextStartAfterItEnded) {
     REQUIRE_GAME();
     REQUIRE_DISPLAY();
-    EXPECT_EQ(Run({nfoPath, "Toyland"}), cli::kPlayStarted) << err;
+    EXPECT_EQ(Run({nfoPath, "Toyland"}, std::chrono::milliseconds(0)), cli::kPlayStarted) << err;
     const std::string folder = gameFolder();
     ASSERT_NE(folder, "");
     const std::string prefix = "The game runs as process ";
@@ -151,7 +154,7 @@ TEST_F(PlayCommand, TheGameRunsInTheClimateGivenAndItsFolderGoesAtTheNextStartAf
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     // The next start removes it.
-    EXPECT_EQ(Run({nfoPath, "arctic"}), cli::kPlayStarted) << err;
+    EXPECT_EQ(Run({nfoPath, "arctic"}, std::chrono::milliseconds(0)), cli::kPlayStarted) << err;
     const std::string next = gameFolder();
     EXPECT_NE(next, folder);
     EXPECT_FALSE(fs::exists(folder));

@@ -1,0 +1,180 @@
+// "Try in game" from the window: in the drop-down part of "Make GRF...", on the saved file, the
+// real game started in a window on a private X server while the window stays usable, its folder
+// removed once the game has ended, and a game that ends as it starts reported.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <sys/types.h>
+
+#include "app/fMain.h"
+#include "app/game_plays.h"
+#include "app/name_table_model.h"
+#include "app/nfo_file.h"
+#include "app/split_button.h"
+#include "grfbuild/game_play.h"
+#include "nfo/name_set.h"
+#include "settings/settings_file.h"
+#include "settings/settings_keys.h"
+#include "tests/support/game_support.h"
+#include "tests/support/grf_stand_ins.h"
+#include "tests/support/message_log.h"
+#include "tests/support/shown_window.h"
+#include "tests/support/test_support.h"
+#include "tests/support/typing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::TbtnSaveTemp;
+using nfo::VehicleClass;
+
+class WindowTryInGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app::SaveNfoFile(nfoPath(), quorvane::test::RocketAndFerry());
+        startWindow();
+    }
+
+    void startWindow() {
+        ASSERT_TRUE(StartWindow(window, settingsPath(), nextFile));
+        nextFile = QString::fromStdString(nfoPath());
+        QTest::mouseClick(window->btnNfoSelect, Qt::LeftButton);
+    }
+
+    void restartWithGamePath(const std::string& game) {
+        {
+            settings::SettingsFile stored(settingsPath());
+            stored.WriteTextSetting(settings::kGamePath, game);
+            stored.save();
+        }
+        ASSERT_TRUE(window->close());
+        startWindow();
+    }
+
+    app::GamePlays* plays() const { return window->findChild<app::GamePlays*>("gamePlays"); }
+
+    std::string root() const { return dir.path().toStdString(); }
+    std::string nfoPath() const { return root() + "/rocket.nfo"; }
+    std::string settingsPath() const { return root() + "/quorvane.ini"; }
+
+    QTemporaryDir dir;
+    MessageLog log;
+    std::unique_ptr<TbtnSaveTemp> window;
+    std::optional<QString> nextFile;
+};
+
+TEST_F(WindowTryInGame, TheDropDownOfMakeGrfHoldsItAfterTheCheck) {
+    auto* button = qobject_cast<app::SplitButton*>(window->btnMakeGRF);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->dropDown(), nullptr);
+    const QList<QAction*> actions = button->dropDown()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[2], window->actTryInGame);
+    EXPECT_EQ(actions[2]->text(), "Try in game");
+    EXPECT_EQ(window->actTryInGame->objectName(), "actTryInGame");
+}
+
+TEST_F(WindowTryInGame, StartsTheGameOnTheSavedFileAndRemovesItsFolderWhenItEnds) {
+    REQUIRE_GAME();
+    REQUIRE_DISPLAY();
+    // A change not saved yet is asked about; the game gets the file as saved.
+    TypeIntoNameCell(*window, VehicleClass::Trains, 7, QStringLiteral("Wills"));
+    window->Grids[0]->setFocus();
+    const std::string before = quorvane::test::ReadBytes(nfoPath());
+    log.answers = {QMessageBox::Discard};
+    // The game is ended below as soon as it runs, which would count as ending as it starts.
+    plays()->setEarlyEndLimit(std::chrono::milliseconds(0));
+    window->actTryInGame->trigger();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, "Save changes to rocket.nfo first?");
+    EXPECT_TRUE(window->isModified());
+
+    ASSERT_NE(plays(), nullptr);
+    ASSERT_EQ(plays()->games().size(), 1u);
+    const grfbuild::StartedGame game = plays()->games()[0];
+    EXPECT_TRUE(grfbuild::GameRunning(game));
+    EXPECT_EQ(quorvane::test::ReadBytes(game.folder + "/openttd.cfg"),
+              grfbuild::PlayConfigText(nfo::Climate::Arctic, nfo::kAllLanguages, ""));
+    const grfbuild::PlayRequest saved = grfbuild::PlayRequestForNfo(before, "");
+    EXPECT_EQ(quorvane::test::ReadBytes(game.folder + "/newgrf/" +
+                                        std::string(grfbuild::kPlayGrfFileName)),
+              saved.grfBytes);
+    // The window goes on while the game runs.
+    TypeIntoNameCell(*window, VehicleClass::Trains, 8, QStringLiteral("Hall"));
+    EXPECT_EQ(
+        window->Grids[0]->model()->index(8, app::NameTableModel::NameColumn).data().toString(),
+        "Hall");
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!fs::exists(game.folder), 60000);
+    EXPECT_TRUE(plays()->games().empty());
+    EXPECT_EQ(log.shown.size(), 1u) << log.shown.back().text.toStdString();
+}
+
+TEST_F(WindowTryInGame, AGameThatEndsAsItStartsIsReportedAndItsFolderRemoved) {
+    // As one without a display or base graphics does.
+    const std::string standIn = root() + "/openttd";
+    grftest::WriteScript(standIn,
+                         "#!/bin/sh\necho 'Error: Failed to find a graphics set.' >&2\nexit 1\n");
+    restartWithGamePath(standIn);
+    // However slow the machine, the stand-in's end counts as ending as it starts.
+    plays()->setEarlyEndLimit(std::chrono::hours(1));
+    window->actTryInGame->trigger();
+    ASSERT_EQ(plays()->games().size(), 1u);
+    const grfbuild::StartedGame game = plays()->games()[0];
+    QTRY_VERIFY_WITH_TIMEOUT(!log.shown.empty(), 60000);
+    EXPECT_EQ(log.shown[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(log.shown[0].text,
+              "The game ended as soon as it started: Failed to find a graphics set.");
+    EXPECT_FALSE(fs::exists(game.folder));
+    EXPECT_TRUE(plays()->games().empty());
+}
+
+TEST_F(WindowTryInGame, AtStartTheFoldersOfGamesThatEndedAreRemoved) {
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForFinished());
+    const std::string temp = QDir::tempPath().toStdString();
+    const std::string endedGame = temp + "/quorvane-play-window-test-ended";
+    const std::string runningGame = temp + "/quorvane-play-window-test-running";
+    for (const auto& [folder, id] : {std::pair{endedGame, ended.processId()},
+                                     std::pair{runningGame, QCoreApplication::applicationPid()}}) {
+        fs::create_directories(folder + "/newgrf");
+        quorvane::test::WriteBytes(folder + "/" + std::string(grfbuild::kPlayOwnersFileName),
+                                   "quorvane 1\ngame " + std::to_string(id) + "\n");
+    }
+    ASSERT_TRUE(window->close());
+    startWindow();
+    EXPECT_FALSE(fs::exists(endedGame));
+    EXPECT_TRUE(fs::exists(runningGame));
+    fs::remove_all(runningGame);
+}
+
+TEST_F(WindowTryInGame, WithoutAFileNothingStarts) {
+    nextFile.reset();
+    ASSERT_TRUE(window->close());
+    ASSERT_TRUE(StartWindow(window, settingsPath(), nextFile));
+    window->actTryInGame->trigger();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text,
+              "There is no NFO file to try yet: create or select one, then save the names.");
+    EXPECT_TRUE(plays()->games().empty());
+}
+
+}  // namespace
