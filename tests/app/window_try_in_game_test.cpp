@@ -47,6 +47,10 @@ class WindowTryInGame : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        // The game folders go into a temporary folder of the test's own, where the clean-up
+        // at the start of another test's window cannot take them first.
+        fs::create_directory(root() + "/tmp");
+        tmp.emplace("TMPDIR", root() + "/tmp");
         app::SaveNfoFile(nfoPath(), quorvane::test::RocketAndFerry());
         startWindow();
     }
@@ -74,6 +78,7 @@ class WindowTryInGame : public ::testing::Test {
     std::string settingsPath() const { return root() + "/quorvane.ini"; }
 
     QTemporaryDir dir;
+    std::optional<quorvane::test::ScopedEnv> tmp;
     MessageLog log;
     std::unique_ptr<TbtnSaveTemp> window;
     std::optional<QString> nextFile;
@@ -122,8 +127,8 @@ TEST_F(WindowTryInGame, StartsTheGameOnTheSavedFileAndRemovesItsFolderWhenItEnds
         "Hall");
 
     ASSERT_EQ(::kill(static_cast<pid_t>(game.processId), SIGKILL), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!fs::exists(game.folder), 60000);
-    EXPECT_TRUE(plays()->games().empty());
+    QTRY_VERIFY_WITH_TIMEOUT(plays()->games().empty(), 60000);
+    EXPECT_FALSE(fs::exists(game.folder));
     EXPECT_EQ(log.shown.size(), 1u) << log.shown.back().text.toStdString();
 }
 
@@ -151,6 +156,7 @@ TEST_F(WindowTryInGame, AtStartTheFoldersOfGamesThatEndedAreRemoved) {
     ended.start(QStringLiteral("true"), {});
     ASSERT_TRUE(ended.waitForFinished());
     const std::string temp = QDir::tempPath().toStdString();
+    ASSERT_EQ(temp, root() + "/tmp");
     const std::string endedGame = temp + "/quorvane-play-window-test-ended";
     const std::string runningGame = temp + "/quorvane-play-window-test-running";
     for (const auto& [folder, id] : {std::pair{endedGame, ended.processId()},
