@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -17,6 +19,7 @@
 #include "nfo/byte_text.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_writer.h"
+#include "nfo/sprite_text.h"
 #include "tests/support/test_support.h"
 
 namespace grfbuild {
@@ -314,6 +317,255 @@ TEST_P(GeneratedFiles, EncodeExactlyAsGrfcodecDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedFiles, testing::Range(0, 8));
+
+// Generated files in GRFCodec's other notations (Info version 7 or 32): each sprite's bytes
+// written as a random mix of hex pairs, quoted text with its escapes, \b \w \d \b* in decimal,
+// hexadecimal and as dates, and named escapes, over continuation lines with comments.
+class NotationGenerator {
+  public:
+    explicit NotationGenerator(std::uint32_t seed) : random_(seed) {}
+
+    struct File {
+        std::string text;
+        std::vector<std::string> sprites;  // the bytes each sprite must have
+    };
+
+    File next() {
+        File file;
+        text_ = "// x\n";
+        if (chance(50)) {
+            text_ +=
+                "// (Info version 32)\n"
+                "// Escapes: 2+ 2- 2< 2> 2u< 2u> 2/ 2% 2u/ 2u% 2* 2& 2| 2^ 2sto = 2s 2rst = "
+                "2r 2psto 2ror = 2rot 2cmp 2ucmp 2<< 2u>> 2>>\n"
+                "// Escapes: 71 70 7= 7! 7< 7> 7G 7g 7gG 7GG 7gg 7c 7C\n"
+                "// Format: spritenum imagefile depth xpos ypos xsize ysize xrel yrel zoom "
+                "flags\n";
+        } else {
+            text_ += "// (Info version 7)\n// Format: spritenum pcxfile xpos ypos\n";
+        }
+        const std::size_t count = 1 + pick(12);
+        for (std::size_t i = 0; i < count; ++i) {
+            file.sprites.push_back(sprite(i));
+        }
+        file.text = text_;
+        return file;
+    }
+
+  private:
+    std::size_t pick(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
+    bool chance(int percent) { return static_cast<int>(pick(100)) < percent; }
+
+    static std::string HexOf(std::uint32_t value, int digits) {
+        std::string text = nfo::HexDigits(static_cast<std::int32_t>(value), digits);
+        return text.substr(text.size() - static_cast<std::size_t>(digits));
+    }
+
+    static void AppendLe(std::string& bytes, std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) {
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    }
+
+    // Year, month and day of a count of days since 1970-01-01.
+    static std::tuple<long long, long long, long long> CivilFromDays(long long z) {
+        z += 719468;
+        const long long era = (z >= 0 ? z : z - 146096) / 146097;
+        const long long doe = z - era * 146097;
+        const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        const long long mp = (5 * doy + 2) / 153;
+        const long long d = doy - (153 * mp + 2) / 5 + 1;
+        const long long m = mp < 10 ? mp + 3 : mp - 9;
+        return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
+    }
+
+    static constexpr long long kDays1920 = -18263;  // 1920-01-01 from 1970-01-01
+
+    // One item of data: its text and the bytes it stands for.
+    std::pair<std::string, std::string> item() {
+        std::string bytes;
+        const std::size_t kind = pick(100);
+        if (kind < 30) {
+            const auto b = static_cast<std::uint32_t>(pick(256));
+            AppendLe(bytes, b, 1);
+            return {HexOf(b, 2), bytes};
+        }
+        if (kind < 55) {
+            return quoted();
+        }
+        if (kind < 62) {
+            const auto b = static_cast<std::uint32_t>(pick(256));
+            AppendLe(bytes, b, 1);
+            const std::size_t form = pick(3);
+            return {form == 0   ? "\\b" + std::to_string(b)
+                    : form == 1 ? "\\b" + std::to_string(b + 1920)
+                                : "\\bx" + HexOf(b, b < 16 && chance(50) ? 1 : 2),
+                    bytes};
+        }
+        if (kind < 67) {
+            const auto v = static_cast<std::uint32_t>(chance(50) ? pick(255) : pick(65536));
+            if (v > 0xFE) {
+                bytes += '\xFF';
+                AppendLe(bytes, v, 2);
+            } else {
+                AppendLe(bytes, v, 1);
+            }
+            return {chance(50) ? "\\b*" + std::to_string(v) : "\\b*x" + HexOf(v, 4), bytes};
+        }
+        if (kind < 74) {
+            const auto v = static_cast<std::uint32_t>(pick(65536));
+            AppendLe(bytes, v, 2);
+            return {chance(50) ? "\\w" + std::to_string(v) : "\\wx" + HexOf(v, 4), bytes};
+        }
+        if (kind < 80) {
+            const auto v = static_cast<std::uint32_t>(random_());
+            AppendLe(bytes, v, 4);
+            return {chance(50) ? "\\d" + std::to_string(v) : "\\dx" + HexOf(v, 8), bytes};
+        }
+        if (kind < 86) {
+            // A word date: days since 1920, written year first or day first.
+            const auto v = static_cast<std::uint32_t>(pick(65536));
+            AppendLe(bytes, v, 2);
+            const auto [y, m, d] = CivilFromDays(kDays1920 + v);
+            const std::string sep = chance(50) ? "/" : "-";
+            const std::string ys = std::to_string(y);
+            const std::string ms = std::to_string(m);
+            const std::string ds = std::to_string(d);
+            return {
+                chance(50) ? "\\w" + ys + sep + ms + sep + ds : "\\w" + ds + sep + ms + sep + ys,
+                bytes};
+        }
+        if (kind < 91) {
+            // A double-word date: days since year 0 of a date from 1400 to 9999.
+            const long long from = -208000;  // about 1400
+            const long long days = from + static_cast<long long>(pick(3100000));
+            const auto [y, m, d] = CivilFromDays(days);
+            if (y < 1400 || y > 9999) {
+                return item();
+            }
+            AppendLe(bytes, static_cast<std::uint32_t>(days - kDays1920 + 701265), 4);
+            const std::string sep = chance(50) ? "/" : "-";
+            return {"\\d" + std::to_string(y) + sep + std::to_string(m) + sep + std::to_string(d),
+                    bytes};
+        }
+        static const std::pair<const char*, int> kNamed[] = {
+            {"2+", 0x00},  {"2u<", 0x04},  {"2/", 0x06},    {"2u%", 0x09},  {"2^", 0x0D},
+            {"2s", 0x0E},  {"2rst", 0x0F}, {"2psto", 0x10}, {"2rot", 0x11}, {"2u>>", 0x15},
+            {"2>>", 0x16}, {"71", 0x00},   {"7!", 0x03},    {"7gG", 0x08},  {"7C", 0x0C},
+            {"D=", 0x00},  {"Du*", 0x03},  {"Du<<", 0x05},  {"D%", 0x0C},   {"DR", 0x00},
+            {"DnF", 0x04}, {"DO", 0x06}};
+        const auto& [name, byte] = kNamed[pick(std::size(kNamed))];
+        bytes += static_cast<char>(byte);
+        return {std::string("\\") + name, bytes};
+    }
+
+    // Quoted text: letters as they are, the rest as GRFCodec's quoted escapes.
+    std::pair<std::string, std::string> quoted() {
+        std::string text = "\"";
+        std::string bytes;
+        const std::size_t n = pick(12);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t kind = pick(100);
+            if (kind < 60) {
+                const char c = static_cast<char>(0x20 + pick(0x5F));
+                bytes += c;
+                text += c == '"' ? "\\\"" : c == '\\' ? "\\\\" : std::string(1, c);
+            } else if (kind < 70) {
+                const char c = static_cast<char>(0xA0 + pick(0x60));
+                bytes += c;
+                text += c;
+            } else if (kind < 78) {
+                bytes += '\r';
+                text += "\\n";
+            } else if (kind < 88) {
+                const auto b = static_cast<std::uint32_t>(pick(256));
+                bytes += static_cast<char>(b);
+                text += "\\" + HexOf(b, 2);
+            } else {
+                const auto c = static_cast<std::uint32_t>(1 + pick(0xFFFF));
+                if (c < 0x80) {
+                    bytes += static_cast<char>(c);
+                } else if (c < 0x800) {
+                    bytes += static_cast<char>(0xC0 | (c >> 6));
+                    bytes += static_cast<char>(0x80 | (c & 0x3F));
+                } else {
+                    bytes += static_cast<char>(0xE0 | (c >> 12));
+                    bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    bytes += static_cast<char>(0x80 | (c & 0x3F));
+                }
+                text += "\\U" + HexOf(c, 4);
+            }
+        }
+        return {text + "\"", bytes};
+    }
+
+    std::string sprite(std::size_t index) {
+        std::string bytes;
+        std::string line = (chance(80) ? std::to_string(index) + " " : "") + "* ";
+        const std::size_t items = 1 + pick(10);
+        std::string data;
+        for (std::size_t i = 0; i < items; ++i) {
+            auto [text, itemBytes] = item();
+            if (i > 0 && chance(15)) {
+                if (chance(30)) {
+                    data += chance(50) ? " // note" : "\t# note";
+                }
+                data += "\n";
+                if (chance(10)) {
+                    data += "// between\n\n";
+                }
+                data += chance(50) ? "\t" : "";
+            } else if (i > 0) {
+                data += chance(80) ? " " : "\t ";
+            }
+            data += text;
+            bytes += itemBytes;
+        }
+        if (bytes.empty()) {
+            // Only empty quoted texts: a byte so that the sprite is not empty.
+            data += " 00";
+            bytes += '\0';
+        }
+        const std::size_t claimed = chance(90) ? bytes.size() : pick(100);
+        text_ += line + std::to_string(claimed) + (chance(80) ? " " : "\t") + data +
+                 (chance(10) ? " ;end" : "") + "\n";
+        return bytes;
+    }
+
+    std::mt19937 random_;
+    std::string text_;
+};
+
+class GeneratedNotations : public testing::TestWithParam<int> {};
+
+TEST_P(GeneratedNotations, ReadAsWrittenAndEncodeExactlyAsGrfcodecDoes) {
+    if (!HaveGrfCodec()) {
+        GTEST_SKIP() << kGrfCodec << " is not installed";
+    }
+    constexpr int kFilesPerShard = 150;
+    NotationGenerator generator(0x7E57u + static_cast<std::uint32_t>(GetParam()) * 104729u);
+    for (int n = 0; n < kFilesPerShard; ++n) {
+        const NotationGenerator::File file = generator.next();
+        SCOPED_TRACE("file " + std::to_string(n) + " of shard " + std::to_string(GetParam()) +
+                     ":\n" + file.text.substr(0, 2000));
+        nfo::SpriteText read;
+        ASSERT_EQ(ErrorOf([&] { read = nfo::ParseSpriteText(file.text); }), "");
+        ASSERT_EQ(read.sprites.size(), file.sprites.size());
+        for (std::size_t i = 0; i < file.sprites.size(); ++i) {
+            ASSERT_EQ(Hex(read.sprites[i].bytes), Hex(file.sprites[i])) << "sprite " << i;
+        }
+        EncodedGrf ours;
+        ASSERT_EQ(ErrorOf([&] { ours = EncodeNfo(file.text); }), "");
+        const CodecRun codec = GrfcodecEncode(file.text);
+        ASSERT_EQ(codec.exitCode, 0) << codec.log;
+        ASSERT_EQ(FirstDifference(codec.grf, ours.bytes), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, GeneratedNotations, testing::Range(0, 4));
 
 TEST(GrfEncoder, LoneCrLineEndsReadAsLineEndsWhereGrfcodecSeesOneComment) {
     if (!HaveGrfCodec()) {
