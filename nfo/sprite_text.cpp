@@ -777,17 +777,19 @@ std::size_t SpriteReader::appendEscape(std::string_view line, std::size_t at) {
                             : kind == 'b' ? Width::Byte
                             : kind == 'w' ? Width::Word
                                           : Width::Dword;
-        std::size_t from = at + (extended ? 3 : 2);
-        if (from < line.size() && line[from] != 'x') {
-            from = SkipBlanks(line, from);
-        }
+        // GRFCodec takes "x" only right after the escape's letters; a decimal number or a date
+        // may follow blanks.
+        const std::size_t start = at + (extended ? 3 : 2);
+        const std::size_t from = SkipBlanks(line, start);
         std::size_t end = from;
         while (!EndsItem(line, end)) {
             ++end;
         }
         const std::string_view valueText = line.substr(from, end - from);
         const std::string shown = ShownText(line.substr(at, end - at));
-        const std::optional<std::uint32_t> value = EscapeValue(valueText, width);
+        const std::optional<std::uint32_t> value = from > start && valueText.starts_with('x')
+                                                       ? std::nullopt
+                                                       : EscapeValue(valueText, width);
         if (!value) {
             fail(lineNumber_, "the escape " + shown +
                                   " is not one GRFCodec reads; \\b, \\w and \\d take a decimal "

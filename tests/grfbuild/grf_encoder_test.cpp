@@ -779,6 +779,81 @@ TEST(GrfEncoder, RefusesTheRealSpritesOfTheFieldsToolsNamingTheirLine) {
     }
 }
 
+// Notations that cannot be read: refused with the line and what was found; where GRFCodec
+// cannot read them either, it fails too.
+TEST(GrfEncoder, RefusesNotationsItCannotReadNamingTheLine) {
+    const std::string v32 = "// x\n// (Info version 32)\n// Format: x\n0 * 4 01 00 00 00\n";
+    const std::string v6 = "// x\n// (Info version 6)\n// Format: x\n0 * 4 01 00 00 00\n";
+    const std::string v4 = "// x\n// (Info version 4)\n// Format: x\n0 * 4 01 00 00 00\n";
+    const std::string notRead =
+        " is not one GRFCodec reads; \\b, \\w and \\d take a decimal number, \"x\" and a "
+        "hexadecimal one, or (\\w and \\d) a date";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;
+        bool grfcodecFails;
+        std::size_t line = 5;
+    };
+    const Case cases[] = {
+        {"a byte above 255", v32 + "1 * 1 \\b256\n",
+         "the escape \"\\b256\" holds a value larger than 255", true},
+        {"a byte between 255 and the years", v32 + "1 * 1 \\b1919\n",
+         "the escape \"\\b1919\" holds a value larger than 255", true},
+        {"a year past 2175", v32 + "1 * 1 \\b2176\n",
+         "the escape \"\\b2176\" holds a value larger than 255", true},
+        {"a word above 65535", v32 + "1 * 2 \\w65536\n",
+         "the escape \"\\w65536\" holds a value larger than 65535", true},
+        {"an extended byte above 65535", v32 + "1 * 3 \\b*x10000\n",
+         "the escape \"\\b*x10000\" holds a value larger than 65535", true},
+        {"hexadecimal after a blank", v32 + "1 * 1 \\b x12\n", "the escape \"\\b x12\"" + notRead,
+         true},
+        {"no hex digits", v32 + "1 * 2 \\wx\n", "the escape \"\\wx\"" + notRead, true},
+        {"letters after the value", v32 + "1 * 2 \\w12zz\n", "the escape \"\\w12zz\"" + notRead,
+         true},
+        {"no month 13", v32 + "1 * 2 \\w1990/13/1\n", "the escape \"\\w1990/13/1\"" + notRead,
+         true},
+        {"no 30 February", v32 + "1 * 4 \\d2000-2-30\n", "the escape \"\\d2000-2-30\"" + notRead,
+         true},
+        {"a date in a byte", v32 + "1 * 1 \\b1990/1/1\n", "the escape \"\\b1990/1/1\"" + notRead,
+         true},
+        {"a word date before 1920", v32 + "1 * 2 \\w1919/12/31\n",
+         "the escape \"\\w1919/12/31\"" + notRead, true},
+        {"an unknown name", v32 + "1 * 1 \\2plus\n",
+         "the escape \"\\2plus\" is not one GRFCodec knows", true},
+        {"an escape before Info version 7", v6 + "1 * 1 \\w12\n",
+         "the escape \"\\w12\" is read by GRFCodec only in files of Info version 7 or later", true},
+        {"an unknown escape in quoted text", v32 + "1 * 1 \"a\\qb\"\n",
+         "the escape \"\\q\" in quoted text is not one GRFCodec reads; it reads \\n, \\\", \\\\, "
+         "\\XX and \\UXXXX",
+         true},
+        {"\\U without digits", v32 + "1 * 1 \"\\Ux\"\n",
+         "the escape \"\\Ux\"\" in quoted text is not one GRFCodec reads; \\U takes up to four "
+         "hex digits",
+         true},
+        {"quoted text on a line of its own before Info version 5", v4 + "1 * 3 01\n \"ab\"\n",
+         "GRFCodec reads quoted text on a line that continues a sprite only in files of Info "
+         "version 5 or later; found \"\"ab\"\"",
+         true, 6},
+        {"a quoted text over two lines", v32 + "1 * 3 \"ab\n\"\n",
+         "the quoted text \"ab\" has no closing quote on its line", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EncodeNfo(c.text);
+            ADD_FAILURE() << "encoded";
+        } catch (const EncodeError& e) {
+            EXPECT_EQ(e.note().line, c.line);
+            EXPECT_EQ(e.note().text, c.message);
+        }
+        if (HaveGrfCodec() && c.grfcodecFails) {
+            const CodecRun codec = GrfcodecEncode(c.text);
+            EXPECT_NE(codec.exitCode, 0) << "GRFCodec encoded it";
+        }
+    }
+}
+
 TEST(GrfEncoder, WorkedExampleEncodesToItsSixtyEightBytes) {
     const EncodedGrf grf = EncodeNfo(Lines(nfo::BuildNfoLines(quorvane::test::WorkedExample())));
     ASSERT_EQ(grf.bytes.size(), 68u);
