@@ -2,11 +2,15 @@
 #include "app/document.h"
 #include "grfbuild/path_text.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <string_view>
 #include <utility>
 
 #include "app/nfo_file.h"
+#include "nfo/nfo_reader.h"
+#include "storage/read_file.h"
 #include "storage/replace_file.h"
 
 namespace app {
@@ -41,16 +45,31 @@ QString Document::caption() const {
     return tr("%1%2 - Quorvane").arg(name.isEmpty() ? tr("Untitled") : name, mark);
 }
 
+namespace {
+
+// Tells whether another program wrote a file since it was read or written here, where time and
+// size miss a same-size change within the file system's tick.
+QByteArray ContentDigest(std::string_view bytes) {
+    return QCryptographicHash::hash(
+        QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+        QCryptographicHash::Sha256);
+}
+
+}  // namespace
+
 void Document::open(const QString& path) {
     const std::string local = LocalPath(path);
     if (!QFileInfo::exists(path)) {
+        onDisk_.reset();
         setPath(path);
         storage::EnsureFileExists(local);
     }
+    storage::FileBytes bytes;
+    storage::ReadRegularFile(local, bytes);
     // Read apart and taken only once the text proved to be an add-on's (its action 08 was
     // read), so that a failed open leaves the document as it was and nothing of it is mixed
-    // into the file read. An empty file is a new one: its names start empty, header fields
-    // as they were.
+    // into the file read. An empty file (blanks at most) is a new one: its names start empty,
+    // header fields as they were, and nothing is missing from it.
     nfo::NameSet loaded;
     nfo::ReadReport report;
     auto take = [&] {
@@ -66,24 +85,53 @@ void Document::open(const QString& path) {
         setPath(path);
         names_ = std::move(loaded);
         linesNotKept_ = report.linesNotKept;
+        onDisk_ = ContentDigest(bytes.view());
         history_.startAfresh(linesNotKept_ > 0);
         emit opened(path);
         emit captionChanged();
     };
     try {
-        LoadNfoFile(local, loaded, &report);
+        nfo::LoadNfoText(bytes.view(), loaded, &report);
     } catch (...) {
         take();
+        if (report.linesReached && !report.contentMet) {
+            return;
+        }
         throw;
     }
     take();
 }
 
+void Document::startNew(const QString& path) {
+    names_.clearNames();
+    linesNotKept_ = 0;
+    onDisk_.reset();
+    setPath(path);
+    history_.startAfresh(false);
+    emit opened(path);
+    emit captionChanged();
+}
+
 void Document::saveTo(const QString& path) {
-    SaveNfoFile(LocalPath(path), names_);
+    onDisk_ = ContentDigest(SaveNfoFile(LocalPath(path), names_).view());
     linesNotKept_ = 0;
     history_.markSaved();
     setPath(path);
+}
+
+std::optional<QByteArray> Document::outsideChange() const {
+    if (path_.isEmpty()) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (!storage::ReadFileBytes(LocalPath(path_), bytes)) {
+        return std::nullopt;  // gone, or not to be read: nothing to lose by saving
+    }
+    QByteArray now = ContentDigest(bytes);
+    if (now == onDisk_) {
+        return std::nullopt;
+    }
+    return now;
 }
 
 std::optional<storage::SafetyCopy> Document::safetyCopyOf(const QString& path) const {

@@ -1,6 +1,7 @@
 // Document: the one NameSet, its history, the NFO file it belongs to, and what saving it knows.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <cstddef>
@@ -46,13 +47,22 @@ class Document : public QObject {
 
     // Reads the NFO file into the document, which then belongs to it with a new history. A
     // file that does not exist is created empty first (the path is the document's even when
-    // that fails). A file that cannot be read, or whose text holds no action 08, changes
-    // nothing; where the text fails after its action 08, what was read up to there is kept
-    // (that file's alone, fields it does not hold empty), as a save would write it, and the
-    // error is thrown.
+    // that fails). A file that holds nothing but blanks starts a new set: its names cleared,
+    // the header fields kept. A file that cannot be read, or whose text holds no action 08,
+    // changes nothing; where the text fails after its action 08, what was read up to there is
+    // kept (that file's alone, fields it does not hold empty), as a save would write it, and
+    // the error is thrown.
     void open(const QString& path);
+    // A new set for a file that the first save creates: the names cleared, the header fields
+    // kept (a new set often shares them), a new history.
+    void startNew(const QString& path);
     // Writes the names to the file, which the document then belongs to, as saved.
     void saveTo(const QString& path);
+
+    // A digest of the document's file where another program has written it since it was
+    // loaded or last saved here (also where it has been made since startNew); nullopt while
+    // it holds what it held then, or is gone.
+    std::optional<QByteArray> outsideChange() const;
 
     // A safety copy left by a save of the file that did not finish, unless declined in this run.
     std::optional<storage::SafetyCopy> safetyCopyOf(const QString& path) const;
@@ -72,6 +82,8 @@ class Document : public QObject {
     EditHistory history_{names_};
     QString path_;
     std::size_t linesNotKept_ = 0;
+    // What the file held when loaded or last saved; nullopt for none yet.
+    std::optional<QByteArray> onDisk_;
     std::set<std::string> declinedCopies_;
 };
 

@@ -1,13 +1,16 @@
 // DocumentCommands: the file buttons' commands, their questions and the recent files' menu.
 #include "app/document_commands.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QMenu>
-#include <cerrno>
+#include <utility>
 
 #include "app/document.h"
 #include "app/error_box.h"
@@ -15,15 +18,28 @@
 #include "app/file_dialogs.h"
 #include "app/message_box.h"
 #include "app/recent_files.h"
-#include "nfo/error.h"
-#include "storage/paths.h"
 #include "storage/replace_file.h"
 
 namespace app {
 
 DocumentCommands::DocumentCommands(TbtnSaveTemp& window, Document& document, RecentFiles& recent)
-    : QObject(&window), window_(window), document_(document), recent_(recent) {
+    : QObject(&window),
+      window_(window),
+      document_(document),
+      recent_(recent),
+      watcher_(new QFileSystemWatcher(this)) {
     connect(&document_, &Document::opened, this, &DocumentCommands::rememberFile);
+    connect(&document_, &Document::opened, this, &DocumentCommands::watchFile);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this,
+            &DocumentCommands::noticeOutsideChange);
+    // A file replaced by another program's delete and write, seen again.
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        const QString& path = document_.path();
+        if (!watcher_->files().contains(path) && QFileInfo::exists(path)) {
+            noticeOutsideChange();
+        }
+    });
+    window_.installEventFilter(this);
 }
 
 bool DocumentCommands::maySetChangesAside(const UnsavedChangesQuestion& question) {
@@ -71,12 +87,14 @@ void DocumentCommands::select() {
 void DocumentCommands::openFile(const QString& path) {
     RunGuarded(&window_, [&] {
         const QString full = QFileInfo(path).absoluteFilePath();
-        // A file named to be opened is not made up: a slip in its name would otherwise
-        // leave an empty file behind.
-        if (!QFileInfo::exists(full)) {
-            throw nfo::Error(storage::CannotOpenFileMessage(LocalPath(full), ENOENT));
-        }
         window_.selectNfoFile(full);
+        // Not created yet: a slip in its name would otherwise leave an empty file behind.
+        if (!QFileInfo::exists(full)) {
+            if (mayDiscardChanges()) {
+                document_.startNew(full);
+            }
+            return;
+        }
         open(full);
     });
 }
@@ -86,6 +104,10 @@ std::optional<QString> DocumentCommands::askForNfoFile() {
         std::optional<QString> chosen = window_.askForFile(*window_.dlgNfoSelect());
         if (!chosen || chosen->isEmpty()) {
             return std::nullopt;
+        }
+        // As "Save NFO As..." names it; a file that has no suffix is opened as it is.
+        if (QFileInfo(*chosen).suffix().isEmpty() && !QFileInfo(*chosen).isFile()) {
+            *chosen += QStringLiteral(".nfo");
         }
         // Next time the dialog opens on this name, also when it is sent back to the user.
         window_.selectNfoFile(*chosen);
@@ -122,6 +144,9 @@ void DocumentCommands::open(const QString& path) {
 }
 
 void DocumentCommands::rememberFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return;  // a new set, remembered once saved
+    }
     recent_.add(path);
     if (window_.mnuRecentFiles) {
         fillRecentFiles(window_.mnuRecentFiles);
@@ -159,7 +184,15 @@ void DocumentCommands::openRecentFile(const QString& path) {
 }
 
 bool DocumentCommands::save() {
-    return saveTo(document_.path());
+    const QString path = document_.path();
+    const bool created = !QFileInfo::exists(path);
+    if (!saveTo(path)) {
+        return false;
+    }
+    if (created) {
+        rememberFile(path);
+    }
+    return true;
 }
 
 bool DocumentCommands::saveAs() {
@@ -185,9 +218,17 @@ bool DocumentCommands::saveOrAskWhere() {
     return document_.path().isEmpty() ? saveAs() : save();
 }
 
-bool DocumentCommands::saveTo(const QString& path) {
+bool DocumentCommands::saveTo(const QString& path, bool askedAboutChange) {
+    // A save killed half-way changed the file too; the question about its copy covers that.
+    const bool copyOffered = document_.safetyCopyOf(path).has_value();
     if (!offerSafetyCopy(path, true)) {
         return false;
+    }
+    if (!askedAboutChange && !copyOffered && path == document_.path()) {
+        const OutsideChange change = askAboutOutsideChange();
+        if (change != OutsideChange::None && change != OutsideChange::Overwrite) {
+            return false;
+        }
     }
     if (document_.saveDropsLines(path)) {
         const QMessageBox::StandardButton answer = ShowMessage(
@@ -202,7 +243,84 @@ bool DocumentCommands::saveTo(const QString& path) {
         }
     }
     document_.saveTo(path);
+    watchFile();
     return true;
+}
+
+DocumentCommands::OutsideChange DocumentCommands::askAboutOutsideChange() {
+    const std::optional<QByteArray> change = document_.outsideChange();
+    if (!change) {
+        return OutsideChange::None;
+    }
+    askedAbout_ = change;
+    const bool wasAsking = std::exchange(asking_, true);
+    const QMessageBox::StandardButton answer = ShowMessage(
+        &window_, QMessageBox::Warning,
+        tr("%1 was changed by another program. Reload it, or overwrite it?")
+            .arg(document_.fileName()),
+        QMessageBox::Retry | QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
+        {{QMessageBox::Retry, tr("Reload")}, {QMessageBox::Save, tr("Overwrite")}});
+    asking_ = wasAsking;
+    switch (answer) {
+        case QMessageBox::Retry:
+            document_.open(document_.path());
+            return OutsideChange::Reloaded;
+        case QMessageBox::Save:
+            return OutsideChange::Overwrite;
+        default:
+            return OutsideChange::Cancelled;
+    }
+}
+
+void DocumentCommands::noticeOutsideChange() {
+    const QString& path = document_.path();
+    if (!watcher_->files().contains(path) && QFileInfo::exists(path)) {
+        watcher_->addPath(path);
+    }
+    if (asking_) {
+        return;  // the question open answers it
+    }
+    if (!window_.isActiveWindow() || QApplication::activeModalWidget()) {
+        noticePending_ = true;
+        return;
+    }
+    noticePending_ = false;
+    const std::optional<QByteArray> change = document_.outsideChange();
+    if (!change || change == askedAbout_) {
+        return;
+    }
+    RunGuarded(&window_, [&] {
+        if (askAboutOutsideChange() == OutsideChange::Overwrite) {
+            saveTo(document_.path(), true);
+        }
+    });
+}
+
+void DocumentCommands::watchFile() {
+    const QStringList watched = watcher_->files() + watcher_->directories();
+    if (!watched.isEmpty()) {
+        watcher_->removePaths(watched);
+    }
+    const QString& path = document_.path();
+    if (path.isEmpty()) {
+        return;
+    }
+    const QFileInfo file(path);
+    if (file.exists()) {
+        watcher_->addPath(path);
+    }
+    if (QFileInfo(file.path()).isDir()) {
+        watcher_->addPath(file.path());
+    }
+}
+
+bool DocumentCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowActivate && noticePending_) {
+        // Not from inside the activation, which Qt is still handling.
+        QMetaObject::invokeMethod(this, &DocumentCommands::noticeOutsideChange,
+                                  Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool DocumentCommands::offerSafetyCopy(const QString& path, bool saving) {

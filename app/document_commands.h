@@ -1,10 +1,12 @@
 // DocumentCommands: opening, saving and the recent files, with what each asks the user first.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <optional>
 
+class QFileSystemWatcher;
 class QMenu;
 
 namespace app {
@@ -40,7 +42,7 @@ class DocumentCommands : public QObject {
     // "Create/Select NFO...": a file chosen in dlgNfoSelect, created once the user agrees.
     void select();
     // A file named on the command line or dropped on the window, as if chosen in dlgNfoSelect;
-    // one that does not exist is refused.
+    // for one that does not exist a new set starts with that name, created at the first save.
     void openFile(const QString& path);
     // Saves to the document's file.
     bool save();
@@ -52,7 +54,12 @@ class DocumentCommands : public QObject {
     // Puts the recent files into the menu, each opening its file.
     void fillRecentFiles(QMenu* menu);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // What the user made of the document's file changed by another program.
+    enum class OutsideChange { None, Reloaded, Overwrite, Cancelled };
     std::optional<QString> askForNfoFile();
     // Whether a chosen name may be opened: its folder exists, and a file that does not exist
     // yet is to be created.
@@ -60,8 +67,18 @@ class DocumentCommands : public QObject {
     // The document of the file, once unsaved changes are saved or let go.
     void open(const QString& path);
     void openRecentFile(const QString& path);
-    // False when the user would rather not replace the lines a file read in part still has.
-    bool saveTo(const QString& path);
+    // False when the user would rather not replace the lines a file read in part still has,
+    // or another program's change to the file (unless askedAboutChange: asked already).
+    bool saveTo(const QString& path, bool askedAboutChange = false);
+    // Where another program wrote the document's file since it was loaded or saved: asks
+    // whether to reload it (done here) or to overwrite it.
+    OutsideChange askAboutOutsideChange();
+    // The watcher's notice: asked now, or once the window is active again where it is not
+    // (the user is busy in the other program, or in one of this one's dialogs).
+    void noticeOutsideChange();
+    // Watches the document's file, and its folder for the file coming back after it went;
+    // a file replaced by renaming drops its watch, so this is done again after every save.
+    void watchFile();
     // Where a save of the file was killed half-way and left its safety copy, offers to put
     // the file's earlier content back: before opening it, or instead of saving over it.
     // False when the command is to stop (cancelled, or restored instead of saving).
@@ -71,6 +88,11 @@ class DocumentCommands : public QObject {
     TbtnSaveTemp& window_;
     Document& document_;
     RecentFiles& recent_;
+    QFileSystemWatcher* watcher_;
+    // The content last asked about, not asked about again by the watcher's notices.
+    std::optional<QByteArray> askedAbout_;
+    bool asking_ = false;
+    bool noticePending_ = false;
 };
 
 }  // namespace app

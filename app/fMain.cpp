@@ -221,7 +221,7 @@ void TbtnSaveTemp::btnNfoSelectClick() {
 }
 
 void TbtnSaveTemp::btnNfoSaveClick() {
-    documentCommands_->save();
+    documentCommands_->saveOrAskWhere();
 }
 
 void TbtnSaveTemp::actNfoSaveAsClick() {

@@ -209,9 +209,10 @@ class TbtnSaveTemp : public QWidget {
     // else the window needs when it is created.
     void FormCreate();
     // Opens the NFO file named on the command line, or dropped on the window, as if it was
-    // chosen in dlgNfoSelect: a file that does not exist is created once the user agrees.
+    // chosen in dlgNfoSelect; for a file that does not exist a new set starts with its name.
     void openFile(const QString& path);
     void btnNfoSelectClick();
+    // Saves to the chosen file; with none chosen yet, asks where as actNfoSaveAsClick does.
     void btnNfoSaveClick();
     // Saves to a file chosen in dlgNfoSaveAs, which becomes the chosen file.
     void actNfoSaveAsClick();

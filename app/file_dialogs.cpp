@@ -75,6 +75,7 @@ QFileDialog* MakeNfoSelectDialog(QWidget* parent) {
     // is exactly what "Create/Select NFO..." must be able to name.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilter(Tr("TTD NFO (*.nfo)"));
+    dialog->setWindowTitle(Tr("Create or select an NFO file"));
     return dialog;
 }
 

@@ -12,7 +12,8 @@ namespace app {
 // The real dialog, shown modally: the file chosen, nullopt when cancelled.
 std::optional<QString> ExecFileDialog(QFileDialog& dialog);
 
-// "Create/Select NFO...": any name, also of a file that does not exist yet.
+// "Create/Select NFO...": any name, also of a file that does not exist yet ("Create or select
+// an NFO file").
 QFileDialog* MakeNfoSelectDialog(QWidget* parent);
 // "Save NFO As...": the name gets ".nfo" when it has no suffix.
 QFileDialog* MakeNfoSaveAsDialog(QWidget* parent);

@@ -8,8 +8,10 @@
 
 namespace app {
 
-void SaveNfoFile(const std::string& path, const nfo::NameSet& names) {
-    storage::SaveBytes(path, nfo::BuildNfoText(names).view());
+nfo::NfoText SaveNfoFile(const std::string& path, const nfo::NameSet& names) {
+    nfo::NfoText text = nfo::BuildNfoText(names);
+    storage::SaveBytes(path, text.view());
+    return text;
 }
 
 void LoadNfoFile(const std::string& path, nfo::NameSet& names, nfo::ReadReport* report) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,18 +214,116 @@ TEST(Document, AFileReadInPartIsModifiedAndItsLinesNotKeptAreToldUntilSaved) {
 TEST(Document, AMissingFileIsCreatedEmptyAndItsNameKeptEvenWhenItCannotBe) {
     TempDir dir;
     Document document;
+    document.names().setDescription("Shared");
     document.history().typeName(VehicleClass::Trains, 0, "Kept");
-    // Empty, it has no version line to read; it is the document's file now, and its names
-    // count as saved there.
-    EXPECT_THROW(document.open(Q(dir / "new.nfo")), nfo::Error);
+    QSignalSpy opened(&document, &Document::opened);
+    // Empty, it starts a new set: the document's file now, its names cleared and counting as
+    // saved there, the header fields kept.
+    document.open(Q(dir / "new.nfo"));
     EXPECT_EQ(ReadBytes(dir / "new.nfo"), "");
+    EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(document.path(), Q(dir / "new.nfo"));
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(document.names().name(VehicleClass::Trains, 0), "");
+    EXPECT_EQ(document.names().description(), "Shared");
+    EXPECT_FALSE(document.outsideChange());
 
     EXPECT_THROW(document.open(Q(dir / "no-folder/new.nfo")), nfo::Error);
     EXPECT_EQ(document.path(), Q(dir / "no-folder/new.nfo"));
     EXPECT_FALSE(std::filesystem::exists(dir / "no-folder"));
+}
+
+// A file with nothing but blank lines is a new set, without an error, as an empty one is; one
+// line of text that is not a version line is the error it always was, and changes nothing.
+TEST(Document, AFileOfBlankLinesStartsANewSetAndAnyTextIsRead) {
+    struct Case {
+        const char* text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"", true},     {"\r\n", true},
+        {"\n\n", true}, {" \t\r\n  \n", true},
+        {"x", false},   {"\n// a comment\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDir dir;
+        WriteBytes(dir / "blank.nfo", c.text);
+        Document document;
+        document.names().setFileId("SH");
+        document.names().setName(VehicleClass::Planes, 2, "Before");
+        if (c.read) {
+            document.open(Q(dir / "blank.nfo"));
+        } else {
+            EXPECT_THROW(document.open(Q(dir / "blank.nfo")), nfo::Error);
+        }
+        EXPECT_EQ(document.path(), c.read ? Q(dir / "blank.nfo") : QString());
+        EXPECT_EQ(document.names().name(VehicleClass::Planes, 2), c.read ? "" : "Before");
+        EXPECT_EQ(document.names().fileId(), "SH");
+        EXPECT_EQ(ReadBytes(dir / "blank.nfo"), c.text);
+    }
+}
+
+// A new set's file is made by its first save; the document holds what it wrote.
+TEST(Document, ANewSetKeepsItsHeaderAndIsWrittenByItsFirstSave) {
+    TempDir dir;
+    Document document;
+    document.names().setCopyright("Me");
+    document.history().typeName(VehicleClass::Ships, 1, "Gone");
+    document.history().endTyping();
+    document.startNew(Q(dir / "later.nfo"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "later.nfo"));
+    EXPECT_EQ(document.path(), Q(dir / "later.nfo"));
+    EXPECT_EQ(document.caption(), QStringLiteral("later.nfo - Quorvane"));
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.history().stack().canUndo());
+    EXPECT_EQ(document.names().name(VehicleClass::Ships, 1), "");
+    EXPECT_EQ(document.names().copyright(), "Me");
+    EXPECT_FALSE(document.outsideChange());
+
+    document.history().typeName(VehicleClass::Ships, 2, "New");
+    document.saveTo(document.path());
+    nfo::NameSet expected;
+    expected.setCopyright("Me");
+    expected.setName(VehicleClass::Ships, 2, "New");
+    app::SaveNfoFile(dir / "expected.nfo", expected);
+    EXPECT_EQ(ReadBytes(dir / "later.nfo"), ReadBytes(dir / "expected.nfo"));
+    EXPECT_FALSE(document.outsideChange());
+}
+
+// Another program's write is told by the content, also where it keeps size and time.
+TEST(Document, AnOutsideChangeIsToldByTheContentUntilLoadedOrSavedAgain) {
+    TempDir dir;
+    const std::string file = dir / "names.nfo";
+    app::SaveNfoFile(file, quorvane::test::WorkedExample());
+    Document document;
+    document.open(Q(file));
+    EXPECT_FALSE(document.outsideChange());
+    const auto stamp = std::filesystem::last_write_time(file);
+    std::string changed = ReadBytes(file);
+    const std::size_t rocket = changed.find("52 6F 63 6B 65 74");  // "Rocket"
+    ASSERT_NE(rocket, std::string::npos);
+    changed[rocket + 1] = '0';  // "Pocket", the same size
+    WriteBytes(file, changed);
+    std::filesystem::last_write_time(file, stamp);
+    const std::optional<QByteArray> seen = document.outsideChange();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(document.outsideChange(), seen);  // the same content, the same digest
+
+    document.open(Q(file));
+    EXPECT_EQ(document.names().name(VehicleClass::Trains, 0), "Pocket");
+    EXPECT_FALSE(document.outsideChange());
+    WriteBytes(file, "\r\n");
+    EXPECT_TRUE(document.outsideChange());
+    document.saveTo(Q(file));
+    EXPECT_FALSE(document.outsideChange());
+    std::filesystem::remove(file);
+    EXPECT_FALSE(document.outsideChange());  // gone: a save loses nothing
+
+    // A new set's file made by another program is a change too.
+    document.startNew(Q(dir / "new.nfo"));
+    WriteBytes(dir / "new.nfo", "");
+    EXPECT_TRUE(document.outsideChange());
 }
 
 TEST(Document, ASafetyCopyDeclinedIsNotOfferedAgainWhileAnotherIs) {

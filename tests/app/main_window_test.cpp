@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <deque>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "app/fMain.h"
 #include "app/nfo_file.h"
@@ -399,29 +401,51 @@ TEST_F(MainWindow, SelectingAFileLoadsItAndSavingItAgainGivesTheSameBytes) {
     EXPECT_EQ(ReadAll(file), before);
 }
 
-TEST_F(MainWindow, ANewFileNameCreatesTheFileClearsTheNamesAndSaysWhatIsMissing) {
+// A new set often shares the header of the one before; an empty file is no broken one.
+TEST_F(MainWindow, ANewFileNameCreatesTheFileClearsTheNamesAndKeepsTheHeaderWithoutAnError) {
     TypeText(window.edtDescr, QStringLiteral("kept"));
     typeName(VehicleClass::Trains, 3, QStringLiteral("gone"));
     const QString file = path("new.nfo");
     // The typing is unsaved, and let go.
     select(file, {QMessageBox::Yes, QMessageBox::Discard});
 
-    ASSERT_EQ(log.shown.size(), 3u);
+    ASSERT_EQ(log.shown.size(), 2u);
     EXPECT_EQ(log.shown[0].icon, QMessageBox::Question);
     EXPECT_TRUE(log.shown[0].text.contains(QStringLiteral("new.nfo")));
     EXPECT_TRUE(log.shown[0].buttons.testFlag(QMessageBox::No));
     EXPECT_EQ(log.shown[1].text, QStringLiteral("Save changes?"));
-    EXPECT_EQ(log.shown[2].icon, QMessageBox::Critical);
-    EXPECT_EQ(log.shown[2].title, QStringLiteral("Quorvane"));
-    EXPECT_EQ(log.shown[2].text, QStringLiteral("Version/Copyright line not found."));
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(QFile(file).size(), 0);
     EXPECT_EQ(window.edtNfoFile->text(), file);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("new.nfo - Quorvane"));
+    EXPECT_FALSE(window.isModified());
     EXPECT_EQ(cell(VehicleClass::Trains, 3, 1), QString());
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 3), "");
     EXPECT_EQ(window.edtDescr->text(), QStringLiteral("kept"));
     EXPECT_EQ(window.names().description(), "kept");
     EXPECT_TRUE(window.isVisible());
+
+    // What is typed next is saved there.
+    typeName(VehicleClass::Trains, 4, QStringLiteral("first"));
+    QTest::keyClick(window.btnNfoSave, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(log.shown.size(), 2u);
+    nfo::NameSet saved;
+    app::LoadNfoFile(file.toStdString(), saved);
+    EXPECT_EQ(saved.name(VehicleClass::Trains, 4), "first");
+    EXPECT_EQ(saved.description(), "kept");
+
+    // An empty file that exists opens the same way.
+    const QString empty = path("empty.nfo");
+    QFile emptyFile(empty);
+    ASSERT_TRUE(emptyFile.open(QIODevice::WriteOnly));
+    emptyFile.close();
+    TypeText(window.edtCopyright, QStringLiteral("mine"));
+    select(empty, {QMessageBox::Discard});
+    EXPECT_EQ(log.shown.size(), 3u);  // the unsaved copyright only
+    EXPECT_EQ(window.edtNfoFile->text(), empty);
+    EXPECT_EQ(cell(VehicleClass::Trains, 4, 1), QString());
+    EXPECT_EQ(window.edtCopyright->text(), QStringLiteral("mine"));
+    EXPECT_FALSE(window.isModified());
 }
 
 TEST_F(MainWindow, AnsweringNoGoesBackToTheDialogOnTheSameName) {
@@ -504,18 +528,54 @@ TEST_F(MainWindow, TheFileIdBoxRefusesAFifthCharacter) {
     EXPECT_EQ(window.names().fileId(), "ABCD");
 }
 
-TEST_F(MainWindow, SavingWithNoFileSelectedShowsCannotCreateWithTheReason) {
-    typeName(VehicleClass::Trains, 0, QStringLiteral("unsaved"));
-    QTest::mouseClick(window.btnNfoSave, Qt::LeftButton);
-    ASSERT_EQ(log.shown.size(), 1u);
-    const QString prefix = QStringLiteral("Cannot create file \"\". ");
-    const QString& text = log.shown[0].text;
-    EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();
-    EXPECT_GT(text.size(), prefix.size() + 1);  // the system's reason follows
-    EXPECT_TRUE(text.endsWith(u'.'));
-    EXPECT_EQ(log.shown[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.names().name(VehicleClass::Trains, 0), "unsaved");
+// "Save NFO" and Ctrl+S with no file chosen ask where, as "Save NFO As..." does.
+TEST_F(MainWindow, SavingWithNoFileSelectedAsksWhere) {
+    struct Case {
+        const char* what;
+        bool byKey;
+        const char* typed;  // nullptr: the dialog cancelled
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"button, cancelled", false, nullptr, nullptr},
+        {"Ctrl+S, cancelled", true, nullptr, nullptr},
+        {"button, a name without its suffix", false, "by-button", "by-button.nfo"},
+        {"Ctrl+S, a name with its suffix", true, "by-key.nfo", "by-key.nfo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Settings of its own: the recent files start empty.
+        TbtnSaveTemp other(app::LocalPath(dir.filePath(QString::fromLatin1(c.what) + ".ini")));
+        std::vector<QFileDialog*> otherAsked;
+        other.askForFile = [&](QFileDialog& dialog) -> std::optional<QString> {
+            otherAsked.push_back(&dialog);
+            return quorvane::test::NextFileAnswer(files);
+        };
+        ASSERT_TRUE(ShowActive(other));
+        TypeIntoNameCell(other, VehicleClass::Trains, 0, QStringLiteral("unsaved"));
+        files.push_back(c.typed ? std::optional(path(c.typed)) : std::nullopt);
+        if (c.byKey) {
+            QTest::keyClick(other.btnNfoSave, Qt::Key_S, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(other.btnNfoSave, Qt::LeftButton, {}, QPoint(20, 12));
+        }
+        ASSERT_EQ(otherAsked.size(), 1u);
+        EXPECT_EQ(otherAsked[0], other.dlgNfoSaveAs);
+        EXPECT_TRUE(log.shown.empty()) << log.shown[0].text.toStdString();
+        EXPECT_EQ(other.names().name(VehicleClass::Trains, 0), "unsaved");
+        if (!c.saved) {
+            EXPECT_TRUE(other.isModified());
+            EXPECT_TRUE(other.edtNfoFile->text().isEmpty());
+            continue;
+        }
+        const QString file = path(c.saved);
+        EXPECT_FALSE(other.isModified());
+        EXPECT_EQ(other.edtNfoFile->text(), file);
+        EXPECT_EQ(other.recentFiles(), QStringList{file});
+        nfo::NameSet saved;
+        app::LoadNfoFile(file.toStdString(), saved);
+        EXPECT_EQ(saved.name(VehicleClass::Trains, 0), "unsaved");
+    }
 }
 
 TEST_F(MainWindow, HeaderInputsRefuseCharactersThatAnNfoFileCannotHold) {
@@ -572,14 +632,40 @@ TEST_F(MainWindow, CodecDialogListsTheGrfcodecProgramAndReopensOnItsLastAnswer) 
     EXPECT_EQ(window.edtCodecPath->text(), QStringLiteral("/usr/bin/grfcodec"));  // cancelled
 }
 
-TEST_F(MainWindow, NfoDialogListsNfoFilesAndTakesANameExactlyAsTyped) {
+TEST_F(MainWindow, NfoDialogIsTitledForWhatItDoesAndAddsTheSuffixToANameTypedWithoutOne) {
+    EXPECT_EQ(window.dlgNfoSelect()->windowTitle(), QStringLiteral("Create or select an NFO file"));
     EXPECT_EQ(window.dlgNfoSelect()->nameFilters(), QStringList{QStringLiteral("TTD NFO (*.nfo)")});
+    // Added by the command, not the dialog, which would add it to a file that has none too.
     EXPECT_TRUE(window.dlgNfoSelect()->defaultSuffix().isEmpty());
     EXPECT_EQ(window.dlgNfoSelect()->fileMode(), QFileDialog::AnyFile);
-    const QString file = path("no-extension");
-    select(file, {QMessageBox::Yes});
-    EXPECT_TRUE(QFile::exists(file));
-    EXPECT_EQ(window.edtNfoFile->text(), file);
+    QFile existing(path("no-suffix-kept"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    struct Case {
+        const char* typed;
+        const char* opened;
+        bool created;
+    };
+    const Case cases[] = {
+        {"no-extension", "no-extension.nfo", true},
+        {"other.txt", "other.txt", true},
+        {"no-suffix-kept", "no-suffix-kept", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        log.shown.clear();
+        select(path(c.typed), {QMessageBox::Yes});
+        EXPECT_EQ(window.edtNfoFile->text(), path(c.opened));
+        EXPECT_TRUE(QFile::exists(path(c.opened)));
+        ASSERT_EQ(log.shown.size(), c.created ? 1u : 0u);
+        if (c.created) {
+            EXPECT_EQ(log.shown[0].text,
+                      QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?")
+                          .arg(QDir::toNativeSeparators(path(c.opened))));
+        }
+        EXPECT_EQ(window.dlgNfoSelect()->selectedFiles().value(0), path(c.opened));
+    }
+    EXPECT_FALSE(QFile::exists(path("no-extension")));
 }
 
 TEST_F(MainWindow, CtrlOAsksForTheNfoFile) {

@@ -339,10 +339,10 @@ TEST_F(WindowFiles, AFileQuorvaneWroteIsSavedWithoutAsking) {
     const QString fresh = path("fresh.nfo");
     log.answers = {QMessageBox::Yes};
     select(fresh);
-    ASSERT_EQ(log.shown.size(), 2u);  // create it?, then the missing version line
+    ASSERT_EQ(log.shown.size(), 1u);  // create it?
     EXPECT_FALSE(window.isModified());
     window.btnNfoSave->click();
-    EXPECT_EQ(log.shown.size(), 2u);
+    EXPECT_EQ(log.shown.size(), 1u);
     nfo::NameSet read;
     app::LoadNfoFile(app::LocalPath(fresh), read);
     EXPECT_EQ(quorvane::test::Difference(window.names(), read), "");

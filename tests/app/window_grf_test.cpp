@@ -345,16 +345,27 @@ TEST_F(WindowGrf, AFileNamedOnTheCommandLineOpensAsIfChosen) {
     EXPECT_EQ(window->edtNfoFile->text(), Native(nfoFile()));
     EXPECT_EQ(window->names().name(nfo::VehicleClass::Trains, 0), "Rocket");
 
-    // A name that does not exist is not made up: the error box, and the file shown stays.
+    // A name that does not exist starts a new set of that name, as in a text editor: nothing
+    // is made up until it is saved.
     const fs::path fresh = nfoFile().parent_path() / "new.nfo";
     window->openFile(Native(fresh));
-    ASSERT_EQ(log.shown.size(), 1u);
-    EXPECT_EQ(
-        log.shown[0].text,
-        QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(Native(fresh)));
+    EXPECT_TRUE(log.shown.empty()) << log.shown[0].text.toStdString();
     EXPECT_FALSE(fs::exists(fresh));
-    EXPECT_EQ(window->edtNfoFile->text(), Native(nfoFile()));
-    EXPECT_EQ(window->names().name(nfo::VehicleClass::Trains, 0), "Rocket");
+    EXPECT_EQ(window->edtNfoFile->text(), Native(fresh));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("new.nfo - Quorvane"));
+    EXPECT_EQ(window->names().name(nfo::VehicleClass::Trains, 0), "");
+    EXPECT_EQ(window->names().description(), "Test");  // the header stays
+    EXPECT_FALSE(window->isModified());
+    EXPECT_EQ(window->recentFiles(), QStringList{Native(nfoFile())});
+
+    TypeIntoNameCell(*window, nfo::VehicleClass::Trains, 0, QStringLiteral("Fresh"));
+    QTest::keyClick(window->btnNfoSave, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(log.shown.empty()) << log.shown[0].text.toStdString();
+    nfo::NameSet saved;
+    app::LoadNfoFile(fresh.string(), saved);
+    EXPECT_EQ(saved.name(nfo::VehicleClass::Trains, 0), "Fresh");
+    EXPECT_EQ(saved.description(), "Test");
+    EXPECT_EQ(window->recentFiles(), (QStringList{Native(fresh), Native(nfoFile())}));
 }
 
 }  // namespace

@@ -290,15 +290,17 @@ TEST_F(WindowHistory, SaveAsIsInTheDropDownPartOfSaveNfo) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 6, 12));
     EXPECT_EQ(QApplication::activePopupWidget(), button->dropDown());
     button->dropDown()->close();
-    EXPECT_TRUE(log.shown.empty()) << "the arrow saved";
+    EXPECT_TRUE(log.shown.empty() && asked.empty()) << "the arrow saved";
     button->setFocus();
     press(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), button->dropDown());
     button->dropDown()->close();
-    // Elsewhere it is "Save NFO": with no file that is the error.
+    EXPECT_TRUE(asked.empty()) << "Alt+Down saved";
+    // Elsewhere it is "Save NFO": with no file that asks where.
+    files.push_back(std::nullopt);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 12));
-    ASSERT_EQ(log.shown.size(), 1u);
-    EXPECT_TRUE(log.shown[0].text.startsWith(QStringLiteral("Cannot create file")));
+    EXPECT_EQ(asked, std::vector<QString>{"dlgNfoSaveAs"});
+    EXPECT_TRUE(log.shown.empty());
 }
 
 // What the question before losing changes is answered, and what then happens.

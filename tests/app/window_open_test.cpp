@@ -123,29 +123,59 @@ class WindowOpen : public ::testing::Test {
     std::unique_ptr<TbtnSaveTemp> window;
 };
 
-// Named on the command line: a file that is missing or cannot be read gets the error box and
-// leaves the window empty; nothing is created.
-TEST_F(WindowOpen, AFileNamedThatIsMissingOrCannotBeReadLeavesAnEmptyWindow) {
+// Named on the command line: a file that cannot be read gets the error box and leaves the
+// window empty.
+TEST_F(WindowOpen, AFileNamedThatCannotBeReadLeavesAnEmptyWindow) {
     QDir(dir.path()).mkdir(QStringLiteral("folder.nfo"));
-    const QString missing = path(QStringLiteral("missing.nfo"));
     const QString folder = path(QStringLiteral("folder.nfo"));
-    window->openFile(missing);
     window->openFile(folder);
-    ASSERT_EQ(log.shown.size(), 2u);
-    EXPECT_EQ(log.shown[0].text,
-              QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                  .arg(QDir::toNativeSeparators(missing)));
-    EXPECT_TRUE(log.shown[1].text.startsWith(
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_TRUE(log.shown[0].text.startsWith(
         QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(folder))))
-        << log.shown[1].text.toStdString();
-    for (const auto& shown : log.shown) {
-        EXPECT_EQ(shown.icon, QMessageBox::Critical);
-    }
-    EXPECT_FALSE(QFileInfo::exists(missing));
+        << log.shown[0].text.toStdString();
+    EXPECT_EQ(log.shown[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(window->edtNfoFile->text().isEmpty());
     EXPECT_EQ(window->names(), nfo::NameSet());
     EXPECT_TRUE(window->recentFiles().isEmpty());
     EXPECT_TRUE(window->isVisible());
+}
+
+// Named on the command line, a file that does not exist starts a new set of that name, made by
+// the first save; unsaved changes are asked about first, as for any other file.
+TEST_F(WindowOpen, AFileNamedThatDoesNotExistStartsANewSetOfThatName) {
+    struct Case {
+        const char* what;
+        QMessageBox::StandardButton answer;  // NoButton: nothing unsaved
+        bool started;
+    };
+    const Case cases[] = {
+        {"nothing unsaved", QMessageBox::NoButton, true},
+        {"changes let go", QMessageBox::Discard, true},
+        {"cancelled", QMessageBox::Cancel, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = makeWindow();
+        log.shown.clear();
+        if (c.answer != QMessageBox::NoButton) {
+            window->names().setFileId("UN");
+            window->history().typeName(VehicleClass::Trains, 0, "Unsaved");
+            window->history().endTyping();
+        }
+        const QString before = window->edtNfoFile->text();
+        const QString missing = path(QStringLiteral("missing.nfo"));
+        log.answers = {c.answer};
+        window->openFile(missing);
+        ASSERT_EQ(log.shown.size(), c.answer == QMessageBox::NoButton ? 0u : 1u);
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        EXPECT_TRUE(window->recentFiles().isEmpty());
+        EXPECT_EQ(window->edtNfoFile->text(), c.started ? missing : before);
+        EXPECT_EQ(trainName(), c.started || c.answer == QMessageBox::NoButton ? "" : "Unsaved");
+        EXPECT_EQ(window->isModified(), !c.started);
+        if (c.answer != QMessageBox::NoButton) {
+            EXPECT_EQ(window->names().fileId(), "UN");  // the header stays either way
+        }
+    }
 }
 
 TEST_F(WindowOpen, AFileDroppedAnywhereOnTheWindowOpensAfterTheQuestionAboutChanges) {
