@@ -13,6 +13,7 @@
 #include "game/utf8.h"
 #include "gamecheck_files.h"
 #include "grfbuild/grf_container.h"
+#include "nfo/error.h"
 #include "storage/paths.h"
 
 namespace grfbuild {
@@ -336,10 +337,18 @@ std::string CheckTable(const std::vector<ClimateCheck>& checks) {
 }
 
 std::optional<nfo::Climate> GrfClimate(std::string_view grf) {
-    GrfReader reader(grf);
-    std::string_view bytes;
-    if (!reader.next(bytes) || !reader.next(bytes) || bytes.size() != 6 ||
-        bytes.substr(0, 4) != std::string_view("\x07\x83\x01\x03", 4) || bytes[5] != '\0') {
+    GrfContents contents;
+    try {
+        contents = ReadGrf(grf);
+    } catch (const nfo::Error&) {
+        return std::nullopt;
+    }
+    if (contents.sprites.size() < 2) {
+        return std::nullopt;
+    }
+    const std::string_view bytes = contents.sprites[1].bytes;
+    if (bytes.size() != 6 || bytes.substr(0, 4) != std::string_view("\x07\x83\x01\x03", 4) ||
+        bytes[5] != '\0') {
         return std::nullopt;
     }
     const auto climate = static_cast<unsigned char>(bytes[4]);

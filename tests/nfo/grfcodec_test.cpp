@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "grfbuild/grf_container.h"
 #include "nfo/byte_text.h"
 #include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
@@ -34,34 +35,20 @@ std::vector<std::string> SpritesOfLines(const NfoLines& lines) {
     return sprites;
 }
 
-// Container version 1: per sprite a 16-bit little-endian length, type 0xFF for a pseudo
-// sprite, the bytes; a length of 0 ends the list.
+// The pseudo-sprites of a GRF in order; problem says what else it holds, if anything.
 std::vector<std::string> SpritesOfGrf(const std::string& grf, std::string& problem) {
     std::vector<std::string> sprites;
-    std::size_t at = 0;
-    for (;;) {
-        if (at + 2 > grf.size()) {
-            problem = "no end of the sprite list";
-            return sprites;
+    try {
+        for (const grfbuild::GrfSprite& sprite : grfbuild::ReadGrf(grf).sprites) {
+            if (sprite.real) {
+                problem = "sprite " + std::to_string(sprites.size()) + " is not a pseudo sprite";
+            }
+            sprites.emplace_back(sprite.bytes);
         }
-        const std::size_t length = static_cast<unsigned char>(grf[at]) |
-                                   static_cast<std::size_t>(static_cast<unsigned char>(grf[at + 1]))
-                                       << 8;
-        at += 2;
-        if (length == 0) {
-            return sprites;
-        }
-        if (at + 1 + length > grf.size()) {
-            problem = "sprite runs past the end";
-            return sprites;
-        }
-        if (static_cast<unsigned char>(grf[at]) != 0xFF) {
-            problem = "sprite " + std::to_string(sprites.size()) + " is not a pseudo sprite";
-            return sprites;
-        }
-        sprites.push_back(grf.substr(at + 1, length));
-        at += 1 + length;
+    } catch (const Error& error) {
+        problem = error.what();
     }
+    return sprites;
 }
 
 // The game's Unicode form (C3 9E, then UTF-8) in names and in the description, the marker

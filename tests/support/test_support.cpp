@@ -65,6 +65,50 @@ int RunGrfcodec(const std::vector<std::string>& args, const std::string& folder,
         {.program = kGrfCodec, .args = args, .folder = folder, .out = log, .err = log});
 }
 
+std::string PcxImage(int width, int height) {
+    std::string pcx(128, '\0');
+    auto word = [&pcx](std::size_t at, int value) {
+        pcx[at] = static_cast<char>(value & 0xFF);
+        pcx[at + 1] = static_cast<char>(value >> 8 & 0xFF);
+    };
+    pcx[0] = '\x0A';  // PCX
+    pcx[1] = 5;       // version 3.0, with a palette at the end
+    pcx[2] = 1;       // run-length coded
+    pcx[3] = 8;       // bits per pixel
+    word(8, width - 1);
+    word(10, height - 1);
+    word(12, 72);
+    word(14, 72);
+    pcx[65] = 1;  // planes
+    word(66, width + width % 2);
+    word(68, 1);  // a colour palette
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width + width % 2; ++x) {
+            pcx += '\xC1';  // a run of one, so that any value can follow
+            pcx += static_cast<char>(x % 4 * 16 + 1);
+        }
+    }
+    pcx += '\x0C';
+    for (int i = 0; i < 256; ++i) {
+        pcx.append(3, static_cast<char>(i));
+    }
+    return pcx;
+}
+
+std::string GrfcodecGrf(std::string_view nfoText, const std::vector<std::string>& options) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "sprites");
+    WriteBytes(dir / "sprites/image.pcx", PcxImage(16, 8));
+    WriteBytes(dir / "made.nfo", nfoText);
+    std::vector<std::string> args = {"-f"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"-e", "made.grf", "."});
+    if (RunGrfcodec(args, dir.path(), dir / "grfcodec.log") != 0) {
+        throw std::runtime_error("grfcodec failed: " + ReadBytesIfAny(dir / "grfcodec.log"));
+    }
+    return ReadBytes(dir / "made.grf");
+}
+
 nfo::NameSet WorkedExample() {
     nfo::NameSet names;
     names.setClimate(nfo::Climate::Arctic);

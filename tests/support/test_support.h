@@ -168,6 +168,16 @@ int RunProgram(const ProgramStart& start);
 int RunGrfcodec(const std::vector<std::string>& args, const std::string& folder,
                 const std::string& log);
 
+// An 8-bit PCX image of our own, width by height, of columns in four colours that repeat, so
+// that GRFCodec's compression copies earlier bytes as well as writing runs.
+std::string PcxImage(int width, int height);
+
+// GRFCodec's GRF of this NFO text (`grfcodec -f -e`, the extra arguments before -e; -f takes
+// the image's palette as it is), encoded in a folder of its own that holds sprites/image.pcx
+// (PcxImage(16, 8)) for real-sprite lines; throws std::runtime_error with its output when it
+// fails.
+std::string GrfcodecGrf(std::string_view nfoText, const std::vector<std::string>& options = {});
+
 // Arctic, "AB", "Test", "Me", train 0 "Rocket", ship 10 "Ferry": the writer's documented example.
 nfo::NameSet WorkedExample();
 
