@@ -15,6 +15,7 @@
 #include "app/game_check_dialog.h"
 #include "app/game_plays.h"
 #include "app/grf_report_dialog.h"
+#include "app/language_choice.h"
 #include "app/message_box.h"
 #include "app/nfo_file.h"
 #include "app/window_state.h"
@@ -110,10 +111,11 @@ void GrfCommands::tryInGame() {
     if (!game) {
         return;
     }
-    // In English (UK), the game's own default, until the window offers a language.
+    // In the interface language chosen in the window: what its players see; "All languages"
+    // gives the game's own default, English (UK).
     plays_->start(grfbuild::PlayRequestForNfo(storage::ReadRegularFile(LocalPath(document_.path())),
                                               *game, document_.names().climate(),
-                                              nfo::kAllLanguages));
+                                              window_.languageChoice().language()));
 }
 
 std::optional<std::string> GrfCommands::gameForCheck() {

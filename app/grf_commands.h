@@ -29,8 +29,9 @@ class GrfCommands : public QObject {
     // Makes the GRF of the saved NFO file and runs the installed game on it (GameCheckDialog):
     // in the document's climate, or in every climate.
     void checkInGame(bool everyClimate);
-    // Starts the installed game in a window on the saved NFO file, in the document's climate,
-    // and returns at once (GamePlays).
+    // Starts the installed game in a window on the saved NFO file, in the document's climate and
+    // the interface language of the language chosen in the window, and returns at once
+    // (GamePlays).
     void tryInGame();
 
   private:

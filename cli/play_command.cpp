@@ -1,4 +1,4 @@
-// RunPlayCommand: the NFO file read and encoded, the game started in a folder of its own and
+// RunPlayCommand: the words read, the NFO file encoded, the game started in a folder of its own and
 // watched for a moment, so that a game that ends as it starts is reported.
 #include "cli/play_command.h"
 
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "cli/message_text.h"
+#include "game/game_languages.h"
 #include "grfbuild/game_check.h"
 #include "grfbuild/game_run.h"
 #include "nfo/error.h"
@@ -30,26 +31,50 @@ std::string Tr(const char* text, const std::string& argument = {}) {
 }
 
 std::string Usage() {
-    return Tr("Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland]");
+    return Tr(
+        "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] "
+        "[--language NAME|all]");
 }
 
-bool EndsWithNfo(std::string path) {
-    std::transform(path.begin(), path.end(), path.begin(),
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return path.ends_with(".nfo");
+    return text;
 }
 
 }  // namespace
 
-int RunPlayCommand(const std::vector<std::string>& args, const std::string& settingsPath,
+int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& settingsPath,
                    std::FILE* out, std::FILE* err, const std::string& parentFolder,
                    std::chrono::milliseconds watch) {
+    // "--language NAME" anywhere after the file; the other words in their order.
+    std::vector<std::string> args;
+    nfo::LanguageId language = nfo::kAllLanguages;
+    for (std::size_t i = 0; i < allArgs.size(); ++i) {
+        if (allArgs[i] != "--language") {
+            args.push_back(allArgs[i]);
+            continue;
+        }
+        if (i + 1 == allArgs.size()) {
+            PrintLine(err, Usage());
+            return kPlayUsage;
+        }
+        const std::string& word = allArgs[++i];
+        const game::GameLanguage* known = game::GameLanguageFromWord(word);
+        if (!known && Lower(word) != "all") {
+            PrintLine(err, Tr("Unknown language \"%1\"; use the name of one of the game's language "
+                              "files, such as russian, or all.",
+                              word));
+            return kPlayUsage;
+        }
+        language = known ? known->id : nfo::kAllLanguages;
+    }
     if (args.empty() || args.size() > 2) {
         PrintLine(err, Usage());
         return kPlayUsage;
     }
     const std::string& path = args[0];
-    if (!EndsWithNfo(path)) {
+    if (!Lower(path).ends_with(".nfo")) {
         PrintLine(err, Tr("The file \"%1\" is not an .nfo file.", path));
         PrintLine(err, Usage());
         return kPlayUsage;
@@ -70,7 +95,7 @@ int RunPlayCommand(const std::vector<std::string>& args, const std::string& sett
         const std::string bytes = storage::ReadRegularFile(path);
         std::vector<grfbuild::LineNote> warnings;
         grfbuild::PlayRequest request =
-            grfbuild::PlayRequestForNfo(bytes, "", climate, nfo::kAllLanguages, &warnings);
+            grfbuild::PlayRequestForNfo(bytes, "", climate, language, &warnings);
         for (const grfbuild::LineNote& warning : warnings) {
             PrintLine(err, path + ":" + std::to_string(warning.line) + ": " + Tr("warning") + ": " +
                                warning.text);

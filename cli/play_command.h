@@ -1,4 +1,5 @@
-// Trying an add-on in the game from the command line: quorvane --play NAME.nfo [CLIMATE].
+// Trying an add-on in the game from the command line:
+// quorvane --play NAME.nfo [CLIMATE] [--language NAME].
 #pragma once
 
 #include <chrono>
@@ -21,11 +22,12 @@ enum PlayExit {
     kPlayUsage = 2,       // a wrong command line
 };
 
-// args are the words after the option. Folders of games that ended are removed first. The game
-// is watched for `watch` after its start: one that ends by then did not start. Once it runs,
-// its process ID goes to out; every message goes to err. A game installed off the usual paths
-// is read from the settings file at settingsPath, which is not written. The game's folder is
-// made in parentFolder. Needs a QCoreApplication.
+// args are the words after the option; --language names the interface's language by its
+// language file ("russian"), "all" (the default) for English (UK). Folders of games that ended are
+// removed first. The game is watched for `watch` after its start: one that ends by then did not
+// start. Once it runs, its process ID goes to out; every message goes to err. A game installed off
+// the usual paths is read from the settings file at settingsPath, which is not written. The game's
+// folder is made in parentFolder. Needs a QCoreApplication.
 int RunPlayCommand(const std::vector<std::string>& args, const std::string& settingsPath,
                    std::FILE* out, std::FILE* err,
                    const std::string& parentFolder = grfbuild::DefaultPlayParentFolder(),

@@ -1,6 +1,7 @@
-// "Try in game" from the window: in the drop-down part of "Make GRF...", on the saved file, the
-// real game started in a window on a private X server while the window stays usable, its folder
-// removed once the game has ended, and a game that ends as it starts reported.
+// "Try in game" from the window: in the drop-down part of "Make GRF...", on the saved file in the
+// language chosen, the real game started in a window on a private X server while the window
+// stays usable, its folder removed once the game has ended, and a game that ends as it starts
+// reported.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 
 #include "app/fMain.h"
 #include "app/game_plays.h"
+#include "app/language_choice.h"
 #include "app/name_table_model.h"
 #include "app/nfo_file.h"
 #include "app/split_button.h"
@@ -98,6 +100,8 @@ TEST_F(WindowTryInGame, TheDropDownOfMakeGrfHoldsItAfterTheCheck) {
 TEST_F(WindowTryInGame, StartsTheGameOnTheSavedFileAndRemovesItsFolderWhenItEnds) {
     REQUIRE_GAME();
     REQUIRE_DISPLAY();
+    // The game speaks the language chosen in the window.
+    window->languageChoice().choose(0x07);
     // A change not saved yet is asked about; the game gets the file as saved.
     TypeIntoNameCell(*window, VehicleClass::Trains, 7, QStringLiteral("Wills"));
     window->Grids[0]->setFocus();
@@ -115,7 +119,7 @@ TEST_F(WindowTryInGame, StartsTheGameOnTheSavedFileAndRemovesItsFolderWhenItEnds
     const grfbuild::StartedGame game = plays()->games()[0];
     EXPECT_TRUE(grfbuild::GameRunning(game));
     EXPECT_EQ(quorvane::test::ReadBytes(game.folder + "/openttd.cfg"),
-              grfbuild::PlayConfigText(nfo::Climate::Arctic, nfo::kAllLanguages, ""));
+              grfbuild::PlayConfigText(nfo::Climate::Arctic, 0x07, ""));
     const grfbuild::PlayRequest saved = grfbuild::PlayRequestForNfo(before, "");
     EXPECT_EQ(quorvane::test::ReadBytes(game.folder + "/newgrf/" +
                                         std::string(grfbuild::kPlayGrfFileName)),

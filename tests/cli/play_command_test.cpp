@@ -81,7 +81,8 @@ class PlayCommand : public ::testing::Test {
 
 TEST_F(PlayCommand, AWrongCommandLineStartsNothing) {
     const std::string usage =
-        "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland]\n";
+        "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] "
+        "[--language NAME|all]\n";
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -133,10 +134,12 @@ TEST_F(PlayCommand, AFileThatMakesNoGrfOrAGameThatDoesNotStartIsReported) {
     EXPECT_EQ(gameFolder(), "") << "its folder was left";
 }
 
-TEST_F(PlayCommand, TheGameRunsInTheClimateGivenAndItsFolderGoesAtTheNextStartAfterItEnded) {
+TEST_F(PlayCommand, TheGameRunsInTheClimateAndLanguageGivenAndItsFolderGoesAfterItEnded) {
     REQUIRE_GAME();
     REQUIRE_DISPLAY();
-    EXPECT_EQ(Run({nfoPath, "Toyland"}, std::chrono::milliseconds(0)), cli::kPlayStarted) << err;
+    EXPECT_EQ(Run({nfoPath, "--language", "Russian", "Toyland"}, std::chrono::milliseconds(0)),
+              cli::kPlayStarted)
+        << err;
     const std::string folder = gameFolder();
     ASSERT_NE(folder, "");
     const std::string prefix = "The game runs as process ";
@@ -147,17 +150,20 @@ TEST_F(PlayCommand, TheGameRunsInTheClimateGivenAndItsFolderGoesAtTheNextStartAf
                        "\" is removed when Quorvane next starts after the game has ended.\n");
     EXPECT_TRUE(grfbuild::GameRunning(game));
     EXPECT_EQ(quorvane::test::ReadBytes(folder + "/openttd.cfg"),
-              grfbuild::PlayConfigText(nfo::Climate::Toyland, nfo::kAllLanguages, ""));
+              grfbuild::PlayConfigText(nfo::Climate::Toyland, 0x07, ""));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(game.processId), SIGKILL), 0);
     for (int i = 0; i < 1200 && grfbuild::GameRunning(game); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     // The next start removes it.
-    EXPECT_EQ(Run({nfoPath, "arctic"}, std::chrono::milliseconds(0)), cli::kPlayStarted) << err;
+    EXPECT_EQ(Run({nfoPath, "--language", "all"}, std::chrono::milliseconds(0)), cli::kPlayStarted)
+        << err;
     const std::string next = gameFolder();
     EXPECT_NE(next, folder);
     EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(quorvane::test::ReadBytes(next + "/openttd.cfg"),
+              grfbuild::PlayConfigText(nfo::Climate::Arctic, nfo::kAllLanguages, ""));
     const std::string nextId = out.substr(prefix.size());
     ::kill(static_cast<pid_t>(std::stoll(nextId)), SIGKILL);
 }
@@ -169,7 +175,8 @@ TEST_F(PlayCommand, TheProgramGivesItsExitCodes) {
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), cli::kPlayUsage);
     EXPECT_EQ(program.readAllStandardError().toStdString(),
-              "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland]\n");
+              "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] "
+              "[--language NAME|all]\n");
     program.start(QUORVANE_PROGRAM, {"--play", QString::fromStdString(dir / "missing.nfo")});
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), cli::kPlayNotStarted);
