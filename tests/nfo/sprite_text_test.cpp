@@ -303,7 +303,8 @@ TEST(ParseSpriteText, ReadsEachFormTheFieldsToolsWriteAsTheSameSprites) {
         }
     }
     // The picture is kept as a real sprite in its place.
-    const SpriteText picture = ParseSpriteText(SpriteFixture("picture.nml.nfo"));
+    const std::string pictureText = SpriteFixture("picture.nml.nfo");
+    const SpriteText picture = ParseSpriteText(pictureText);
     ASSERT_EQ(picture.sprites.size(), 10u);
     EXPECT_EQ(picture.sprites[7].kind, SpriteKind::Real);
     EXPECT_EQ(picture.sprites[7].line, "7 box.png 8bpp 0 0 8 8 -4 -4 normal");
