@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/vehicle_hints.h"
+
 namespace app {
 
 namespace {
@@ -223,6 +225,15 @@ void GameCheckDialog::showOutcome(const grfbuild::GameCheckOutcome& outcome,
         checks.push_back(std::move(check));
     }
     summary << disabledAsMade;
+    // Said once for all names, as advice: the check itself cannot see the letters drawn.
+    const bool needFont = std::any_of(checks.begin(), checks.end(), [](const auto& check) {
+        return std::any_of(check.lines.begin(), check.lines.end(), [](const auto& line) {
+            return line.offered && grfbuild::NeedsGameFont(line.typed);
+        });
+    });
+    if (needFont) {
+        summary << FontHintForNames();
+    }
     if (outcome.status == Status::Cancelled) {
         lblProgress->setText(tr("The check was cancelled."));
     } else if (outcome.status == Status::Failed) {

@@ -141,9 +141,16 @@ void TbtnSaveTemp::createControls() {
     // would cut what a file holds as soon as it is typed in.
     edtDescr = Named(new QLineEdit(this), "edtDescr");
     edtDescr->setMaxLength(std::numeric_limits<int>::max());
+    // What the game does with each of them, for authors who meet them first here.
+    edtID->setToolTip(
+        tr("The GRF ID, four characters: the game tells add-ons apart by it, and "
+           "two add-ons with the same GRF ID cannot be used together."));
+    edtDescr->setToolTip(tr("The add-on's name in the game's list of NewGRFs."));
     lblCopyright = Named(new QLabel(tr("Copyright:"), this), "lblCopyright");
     edtCopyright = Named(new QLineEdit(this), "edtCopyright");
     edtCopyright->setMaxLength(std::numeric_limits<int>::max());
+    edtCopyright->setToolTip(
+        tr("Shown as the add-on's description when it is chosen in the game's list of NewGRFs."));
     layout->addWidget(lblId, QPoint(8, 100), kLeftTop);
     layout->addWidget(edtID, QRect(48, 96, 41, 21), kLeftTop);
     layout->addWidget(lblDescr, QPoint(104, 100), kLeftTop);

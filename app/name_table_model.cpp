@@ -130,7 +130,7 @@ QString NameTableModel::nameHint(int row) const {
     }
     const std::string& name = nameAt(row);
     QStringList lines;
-    for (const QString& line : {FormHint(name), UnprintableHint(name)}) {
+    for (const QString& line : {FormHint(name), UnprintableHint(name), FontHint(name)}) {
         if (!line.isEmpty()) {
             lines << line;
         }

@@ -123,6 +123,32 @@ QString FormHint(std::string_view bytes) {
     return QString::fromUtf8(game::DescribeForm(bytes));
 }
 
+QString FontHint(std::string_view bytes) {
+    if (game::FormOf(bytes) != game::TextForm::Unicode) {
+        return {};
+    }
+    for (const char32_t character : QString::fromUtf8(game::ShownUtf8(bytes)).toUcs4()) {
+        // The game's control codes are private use and are no letters.
+        if (character > 0xFF && QChar::category(character) != QChar::Other_PrivateUse) {
+            return Tr(
+                "The game's own sprite font has no letters beyond Latin-1: players see "
+                "\"?\" for the others here (Cyrillic, for example) unless they set a "
+                "TrueType font that has them in openttd.cfg (small_font, medium_font and "
+                "large_font), or play a game version that ships such fonts (OpenTTD 14 "
+                "and later, for Latin, Greek and Cyrillic).");
+        }
+    }
+    return {};
+}
+
+QString FontHintForNames() {
+    return Tr(
+        "Some names have letters beyond Latin-1, which the game's own sprite font lacks: "
+        "players see \"?\" for them unless they set a TrueType font that has them in "
+        "openttd.cfg (small_font, medium_font and large_font), or play a game version "
+        "that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).");
+}
+
 QIcon UnprintableMarkIcon() {
     return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
 }
@@ -134,7 +160,11 @@ class TextMarks : public QObject {
   public:
     TextMarks(QLineEdit* edit, std::function<std::string()> bytes,
               std::function<void(std::string)> store)
-        : QObject(edit), edit_(edit), bytes_(std::move(bytes)), store_(std::move(store)) {
+        : QObject(edit),
+          edit_(edit),
+          purpose_(edit->toolTip()),
+          bytes_(std::move(bytes)),
+          store_(std::move(store)) {
         setObjectName(QStringLiteral("textMarks"));
         // The icon is looked up in the icon theme, which takes longer than the rest of the
         // window's start-up: it is set when the mark is first shown.
@@ -162,7 +192,13 @@ class TextMarks : public QObject {
         mark_->setToolTip(hint);
         mark_->setText(hint);
         edit_->setAccessibleDescription(hint);
-        edit_->setToolTip(FormHint(bytes));
+        QStringList tip;
+        for (const QString& line : {purpose_, FormHint(bytes), FontHint(bytes)}) {
+            if (!line.isEmpty()) {
+                tip << line;
+            }
+        }
+        edit_->setToolTip(tip.join(QStringLiteral("\n\n")));
     }
 
   private:
@@ -184,6 +220,7 @@ class TextMarks : public QObject {
     }
 
     QLineEdit* edit_;
+    QString purpose_;
     QAction* mark_;
     std::function<std::string()> bytes_;
     std::function<void(std::string)> store_;

@@ -28,6 +28,12 @@ QString UnprintableHint(std::string_view bytes);
 // The text's form and length, "Unicode text, 14 bytes"; empty for an empty text.
 QString FormHint(std::string_view bytes);
 
+// For a text with letters beyond Latin-1 (Cyrillic, for example), which the game's own sprite
+// font lacks: one sentence on what players see and what they do about it; empty otherwise.
+QString FontHint(std::string_view bytes);
+// The same for the names of a game check, once for all of them.
+QString FontHintForNames();
+
 // The warning mark drawn beside such a text.
 QIcon UnprintableMarkIcon();
 
@@ -35,7 +41,8 @@ QIcon UnprintableMarkIcon();
 // the text has changed: typed text is stored on textEdited, before) call for one, with the hint
 // as the mark's tooltip and as the edit's accessible description; the form hint as the edit's
 // tooltip; and in its context menu the step to the other form, which `store` stores as an
-// ordinary edit. The text is never changed.
+// ordinary edit. The text is never changed. The edit's own tooltip, saying what the box is
+// for, stays at the head of its tooltip.
 void MarkUnprintable(QLineEdit* edit, std::function<std::string()> bytes,
                      std::function<void(std::string)> store);
 // The stored bytes changed while the text stayed (a file loaded over the same text).

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/game_check_dialog.h"
+#include "app/vehicle_hints.h"
 #include "grfbuild/game_check.h"
 #include "grfbuild/game_run.h"
 #include "nfo/name_set.h"
@@ -177,6 +178,35 @@ TEST(GameCheckDialog, TheResultColumnShowsWholeAtTheOpeningSize) {
     EXPECT_LE(grid->columnViewportPosition(status) + grid->columnWidth(status),
               grid->viewport()->width());
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+}
+
+// Names that need a font set in the game get the advice once, below the climates, and the
+// heading stays as the names decide it.
+TEST(GameCheckDialog, NamesThatNeedAFontGetTheAdviceOnce) {
+    nfo::NameSet names;
+    names.setClimate(Climate::Arctic);
+    names.setName(VehicleClass::Trains, 7,
+                  "\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0 {|}~");
+    names.setName(VehicleClass::Trains, 8, "\xC3\x9E\xE6\x97\xA5\xE6\x9C\xAC");
+    GameCheckOutcome outcome;
+    outcome.status = GameCheckOutcome::Status::Done;
+    outcome.runs = {{Climate::Arctic, Recorded("unicode_names.log")}};
+    GameCheckDialog dialog;
+    dialog.show();
+    dialog.showOutcome(outcome, names);
+    EXPECT_EQ(dialog.lblProgress->text(), "The game shows the names as typed.");
+    const QStringList summary = dialog.lblSummary->text().split(u'\n');
+    ASSERT_EQ(summary.size(), 2);
+    EXPECT_EQ(summary[1], app::FontHintForNames());
+    EXPECT_TRUE(summary[1].contains(QStringLiteral("openttd.cfg")));
+
+    // Latin names only: no advice.
+    GameCheckDialog latin;
+    latin.show();
+    latin.showOutcome(
+        {GameCheckOutcome::Status::Done, {}, {{Climate::Arctic, Recorded("arctic_active.log")}}},
+        RocketFerryCoach());
+    EXPECT_FALSE(latin.lblSummary->text().contains(QStringLiteral("openttd.cfg")));
 }
 
 TEST(GameCheckDialog, AGrfShowsTheGamesNamesOnly) {

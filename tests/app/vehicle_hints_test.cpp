@@ -170,6 +170,33 @@ TEST(UnprintableHint, FollowsTheRulesOfTheTextsForm) {
     EXPECT_TRUE(UnprintableHint(marker + "\xD0{").contains(QStringLiteral("(0x7B)")));
 }
 
+// Letters beyond Latin-1 are said once, as advice, with what a player does; the 8-bit form
+// and Latin-1 letters need no word, nor do the game's own control codes.
+TEST(FontHint, SaysOnceWhatPlayersDoAboutLettersTheSpriteFontLacks) {
+    const QString advice = QStringLiteral(
+        "The game's own sprite font has no letters beyond Latin-1: players see \"?\" for the "
+        "others here (Cyrillic, for example) unless they set a TrueType font that has them in "
+        "openttd.cfg (small_font, medium_font and large_font), or play a game version that "
+        "ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).");
+    const std::string marker = "\xC3\x9E";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool advised;
+    };
+    const Case cases[] = {
+        {"Cyrillic", marker + "\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0", true},
+        {"Japanese after Latin", marker + "Tokyo \xE6\x97\xA5\xE6\x9C\xAC", true},
+        {"Latin-1 in Unicode form", marker + "Z\xC3\xBCrich", false},
+        {"8-bit form", "Z\xFCrich \xD0\xA0", false},
+        {"a control code of the game", marker + "\xEE\x82\x98Red", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app::FontHint(c.bytes), c.advised ? advice : QString()) << c.name;
+    }
+}
+
 TEST(FormHint, TellsTheFormAndTheByteCount) {
     EXPECT_EQ(app::FormHint("\xC3\x9E\xD0\xA0\xD0\xB0\xD0\xBA\xD0\xB5\xD1\x82\xD0\xB0"),
               QStringLiteral("Unicode text, 14 bytes"));
@@ -226,7 +253,10 @@ TEST(MarkUnprintable, ShowsWhileTheStoredTextCallsForItAndNeverChangesIt) {
     TypeText(&edit, QStringLiteral(" \u20AC{1}"));
     EXPECT_EQ(bound.bytes, "\xC3\x9ENames \xE2\x82\xAC{1}");
     EXPECT_FALSE(mark->isVisible());
-    EXPECT_EQ(edit.toolTip(), QStringLiteral("Unicode text, 14 bytes"));
+    // The euro sign is beyond Latin-1: the font hint follows the form.
+    EXPECT_EQ(edit.toolTip(),
+              QStringLiteral("Unicode text, 14 bytes\n\n") + app::FontHint(bound.bytes));
+    EXPECT_FALSE(app::FontHint(bound.bytes).isEmpty());
 
     // Text set by the program, as loading a file does, is marked the same way.
     bound.bytes = "\xA9 Quorvane \xBC";

@@ -236,4 +236,43 @@ TEST_F(WindowHints, MarkedNamesAndPlaceholdersLeaveTheSavedFileAsWithoutThem) {
     EXPECT_EQ(back.description(), "Renamed ~ vehicles");
 }
 
+// The header boxes say what the game does with each of them.
+TEST_F(WindowHints, TheHeaderBoxesSayWhatTheGameDoesWithThem) {
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {window.edtID, QStringLiteral("The GRF ID, four characters: the game tells add-ons apart "
+                                      "by it, and two add-ons with the same GRF ID cannot be used "
+                                      "together.")},
+        {window.edtDescr, QStringLiteral("The add-on's name in the game's list of NewGRFs.")},
+        {window.edtCopyright,
+         QStringLiteral("Shown as the add-on's description when it is chosen in the game's list of "
+                        "NewGRFs.")},
+    };
+    for (const auto& [box, purpose] : boxes) {
+        EXPECT_EQ(box->toolTip(), purpose) << box->objectName().toStdString();
+    }
+    // Typed text adds its form, and the font advice where it needs it, after the purpose.
+    window.edtDescr->setFocus();
+    TypeText(window.edtDescr, QStringLiteral("\u0420\u0430\u043A\u0435\u0442\u0430"));
+    const QString tip = window.edtDescr->toolTip();
+    EXPECT_TRUE(tip.startsWith(boxes[1].second)) << tip.toStdString();
+    EXPECT_EQ(tip.count(QStringLiteral("openttd.cfg")), 1) << tip.toStdString();
+}
+
+// A name in letters the game's sprite font lacks says so in its cell's tooltip, once, as advice
+// rather than a warning mark.
+TEST_F(WindowHints, ACyrillicNameSaysOnceInItsTooltipWhatPlayersDoAboutTheFont) {
+    typeName(VehicleClass::Trains, 4,
+             QStringLiteral("\u0420\u0430\u043A\u0435\u0442\u0430 \u0422\u0443"));
+    typeName(VehicleClass::Trains, 5, QStringLiteral("Rocket"));
+    const QString cyrillic = cell(VehicleClass::Trains, 4, 1).data(Qt::ToolTipRole).toString();
+    EXPECT_EQ(cyrillic.count(QStringLiteral("openttd.cfg")), 1) << cyrillic.toStdString();
+    EXPECT_TRUE(cyrillic.contains(QStringLiteral("OpenTTD 14 and later")))
+        << cyrillic.toStdString();
+    EXPECT_FALSE(cell(VehicleClass::Trains, 4, 1).data(NameTableModel::UnprintableRole).toBool());
+    EXPECT_FALSE(cell(VehicleClass::Trains, 5, 1)
+                     .data(Qt::ToolTipRole)
+                     .toString()
+                     .contains(QStringLiteral("openttd.cfg")));
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "app/fMain.h"
 #include "app/name_table_model.h"
 #include "app/nfo_file.h"
+#include "app/vehicle_hints.h"
 #include "tests/support/menu_choice.h"
 #include "tests/support/message_log.h"
 #include "tests/support/shown_window.h"
@@ -31,6 +32,12 @@
 #include "tests/support/window_files.h"
 
 namespace {
+
+// The head of the header boxes' tooltips: what the game does with them.
+const QString kDescriptionPurpose =
+    QStringLiteral("The add-on's name in the game's list of NewGRFs.");
+const QString kCopyrightPurpose = QStringLiteral(
+    "Shown as the add-on's description when it is chosen in the game's list of NewGRFs.");
 
 using app::NameTableModel;
 using app::TbtnSaveTemp;
@@ -159,9 +166,14 @@ TEST_F(WindowTextForms, AFileHoldingEachFormLoadsAndSavesByteForByte) {
     EXPECT_FALSE(cell(VehicleClass::Ships, 0).data(Qt::ToolTipRole).toString().contains(u'{'));
     EXPECT_EQ(window.edtDescr->text(),
               QStringLiteral("\u0418\u043C\u0435\u043D\u0430 {\u65E5\u672C}"));
-    EXPECT_EQ(window.edtDescr->toolTip(), QStringLiteral("Unicode text, 21 bytes"));
+    // What the box is for, then the text's form, then what the game's font makes of it.
+    EXPECT_EQ(window.edtDescr->toolTip(), kDescriptionPurpose +
+                                              QStringLiteral("\n\nUnicode text, 21 bytes\n\n") +
+                                              app::FontHint(window.names().description()));
+    EXPECT_FALSE(app::FontHint(window.names().description()).isEmpty());
     EXPECT_EQ(window.edtCopyright->text(), QStringLiteral("\u00A9 2026 {red}"));
-    EXPECT_EQ(window.edtCopyright->toolTip(), QStringLiteral("8-bit text, 12 bytes"));
+    EXPECT_EQ(window.edtCopyright->toolTip(),
+              kCopyrightPurpose + QStringLiteral("\n\n8-bit text, 12 bytes"));
 
     save();
     EXPECT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
@@ -226,12 +238,14 @@ TEST_F(WindowTextForms, StoreAsUnicodeTextIsAnEditThatUndoTakesBack) {
                     .contains(QStringLiteral("Store as Unicode text")));
     EXPECT_EQ(window.names().description(), "\xC3\x9E{d}");
     EXPECT_FALSE(mark->isVisible());
-    EXPECT_EQ(window.edtDescr->toolTip(), QStringLiteral("Unicode text, 5 bytes"));
+    EXPECT_EQ(window.edtDescr->toolTip(),
+              kDescriptionPurpose + QStringLiteral("\n\nUnicode text, 5 bytes"));
     window.actUndo->trigger();
     EXPECT_EQ(window.names().description(), "{d}");
     EXPECT_EQ(window.edtDescr->text(), QStringLiteral("{d}"));
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_EQ(window.edtDescr->toolTip(), QStringLiteral("8-bit text, 3 bytes"));
+    EXPECT_EQ(window.edtDescr->toolTip(),
+              kDescriptionPurpose + QStringLiteral("\n\n8-bit text, 3 bytes"));
     window.actUndo->trigger();  // the typing
     EXPECT_EQ(window.names().description(), "");
     EXPECT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
