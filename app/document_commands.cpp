@@ -244,6 +244,7 @@ bool DocumentCommands::saveTo(const QString& path, bool askedAboutChange) {
     }
     document_.saveTo(path);
     watchFile();
+    emit saved();
     return true;
 }
 

@@ -28,6 +28,10 @@ struct UnsavedChangesQuestion {
 // dialogs are shown over the window; the document does the reading and writing.
 class DocumentCommands : public QObject {
     Q_OBJECT
+  signals:
+    // The names were written to the file.
+    void saved();
+
   public:
     DocumentCommands(TbtnSaveTemp& window, Document& document, RecentFiles& recent);
 

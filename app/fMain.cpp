@@ -54,6 +54,8 @@ TbtnSaveTemp::TbtnSaveTemp(std::string settingsPath, QWidget* parent)
     createClimateBox();
     createLanguageBox();
     headerBinding_ = new HeaderBinding(cmbClimate, edtID, edtDescr, edtCopyright, history(), this);
+    connect(documentCommands_, &DocumentCommands::saved, headerBinding_,
+            &HeaderBinding::warnAboutEmptyFields);
     // Dropped files are opened once the drop is over: what opening asks is shown then.
     fileDrop_ = new NfoFileDrop(
         [this](const QString& file) {

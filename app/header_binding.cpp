@@ -1,9 +1,11 @@
 // HeaderBinding: typing into the header boxes as steps, and the history's changes shown there.
 #include "app/header_binding.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <utility>
 
 #include "app/text_binding.h"
@@ -78,6 +80,59 @@ void HeaderBinding::showDocument() {
     copyright_->setText(ShownText(names.copyright()));
     RefreshMarks(description_);
     RefreshMarks(copyright_);
+}
+
+QAction* HeaderBinding::emptyMark(QLineEdit* box) {
+    const QString name = QStringLiteral("emptyFieldMark");
+    if (auto* mark = box->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) {
+        return mark;
+    }
+    QAction* mark = box->addAction(UnprintableMarkIcon(), QLineEdit::TrailingPosition);
+    mark->setObjectName(name);
+    connect(box, &QLineEdit::textChanged, mark, [mark](const QString& text) {
+        if (!text.isEmpty()) {
+            mark->setVisible(false);
+        }
+    });
+    connect(mark, &QAction::triggered, box, [box, mark] {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), mark->toolTip(), box);
+    });
+    return mark;
+}
+
+void HeaderBinding::warnAboutEmptyFields() {
+    const nfo::NameSet& names = history_.names();
+    const std::pair<QLineEdit*, QString> fields[] = {
+        {fileId_, names.fileId().empty()
+                      ? tr("The file ID is empty: the file was saved with the GRF ID \"0000\", "
+                           "which other add-ons may have too, and two add-ons with the same GRF "
+                           "ID cannot be used together. Type four characters of your own.")
+                      : QString()},
+        {description_, names.description().empty()
+                           ? tr("The description is empty: the file was saved without one, so "
+                                "the add-on has no name in the game's list of NewGRFs.")
+                           : QString()},
+    };
+    for (const auto& [box, warning] : fields) {
+        if (warning.isEmpty()) {
+            if (auto* mark = box->findChild<QAction*>(QStringLiteral("emptyFieldMark"),
+                                                      Qt::FindDirectChildrenOnly)) {
+                mark->setVisible(false);
+            }
+            continue;
+        }
+        QAction* mark = emptyMark(box);
+        mark->setToolTip(warning);
+        mark->setText(warning);
+        mark->setVisible(true);
+    }
+    // Shown at once for the first of them, so that the save is not silent about it.
+    for (const auto& [box, warning] : fields) {
+        if (!warning.isEmpty() && box->isVisible()) {
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), warning, box);
+            break;
+        }
+    }
 }
 
 void HeaderBinding::showField(HeaderField field) {

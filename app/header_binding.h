@@ -5,6 +5,7 @@
 
 #include "app/undo_commands.h"
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 
@@ -22,6 +23,9 @@ class HeaderBinding : public QObject {
 
     // Shows the document's header anew (a file opened).
     void showDocument();
+    // After a save: an empty file ID or description gets a warning mark in its box, with what
+    // the file holds instead, shown at once beside the box; the mark goes once text is typed.
+    void warnAboutEmptyFields();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +33,9 @@ class HeaderBinding : public QObject {
   private:
     void showField(HeaderField field);
     QLineEdit* edit(HeaderField field) const;
+
+    // The warning marks of the file ID and the description, made when first needed.
+    QAction* emptyMark(QLineEdit* box);
 
     QComboBox* climate_;
     QLineEdit* fileId_;

@@ -95,6 +95,63 @@ class WindowTextForms : public ::testing::Test {
     std::deque<std::optional<QString>> files;
 };
 
+// An empty file ID or description is saved as it stands, and a warning mark in its box says
+// what the file holds instead; typing into the box takes the mark away.
+TEST_F(WindowTextForms, AnEmptyFileIdOrDescriptionIsSavedWithAWarningInItsBox) {
+    const QString file = path(QStringLiteral("empty.nfo"));
+    app::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
+    select(file);
+    const auto markShown = [](const QLineEdit* box) {
+        const auto* mark = box->findChild<QAction*>(QStringLiteral("emptyFieldMark"));
+        return mark && mark->isVisible() ? mark->toolTip() : QString();
+    };
+    const auto fill = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        TypeText(box, text);
+    };
+    struct Case {
+        QString id;
+        QString description;
+    };
+    const Case cases[] = {{QString(), QString()},
+                          {QStringLiteral("QV01"), QString()},
+                          {QString(), QStringLiteral("Rocket set")},
+                          {QStringLiteral("QV02"), QStringLiteral("Rocket set")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString() + "/" + c.description.toStdString());
+        fill(window.edtID, c.id);
+        fill(window.edtDescr, c.description);
+        save();
+        EXPECT_FALSE(window.isModified());
+        nfo::NameSet saved;
+        app::LoadNfoFile(app::LocalPath(file), saved);
+        EXPECT_EQ(saved.fileId(), c.id.isEmpty() ? "0000" : c.id.toStdString());
+        EXPECT_EQ(saved.description(), c.description.toStdString());
+        const QString idWarning = markShown(window.edtID);
+        const QString descriptionWarning = markShown(window.edtDescr);
+        EXPECT_EQ(idWarning.isEmpty(), !c.id.isEmpty());
+        EXPECT_EQ(descriptionWarning.isEmpty(), !c.description.isEmpty());
+        if (!idWarning.isEmpty()) {
+            EXPECT_TRUE(idWarning.contains(QStringLiteral("\"0000\""))) << idWarning.toStdString();
+            EXPECT_TRUE(idWarning.contains(QStringLiteral("cannot be used together")));
+        }
+        if (!descriptionWarning.isEmpty()) {
+            EXPECT_TRUE(descriptionWarning.contains(QStringLiteral("list of NewGRFs")));
+        }
+    }
+    // Cleared and saved again: the marks come back; typing takes each away.
+    fill(window.edtID, QString());
+    fill(window.edtDescr, QString());
+    save();
+    ASSERT_FALSE(markShown(window.edtID).isEmpty());
+    TypeText(window.edtID, QStringLiteral("Q"));
+    EXPECT_TRUE(markShown(window.edtID).isEmpty());
+    EXPECT_FALSE(markShown(window.edtDescr).isEmpty());
+    EXPECT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
+}
+
 TEST_F(WindowTextForms, TypedCyrillicIsSavedInUnicodeFormAndShownAgainWhenLoaded) {
     const QString file = path(QStringLiteral("\u0440\u0430\u043A\u0435\u0442\u0430.nfo"));
     app::SaveNfoFile(app::LocalPath(file), nfo::NameSet());
