@@ -3,6 +3,7 @@
 #include "app/grf_commands.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <iterator>
 #include <utility>
@@ -54,7 +55,8 @@ void GrfCommands::makeGrf() {
         grfbuild::LaunchGrfBuild(LocalPath(document_.path()), state_.codecPathBytes(codecPath));
         return;
     }
-    if (document_.path().isEmpty()) {
+    // Also a new set that its first save has not made yet.
+    if (!QFileInfo::exists(document_.path())) {
         throw nfo::Error(
             tr("There is no NFO file to encode yet: create or select one, then save the names")
                 .toStdString());
@@ -73,7 +75,8 @@ void GrfCommands::checkInGame(bool everyClimate) {
     if (!documentCommands_.mayUseSavedFile()) {
         return;
     }
-    if (document_.path().isEmpty()) {
+    // Also a new set that its first save has not made yet.
+    if (!QFileInfo::exists(document_.path())) {
         throw nfo::Error(
             tr("There is no NFO file to check yet: create or select one, then save the names")
                 .toStdString());
@@ -102,7 +105,8 @@ void GrfCommands::tryInGame() {
     if (!documentCommands_.mayUseSavedFile()) {
         return;
     }
-    if (document_.path().isEmpty()) {
+    // Also a new set that its first save has not made yet.
+    if (!QFileInfo::exists(document_.path())) {
         throw nfo::Error(
             tr("There is no NFO file to try yet: create or select one, then save the names")
                 .toStdString());

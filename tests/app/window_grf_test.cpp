@@ -357,6 +357,14 @@ TEST_F(WindowGrf, AFileNamedOnTheCommandLineOpensAsIfChosen) {
     EXPECT_EQ(window->names().description(), "Test");  // the header stays
     EXPECT_FALSE(window->isModified());
     EXPECT_EQ(window->recentFiles(), QStringList{Native(nfoFile())});
+    // Nothing to encode until it is saved: said so, and nothing made.
+    EXPECT_FALSE(makeGrf([](GrfReportDialog* dialog) { dialog->accept(); }));
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, QStringLiteral("There is no NFO file to encode yet: create or "
+                                                "select one, then save the names."));
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_FALSE(fs::exists(nfoFile().parent_path() / "new.grf"));
+    log.shown.clear();
 
     TypeIntoNameCell(*window, nfo::VehicleClass::Trains, 0, QStringLiteral("Fresh"));
     QTest::keyClick(window->btnNfoSave, Qt::Key_S, Qt::ControlModifier);
