@@ -576,9 +576,7 @@ void SpriteReader::spriteLine(std::string_view line, long long number, bool hasN
                               " is larger than GRFCodec reads");
     }
     if (open_) {
-        putBack(line);
-        finishOpen();
-        return;
+        finishOpen();  // the sprite before waits in finished_ while this one is read
     }
     current_.kind = SpriteKind::Pseudo;
     current_.firstLine = lineNumber_ - 1;
