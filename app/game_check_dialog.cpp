@@ -174,6 +174,7 @@ bool GameCheckDialog::running() const {
 void GameCheckDialog::start(grfbuild::GameCheckRequest request, std::optional<nfo::NameSet> names) {
     names_ = std::move(names);
     grfClimate_ = grfbuild::GrfClimate(request.grfBytes);
+    language_ = request.language;
     const int total = static_cast<int>(request.climates.size());
     barProgress->setRange(0, total);
     barProgress->setValue(0);
@@ -195,14 +196,15 @@ void GameCheckDialog::start(grfbuild::GameCheckRequest request, std::optional<nf
         // Queued: the runner finishes inside its own callbacks and must not be replaced there.
         [this] {
             QMetaObject::invokeMethod(
-                this, [this] { showOutcome(runner_->outcome(), names_, grfClimate_); },
+                this, [this] { showOutcome(runner_->outcome(), names_, grfClimate_, language_); },
                 Qt::QueuedConnection);
         });
 }
 
 void GameCheckDialog::showOutcome(const grfbuild::GameCheckOutcome& outcome,
                                   const std::optional<nfo::NameSet>& names,
-                                  std::optional<nfo::Climate> grfClimate) {
+                                  std::optional<nfo::Climate> grfClimate,
+                                  nfo::LanguageId language) {
     using Status = grfbuild::GameCheckOutcome::Status;
     barProgress->hide();
     btnCancel->hide();
@@ -215,7 +217,7 @@ void GameCheckDialog::showOutcome(const grfbuild::GameCheckOutcome& outcome,
     QStringList disabledAsMade;
     for (const grfbuild::ClimateRun& run : outcome.runs) {
         grfbuild::ClimateCheck check =
-            grfbuild::CompareWithGame(names ? &*names : nullptr, run.run, run.climate);
+            grfbuild::CompareWithGame(names ? &*names : nullptr, run.run, run.climate, language);
         // Its names cannot show there, so they are no warnings.
         if (grfbuild::DisabledAsMade(check, madeFor)) {
             disabledAsMade << Utf8(grfbuild::DisabledAsMadeSummary(check, *madeFor));

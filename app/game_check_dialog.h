@@ -65,9 +65,11 @@ class GameCheckDialog : public QDialog {
     // What the dialog shows once the game has finished; a test gives a recorded outcome. The
     // add-on is made for the names' climate, or for a GRF's own (grfClimate); climates in which
     // it is disabled for that reason are said so, apart from the names, and count as no fault.
+    // The names are compared as a player of the language sees them.
     void showOutcome(const grfbuild::GameCheckOutcome& outcome,
                      const std::optional<nfo::NameSet>& names,
-                     std::optional<nfo::Climate> grfClimate = std::nullopt);
+                     std::optional<nfo::Climate> grfClimate = std::nullopt,
+                     nfo::LanguageId language = nfo::kAllLanguages);
     bool running() const;
 
     QLabel* lblProgress;
@@ -86,6 +88,7 @@ class GameCheckDialog : public QDialog {
     std::unique_ptr<grfbuild::GameCheckRunner> runner_;
     std::optional<nfo::NameSet> names_;
     std::optional<nfo::Climate> grfClimate_;
+    nfo::LanguageId language_ = nfo::kAllLanguages;
     // Widens the dialog, as far as the screen allows, so that every column shows whole.
     void fitResultColumns();
 };

@@ -90,6 +90,8 @@ void GrfCommands::checkInGame(bool everyClimate) {
     LoadNfoFile(nfoPath, saved);
     const grfbuild::GrfBuildReport made = grfbuild::MakeGrfFile(nfoPath);
     grfbuild::GameCheckRequest request{*game, storage::ReadRegularFile(made.grfPath), {}};
+    // In the interface language chosen for the grids, comparing what its players see.
+    request.language = window_.languageChoice().language();
     if (everyClimate) {
         request.climates.assign(std::begin(nfo::kAllClimates), std::end(nfo::kAllClimates));
     } else {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/message_text.h"
+#include "game/game_languages.h"
 #include "grfbuild/game_check.h"
 #include "grfbuild/game_run.h"
 #include "grfbuild/grf_encoder.h"
@@ -38,8 +39,10 @@ std::string Lower(std::string text) {
 std::string Usage() {
     return Tr(
         "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
-        "[temperate|arctic|tropical|toyland|all]");
+        "[temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]");
 }
+
+constexpr char kLanguageOption[] = "--language";
 
 std::vector<nfo::Climate> AllClimates() {
     return {std::begin(nfo::kAllClimates), std::end(nfo::kAllClimates)};
@@ -47,8 +50,34 @@ std::vector<nfo::Climate> AllClimates() {
 
 }  // namespace
 
-int RunCheckInGameCommand(const std::vector<std::string>& args, const std::string& settingsPath,
+int RunCheckInGameCommand(const std::vector<std::string>& given, const std::string& settingsPath,
                           std::FILE* out, std::FILE* err) {
+    // "--language WORD" may stand anywhere after the file; the other words keep their places.
+    std::vector<std::string> args;
+    std::optional<std::string> languageWord;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] != kLanguageOption || i == 0) {
+            args.push_back(given[i]);
+        } else if (i + 1 == given.size() || languageWord) {
+            PrintLine(err, Usage());
+            return kCheckNotRun;
+        } else {
+            languageWord = given[++i];
+        }
+    }
+    // Or every language the file has names in, and the names for all languages.
+    nfo::LanguageId language = nfo::kAllLanguages;
+    const bool everyLanguage = languageWord && Lower(*languageWord) == "all";
+    if (languageWord && !everyLanguage) {
+        const game::GameLanguage* known = game::GameLanguageFromWord(*languageWord);
+        if (!known) {
+            PrintLine(err, Tr("Unknown language \"%1\"; use the name of one of the game's "
+                              "language files, such as russian or english_US, or all.",
+                              *languageWord));
+            return kCheckNotRun;
+        }
+        language = known->id;
+    }
     if (args.empty() || args.size() > 2) {
         PrintLine(err, Usage());
         return kCheckNotRun;
@@ -105,18 +134,31 @@ int RunCheckInGameCommand(const std::vector<std::string>& args, const std::strin
     }
     request.climates = *climates;
 
-    const grfbuild::GameCheckOutcome outcome = grfbuild::RunGameCheck(request);
-    if (outcome.status != grfbuild::GameCheckOutcome::Status::Done) {
-        PrintLine(err, outcome.message);
-        return kCheckNotRun;
+    // The names for all languages in the English (UK) interface, then each language with names
+    // that the game has.
+    std::vector<nfo::LanguageId> languages = {language};
+    if (everyLanguage) {
+        for (nfo::LanguageId held : names ? names->languages() : std::vector<nfo::LanguageId>()) {
+            if (game::FindGameLanguage(held)) {
+                languages.push_back(held);
+            }
+        }
     }
     std::vector<grfbuild::ClimateCheck> checks;
     bool passed = true;
-    for (const grfbuild::ClimateRun& run : outcome.runs) {
-        checks.push_back(
-            grfbuild::CompareWithGame(names ? &*names : nullptr, run.run, run.climate));
-        passed = passed && checks.back().passed();
-        PrintLine(err, grfbuild::CheckSummary(checks.back()));
+    for (nfo::LanguageId checked : languages) {
+        request.language = checked;
+        const grfbuild::GameCheckOutcome outcome = grfbuild::RunGameCheck(request);
+        if (outcome.status != grfbuild::GameCheckOutcome::Status::Done) {
+            PrintLine(err, outcome.message);
+            return kCheckNotRun;
+        }
+        for (const grfbuild::ClimateRun& run : outcome.runs) {
+            checks.push_back(grfbuild::CompareWithGame(names ? &*names : nullptr, run.run,
+                                                       run.climate, checked));
+            passed = passed && checks.back().passed();
+            PrintLine(err, grfbuild::CheckSummary(checks.back()));
+        }
     }
     const std::string table = grfbuild::CheckTable(checks);
     std::fwrite(table.data(), 1, table.size(), out);

@@ -1,4 +1,5 @@
-// The game check from the command line: quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE].
+// The game check from the command line:
+// quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE] [--language LANGUAGE|all].
 #pragma once
 
 #include <cstdio>
@@ -15,9 +16,11 @@ enum CheckInGameExit {
     kCheckNotRun = 2,  // bad arguments, an unreadable file, or the game could not be run
 };
 
-// args are the words after the option. The table goes to out, the summary and every message
-// to err. A game installed off the usual paths is read from the settings file at settingsPath,
-// which is not written. Needs a QCoreApplication.
+// args are the words after the option. --language runs the game in that language's interface
+// and compares what its players see; "all" in each language the file has names in, and the
+// names for all languages in English (UK), as without it. The table goes to out, the summary and
+// every message to err. A game installed off the usual paths is read from the settings file at
+// settingsPath, which is not written. Needs a QCoreApplication.
 int RunCheckInGameCommand(const std::vector<std::string>& args, const std::string& settingsPath,
                           std::FILE* out, std::FILE* err);
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "game/game_languages.h"
 #include "game/game_text.h"
 #include "game/utf8.h"
 #include "gamecheck_files.h"
@@ -131,10 +132,12 @@ std::optional<nfo::Climate> ClimateFromWord(std::string_view word) {
     return std::nullopt;
 }
 
-std::string GameConfigText(nfo::Climate climate) {
+std::string GameConfigText(nfo::Climate climate, nfo::LanguageId language) {
     const char* landscape = nfo::NamesOf(climate).landscape;
     std::string text(kGameCheckConfig);
     ReplaceOnce(text, "@LANDSCAPE@", *landscape != '\0' ? landscape : "temperate");
+    const game::GameLanguage* known = game::FindGameLanguage(language);
+    ReplaceOnce(text, "@LANGUAGE@", std::string(known ? known->file : "english") + ".lng");
     ReplaceOnce(text, "@GRF_FILE@", kCheckGrfFileName);
     return text;
 }
@@ -226,13 +229,21 @@ bool ClimateCheck::passed() const {
     return fromGrf || (typedOffered > 0 && asTyped == typedOffered);
 }
 
-ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo::Climate climate) {
-    ClimateCheck check{climate, run.addOn, run.addOnName,  names == nullptr, {}, 0,
-                       0,       0,         run.gameMessage};
+ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo::Climate climate,
+                             nfo::LanguageId language) {
+    ClimateCheck check{climate, run.addOn, run.addOnName,   names == nullptr, {}, 0,
+                       0,       0,         run.gameMessage, language};
+    const nfo::LanguageId player = language == nfo::kAllLanguages ? game::kEnglishUk : language;
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
         for (int index = 0; index < nfo::NameSet::tableSize(cls); ++index) {
-            CheckLine line{cls, index, names ? game::ShownUtf8(names->name(cls, index)) : "", false,
-                           ""};
+            std::string typed;
+            if (names) {
+                const game::ShownName seen = game::NameShown(*names, player, cls, index, "");
+                if (seen.source != game::NameSource::Game) {
+                    typed = game::ShownUtf8(seen.text);
+                }
+            }
+            CheckLine line{cls, index, std::move(typed), false, ""};
             if (names && !line.hasTyped()) {
                 continue;
             }
@@ -273,8 +284,29 @@ std::string LineStatus(const CheckLine& line, nfo::Climate climate) {
                                      : "shows as typed";
 }
 
+std::string CheckLanguageName(nfo::LanguageId language) {
+    if (const game::GameLanguage* known = game::FindGameLanguage(language)) {
+        return std::string(known->englishName);
+    }
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("Language 0x") + kDigits[language >> 4] + kDigits[language & 0xF];
+}
+
+namespace {
+
+// "Temperate", or "Temperate, in Russian" for a check in a language.
+std::string CheckHeading(const ClimateCheck& check) {
+    std::string text = nfo::ClimateText(check.climate);
+    if (check.language != nfo::kAllLanguages) {
+        text += ", in " + CheckLanguageName(check.language);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string CheckSummary(const ClimateCheck& check) {
-    std::string text = std::string(nfo::ClimateText(check.climate)) + ": ";
+    std::string text = CheckHeading(check) + ": ";
     const std::string quoted = "\"" + OneLine(check.addOnName) + "\"";
     switch (check.addOn) {
         case AddOnState::Active:
@@ -315,19 +347,29 @@ bool DisabledAsMade(const ClimateCheck& check, std::optional<nfo::Climate> madeF
 }
 
 std::string DisabledAsMadeSummary(const ClimateCheck& check, nfo::Climate madeFor) {
-    return std::string(nfo::ClimateText(check.climate)) + ": the add-on \"" +
-           OneLine(check.addOnName) + "\" is disabled in this climate, as made: it is for " +
-           nfo::ClimateText(madeFor) + " only.";
+    return CheckHeading(check) + ": the add-on \"" + OneLine(check.addOnName) +
+           "\" is disabled in this climate, as made: it is for " + nfo::ClimateText(madeFor) +
+           " only.";
 }
 
 std::string CheckTable(const std::vector<ClimateCheck>& checks) {
-    std::string text = "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n";
+    const bool languages = std::any_of(checks.begin(), checks.end(), [](const ClimateCheck& c) {
+        return c.language != nfo::kAllLanguages;
+    });
+    std::string text = languages ? "language\t" : "";
+    text += "climate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n";
     for (const ClimateCheck& check : checks) {
+        const game::GameLanguage* known = game::FindGameLanguage(check.language);
+        const std::string language = !languages ? ""
+                                     : known    ? std::string(known->file) + "\t"
+                                     : check.language == nfo::kAllLanguages
+                                         ? std::string("all\t")
+                                         : CheckLanguageName(check.language) + "\t";
         const char* state = check.addOn == AddOnState::Active     ? "active"
                             : check.addOn == AddOnState::Disabled ? "disabled"
                                                                   : "not loaded";
         for (const CheckLine& line : check.lines) {
-            text += std::string(nfo::ClimateText(check.climate)) + "\t" + state + "\t" +
+            text += language + nfo::ClimateText(check.climate) + "\t" + state + "\t" +
                     nfo::TabCaption(line.cls) + "\t" + std::to_string(line.index) + "\t" +
                     OneLine(line.typed) + "\t" + OneLine(line.shown) + "\t" +
                     (line.offered ? "yes" : "no") + "\t" + LineStatus(line, check.climate) + "\n";

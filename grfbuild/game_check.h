@@ -19,7 +19,9 @@ inline constexpr std::string_view kCheckGrfFileName = "quorvane-check.grf";
 
 // The settings file the game starts from (gamecheck/openttd.cfg.in): one climate, a tiny map,
 // only our add-on and our script, nothing that goes on the network or saves.
-std::string GameConfigText(nfo::Climate climate);
+// The interface's language is the language's file (english.lng for kAllLanguages and for an ID
+// the game has no language for).
+std::string GameConfigText(nfo::Climate climate, nfo::LanguageId language = nfo::kAllLanguages);
 // The game script (gamecheck/*.nut, written to the game's folder game/quorvane-check/) that
 // logs every engine.
 std::string GameScriptInfoText();
@@ -83,19 +85,28 @@ struct ClimateCheck {
     int asTyped = 0;       // of these, shown as typed
     int typedNotOffered = 0;
     std::string gameMessage;  // the game's own words about the add-on, if any
+    // The interface's language; kAllLanguages: English (UK), comparing what its players see.
+    nfo::LanguageId language = nfo::kAllLanguages;
 
     // Active, and every typed name of an offered vehicle (at least one) shows as typed; for
     // a GRF, active.
     bool passed() const;
 };
 
-// names is null for a GRF, whose names are not known.
-ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo::Climate climate);
+// names is null for a GRF, whose names are not known. The typed name of a vehicle is the one a
+// player of the language sees by the game's rule (for kAllLanguages, a player of English (UK)),
+// where the add-on has one for them.
+ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo::Climate climate,
+                             nfo::LanguageId language = nfo::kAllLanguages);
+
+// The language a check ran in, as its summary and table name it: "Russian", "Language 0x5B".
+std::string CheckLanguageName(nfo::LanguageId language);
 
 // "shows as typed", "shows something else", "not offered in Arctic", "offered"
 std::string LineStatus(const CheckLine& line, nfo::Climate climate);
 // One sentence: the add-on's state in the climate and how many names show as typed; then
-// what the game said about the add-on, if it said anything.
+// what the game said about the add-on, if it said anything. A check in a language names it
+// after the climate: "Temperate, in Russian: ...".
 std::string CheckSummary(const ClimateCheck& check);
 
 // Whether the add-on is switched off in this climate only because it is made for another one,
@@ -106,7 +117,8 @@ bool DisabledAsMade(const ClimateCheck& check, std::optional<nfo::Climate> madeF
 std::string DisabledAsMadeSummary(const ClimateCheck& check, nfo::Climate madeFor);
 
 // The command line's table: a header line, then one tab-separated line per vehicle and climate.
-// Tabs and line breaks inside a name are written as spaces.
+// Tabs and line breaks inside a name are written as spaces. Where a check ran in a language,
+// a first column names each line's language ("all" for the names for all languages).
 std::string CheckTable(const std::vector<ClimateCheck>& checks);
 
 // The climate a GRF of ours applies in: the one its first sprite after sprite 0 skips to the end

@@ -208,7 +208,7 @@ struct GameCheckRunner::Impl {
         }
         const QDir dir(folder->path());
         const QString config = dir.filePath(QStringLiteral("openttd.cfg"));
-        if (!WriteFile(config, GameConfigText(climate))) {
+        if (!WriteFile(config, GameConfigText(climate, request.language))) {
             fail(
                 Tr("Cannot write the game's files into \"%1\".").arg(folder->path()).toStdString());
             return;

@@ -44,6 +44,8 @@ struct GameCheckRequest {
     std::string grfBytes;  // the add-on, as a GRF file holds it
     std::vector<nfo::Climate> climates;
     std::chrono::milliseconds timeLimit{std::chrono::seconds(30)};  // for each climate
+    // The game's interface language (kAllLanguages: English (UK)).
+    nfo::LanguageId language = nfo::kAllLanguages;
 };
 
 struct ClimateRun {

@@ -1,12 +1,18 @@
 // ParseNfoLines and ParseNfoText. Only three line shapes are read:
 //   1 * 6 07 83 01 03 <climate> 00              none: every climate
-//   2 * n 08 02 <id:4 bytes> <description> 00 <copyright> 00     sprite 1 without the above
+//   2 * n 08 <version> <id:4 bytes> <description> 00 <copyright> 00   version 02, 07 or 08;
+//                                                            sprite 1 without the above
 //   k * n 04 <class> <language> <count> <index> <name> 00
+// The language byte as the game reads it: up to version 6 a mask (01 or 02 in it: all
+// languages; else each of 04 German, 08 French, 10 Spanish it holds), from version 7 a language
+// ID (7F all languages; bit 7 set: no vehicle name).
 // everything else is passed over.
 #include "nfo/nfo_reader.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "nfo/byte_text.h"
@@ -85,14 +91,39 @@ struct NameRead {
     std::int32_t cls = -1;
     std::int32_t index = -1;
     bool moreAfterText = false;
+    std::vector<LanguageId> languages;
 };
 
-NameRead ReadNameLine(std::string_view line, std::size_t p, NameSet& names) {
+// The languages the game files a name under, by action 08's version.
+std::vector<LanguageId> LanguagesOfByte(std::int32_t language, int version) {
+    if (language < 0 || language > 0xFF) {
+        return {};
+    }
+    if (version >= 7) {
+        if (language & 0x80) {
+            return {};
+        }
+        return {static_cast<LanguageId>(language)};
+    }
+    if (language & 0x03) {
+        return {kAllLanguages};
+    }
+    std::vector<LanguageId> languages;
+    for (const auto& [bit, id] :
+         {std::pair{0x04, 0x02}, std::pair{0x08, 0x03}, std::pair{0x10, 0x04}}) {
+        if (language & bit) {
+            languages.push_back(static_cast<LanguageId>(id));
+        }
+    }
+    return languages;
+}
+
+NameRead ReadNameLine(std::string_view line, std::size_t p, int version, NameSet& names) {
     const auto at = static_cast<long long>(p);
     const std::int32_t cls = HexByte(line, at + 4);
     line = DropFront(line, p + 6);
-    const std::int32_t language = HexByte(line, 1);
-    if ((language & 3) == 0) {
+    std::vector<LanguageId> languages = LanguagesOfByte(HexByte(line, 1), version);
+    if (languages.empty()) {
         return {};
     }
     line = DropFront(line, 6);
@@ -110,8 +141,11 @@ NameRead ReadNameLine(std::string_view line, std::size_t p, NameSet& names) {
     if (index < 0 || index >= NameSet::tableSize(static_cast<VehicleClass>(cls))) {
         return {};
     }
-    names.setName(static_cast<VehicleClass>(cls), index, std::move(text));
-    return {cls, index, more};
+    for (std::size_t i = 0; i + 1 < languages.size(); ++i) {
+        names.setName(languages[i], static_cast<VehicleClass>(cls), index, text);
+    }
+    names.setName(languages.back(), static_cast<VehicleClass>(cls), index, std::move(text));
+    return {cls, index, more, std::move(languages)};
 }
 
 // Lines that the writer writes again whatever the names are: its comments, empty lines and
@@ -130,6 +164,16 @@ bool WrittenAnyway(std::string_view line) {
            (line.starts_with("//") && std::find(fixed.begin(), fixed.end(), line) != fixed.end());
 }
 
+// Where action 08 of version 02, 07 or 08 starts, 0 for none.
+std::size_t VersionPosition(std::string_view line) {
+    for (const char* head : {" 08 02 ", " 08 08 ", " 08 07 "}) {
+        if (const std::size_t p = FindText(head, line); p > 0) {
+            return p;
+        }
+    }
+    return 0;
+}
+
 void ReadVersionLine(std::string line, std::size_t p, NameSet& names) {
     const auto at = static_cast<long long>(p);
     names.setFileId(HexBytesToText(SubText(line, at + 7, 12)));
@@ -146,10 +190,6 @@ class LineParser {
   public:
     LineParser(NameSet& names, ReadReport& out) : names_(names), out_(out) {
         out_.linesReached = true;
-        for (VehicleClass cls : kAllClasses) {
-            named_[static_cast<std::size_t>(cls)].resize(
-                static_cast<std::size_t>(NameSet::tableSize(cls)));
-        }
     }
 
     // hasTab: whether the line holds a tab, which reads as a space.
@@ -170,23 +210,30 @@ class LineParser {
             }
             climateFound_ = true;
         } else if (const std::size_t p = line.starts_with("2 *") || line.starts_with("1 *")
-                                             ? FindText(" 08 02 ", line)
+                                             ? VersionPosition(line)
                                              : 0;
                    p > 5) {
             out_.linesNotKept += versionFound_ ? 1 : 0;
+            version_ = HexByte(line, static_cast<long long>(p) + 4);
             ReadVersionLine(std::string(line), p, names_);
             versionFound_ = true;
             out_.headerRead = true;
         } else if (const std::size_t q = versionFound_ ? NameLinePosition(line) : 0; q > 0) {
-            const NameRead read = ReadNameLine(line, q, names_);
+            const NameRead read = ReadNameLine(line, q, version_, names_);
             if (read.cls < 0) {
                 ++out_.linesNotKept;
                 return;
             }
-            std::vector<bool>::reference seen =
-                named_[static_cast<std::size_t>(read.cls)][static_cast<std::size_t>(read.index)];
-            out_.linesNotKept += (seen ? 1 : 0) + (read.moreAfterText ? 1 : 0);
-            seen = true;
+            bool again = false;
+            for (LanguageId language : read.languages) {
+                std::vector<bool>& named = named_[language][static_cast<std::size_t>(read.cls)];
+                named.resize(static_cast<std::size_t>(
+                    NameSet::tableSize(static_cast<VehicleClass>(read.cls))));
+                std::vector<bool>::reference seen = named[static_cast<std::size_t>(read.index)];
+                again = again || seen;
+                seen = true;
+            }
+            out_.linesNotKept += (again ? 1 : 0) + (read.moreAfterText ? 1 : 0);
         } else if (!WrittenAnyway(line)) {
             ++out_.linesNotKept;
         }
@@ -222,7 +269,9 @@ class LineParser {
     bool climateFound_ = false;
     bool versionFound_ = false;
     bool climateKept_ = false;
-    std::array<std::vector<bool>, kClassCount> named_;
+    int version_ = 2;
+    // The names read so far, by language: a second one for the same vehicle replaces the first.
+    std::map<LanguageId, std::array<std::vector<bool>, kClassCount>> named_;
     std::string tabless_;
 };
 

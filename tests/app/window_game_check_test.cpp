@@ -19,6 +19,7 @@
 
 #include "app/fMain.h"
 #include "app/game_check_dialog.h"
+#include "app/language_choice.h"
 #include "app/nfo_file.h"
 #include "app/split_button.h"
 #include "cli/check_in_game_command.h"
@@ -141,6 +142,29 @@ TEST_F(WindowGameCheck, MakesTheGrfAndShowsWhatTheGameShows) {
         EXPECT_EQ(d->lblSummary->text().count('\n'), 3);
         EXPECT_EQ(d->lblSummary->text().count(QStringLiteral("as made: it is for Arctic only")), 3);
         EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
+    }));
+}
+
+// With a language chosen in the window, the game runs in that interface language and the
+// summary names it; an empty Russian name is what Russian players see of the names for all
+// languages.
+TEST_F(WindowGameCheck, TheCheckRunsInTheLanguageChosenInTheWindow) {
+    REQUIRE_GAME();
+    window->languageChoice().choose(0x07);
+    const bool appeared = Check(window->actCheckInGame, [](GameCheckDialog* d) {
+        WaitForResult(d);
+        EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
+        EXPECT_TRUE(d->lblSummary->text().startsWith(
+            QStringLiteral("Arctic, in Russian: the add-on \"Rocket set\" is active; 1 of 1")))
+            << d->lblSummary->text().toStdString();
+        ASSERT_EQ(d->model()->rowCount(), 2);
+        EXPECT_EQ(d->model()->index(0, GameCheckModel::ShownColumn).data().toString(), "Rocket");
+    });
+    EXPECT_TRUE(appeared);
+    // In every climate, each sentence names the language.
+    EXPECT_TRUE(Check(window->actCheckInGameAll, [](GameCheckDialog* d) {
+        WaitForResult(d);
+        EXPECT_EQ(d->lblSummary->text().count(QStringLiteral(", in Russian: ")), 4);
     }));
 }
 

@@ -145,6 +145,44 @@ TEST_F(CheckInGameCommand, AnAllClimatesSetShowsItsNamesInEveryClimate) {
     }
 }
 
+// In another interface language the names for all languages are what its players see; the
+// summary and the table name the language.
+TEST_F(CheckInGameCommand, ALanguageRunsTheGameInItAndIsNamed) {
+    REQUIRE_GAME();
+    EXPECT_EQ(Run({nfoPath, "--language", "Russian"}), cli::kCheckPassed) << err;
+    EXPECT_EQ(out,
+              "language\tclimate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"
+              "russian\tArctic\tactive\tTrains\t1\tRocket\tRocket\tyes\tshows as typed\n"
+              "russian\tArctic\tactive\tShips\t10\tFerry\t\tno\tnot offered in Arctic\n");
+    EXPECT_EQ(err,
+              "Arctic, in Russian: the add-on \"Rocket set\" is active; 1 of 1 typed names show as "
+              "typed; 1 name is for a vehicle not offered in Arctic.\n");
+}
+
+// The three-language train 0: each language that has names in its own interface, and the names
+// for all languages in English (UK); French players see those too.
+TEST_F(CheckInGameCommand, EveryLanguageOfTheFileIsCheckedInItsOwnInterface) {
+    REQUIRE_GAME();
+    const std::string path = dir / "three.nfo";
+    storage::SaveBytes(path, nfo::BuildNfoText(quorvane::test::ThreeLanguageTrain()).view());
+    EXPECT_EQ(Run({path, "--language", "all"}), cli::kCheckPassed) << err;
+    EXPECT_EQ(out,
+              "language\tclimate\tadd-on\tclass\tid\ttyped\tshown\toffered\tstatus\n"
+              "all\tTemperate\tactive\tTrains\t0\tDefault Zero\tDefault Zero\tyes\tshows as typed\n"
+              "german\tTemperate\tactive\tTrains\t0\tNull Deutsch\tNull Deutsch\tyes\tshows as "
+              "typed\n"
+              "russian\tTemperate\tactive\tTrains\t0\tНоль\tНоль\tyes\tshows as typed; needs a "
+              "font set in the game\n");
+    EXPECT_EQ(Lines(err), 3u) << err;
+    EXPECT_NE(err.find("Temperate, in German: the add-on \"Three languages\" is active; 1 of 1"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(Run({path, "temperate", "--language", "french"}), cli::kCheckPassed) << err;
+    EXPECT_NE(out.find("french\tTemperate\tactive\tTrains\t0\tDefault Zero\tDefault Zero\t"),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(CheckInGameCommand, AGrfShowsTheGamesNamesInItsOwnClimate) {
     REQUIRE_GAME();
     const std::string grfPath = dir / "rocket.grf";
@@ -159,7 +197,7 @@ TEST_F(CheckInGameCommand, AGrfShowsTheGamesNamesInItsOwnClimate) {
 TEST_F(CheckInGameCommand, NothingRunsOnBadInput) {
     const std::string usage =
         "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
-        "[temperate|arctic|tropical|toyland|all]\n";
+        "[temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]\n";
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -175,6 +213,12 @@ TEST_F(CheckInGameCommand, NothingRunsOnBadInput) {
         {{nfoPath, "tropic"},
          "Unknown climate \"tropic\"; use temperate, arctic, tropical, toyland or all.\n"},
         {{missing}, "Cannot open file \"" + missing + "\". No such file or directory\n"},
+        {{nfoPath, "--language"}, usage},
+        {{nfoPath, "--language", "german", "--language", "french"}, usage},
+        {{nfoPath, "arctic", "--language", "russian", "more"}, usage},
+        {{nfoPath, "--language", "klingon"},
+         "Unknown language \"klingon\"; use the name of one of the game's language files, such "
+         "as russian or english_US, or all.\n"},
         {{broken}, "Version/Copyright line not found\n"},
     };
     for (const Case& c : cases) {
@@ -225,7 +269,7 @@ TEST_F(CheckInGameCommand, TheProgramRunsItWithoutAWindow) {
     EXPECT_EQ(program.exitCode(), cli::kCheckNotRun);
     EXPECT_EQ(program.readAllStandardError().toStdString(),
               "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
-              "[temperate|arctic|tropical|toyland|all]\n");
+              "[temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]\n");
 
     if (quorvane::test::InstalledGame().empty()) {
         return;

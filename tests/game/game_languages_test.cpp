@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game_languages.h"
@@ -10,6 +11,8 @@
 #include "game/vehicle_info.h"
 #include "nfo/error.h"
 #include "nfo/name_set.h"
+#include "nfo/nfo_reader.h"
+#include "nfo/nfo_writer.h"
 
 namespace game {
 namespace {
@@ -242,6 +245,68 @@ TEST(GameWords, TakeVehicleNamesFromTheLanguageWhereTheEnglishFileHoldsThemInARo
     EXPECT_EQ(none.vehicleName(VehicleClass::Planes, 40),
               OriginalVehicle(VehicleClass::Planes, 40).name);
     EXPECT_EQ(none.translate("Sub-arctic landscape"), "Sub-arctic landscape");
+}
+
+// Hand-written files of every form load by the game's rule and save back to the same names for
+// every player: what a player of each language sees before the save, they see after it.
+TEST(NameShown, EveryPlayerSeesAfterASaveWhatTheySawBefore) {
+    const std::string head =
+        "// hand-written\r\n// (Info version 7)\r\n// Format: spritenum\r\n0 * 4 06 00 00 00\r\n"
+        "1 * 6 07 83 01 03 00 00\r\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::pair<LanguageId, std::string>> train0;  // as loaded
+    };
+    const Case cases[] = {
+        {"version 02, German alone",
+         head + "2 * 8 08 02 51 51 30 30  00  00\r\n"
+                "3 * 7 04 00 04 01 00 47 00\r\n",
+         {{0x02, "G"}}},
+        {"version 02, German and French in one mask, then a name for all five",
+         head + "2 * 8 08 02 51 51 30 30  00  00\r\n3 * 7 04 00 0C 01 00 47 00\r\n"
+                "4 * 7 04 00 1F 01 00 41 00\r\n",
+         {{kAllLanguages, "A"}, {0x02, "G"}, {0x03, "G"}}},
+        {"version 02, English bits with others: all languages only",
+         head + "2 * 8 08 02 51 51 30 30  00  00\r\n3 * 7 04 00 16 01 00 45 00\r\n"
+                "4 * 7 04 00 10 01 00 53 00\r\n",
+         {{kAllLanguages, "E"}, {0x04, "S"}}},
+        {"version 08, several languages and an ID the table does not know",
+         head + "2 * 8 08 08 51 51 30 30  00  00\r\n3 * 7 04 00 7F 01 00 41 00\r\n"
+                "4 * 7 04 00 07 01 00 52 00\r\n5 * 7 04 00 01 01 00 55 00\r\n"
+                "6 * 7 04 00 5B 01 00 58 00\r\n",
+         {{kAllLanguages, "A"}, {0x01, "U"}, {0x07, "R"}, {0x5B, "X"}}},
+        {"version 08, English (UK) alone: every player's fallback",
+         head + "2 * 8 08 08 51 51 30 30  00  00\r\n3 * 7 04 00 01 01 00 55 00\r\n",
+         {{0x01, "U"}}},
+    };
+    std::vector<LanguageId> players = {kAllLanguages, 0x5B};
+    for (const GameLanguage& language : GameLanguages()) {
+        players.push_back(language.id);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nfo::NameSet loaded;
+        nfo::LoadNfoText(c.file, loaded);
+        for (const auto& [language, text] : c.train0) {
+            EXPECT_EQ(loaded.name(language, VehicleClass::Trains, 0), text) << int{language};
+        }
+        std::size_t held = 0;
+        for (LanguageId language : players) {
+            held += loaded.name(language, VehicleClass::Trains, 0).empty() ? 0 : 1;
+        }
+        EXPECT_EQ(held, c.train0.size());
+
+        const nfo::NfoText saved = nfo::BuildNfoText(loaded);
+        nfo::NameSet again;
+        nfo::LoadNfoText(saved.view(), again);
+        for (LanguageId player : players) {
+            EXPECT_EQ(NameShown(again, player, VehicleClass::Trains, 0, "own").text,
+                      NameShown(loaded, player, VehicleClass::Trains, 0, "own").text)
+                << "player " << int{player};
+        }
+        EXPECT_TRUE(again == loaded);
+    }
 }
 
 }  // namespace

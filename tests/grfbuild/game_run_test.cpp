@@ -20,7 +20,9 @@
 #include "game/vehicle_info.h"
 #include "grfbuild/game_check.h"
 #include "grfbuild/game_run.h"
+#include "grfbuild/grf_encoder.h"
 #include "nfo/name_set.h"
+#include "nfo/nfo_writer.h"
 #include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/test_support.h"
@@ -124,6 +126,96 @@ TEST(GameRun, UnicodeNamesShowAsTyped) {
     EXPECT_EQ(check.typedOffered, 2);
     EXPECT_EQ(check.asTyped, 2);
     EXPECT_TRUE(check.passed());
+}
+
+// The three-language train 0, encoded by GRFCodec and by the built-in encoder (the same bytes),
+// in the game's English, Russian, German and French interfaces: each player sees the name of
+// their language, else the one for all languages.
+TEST(GameRun, EachInterfaceLanguageShowsItsOwnNameElseTheOneForAllLanguages) {
+    REQUIRE_GAME_AND_GRFCODEC();
+    const nfo::NameSet names = quorvane::test::ThreeLanguageTrain();
+    const std::string grf = EncodeWithGrfcodec(names);
+    ASSERT_EQ(EncodeNfo(nfo::BuildNfoText(names).view()).bytes, grf);
+    struct Case {
+        nfo::LanguageId language;
+        std::string shown;
+        std::string summary;
+    };
+    const Case cases[] = {
+        {nfo::kAllLanguages, "Default Zero",
+         "Temperate: the add-on \"Three languages\" is active; 1 of 1 typed names show as typed."},
+        {0x01, "Default Zero",
+         "Temperate, in English (UK): the add-on \"Three languages\" is active; 1 of 1 typed names "
+         "show as typed."},
+        {0x07, "Ноль",
+         "Temperate, in Russian: the add-on \"Three languages\" is active; 1 of 1 typed names show "
+         "as typed."},
+        {0x02, "Null Deutsch", ""},
+        {0x03, "Default Zero", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CheckLanguageName(c.language));
+        GameCheckRequest request{game, grf, {Climate::Temperate}};
+        request.language = c.language;
+        const GameCheckOutcome outcome = RunGameCheck(request);
+        ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
+        ASSERT_EQ(outcome.runs.size(), 1u);
+        const ClimateCheck check =
+            CompareWithGame(&names, outcome.runs[0].run, Climate::Temperate, c.language);
+        ASSERT_EQ(check.lines.size(), 1u);
+        EXPECT_EQ(check.lines[0].shown, c.shown);
+        EXPECT_EQ(check.lines[0].typed, c.shown);
+        EXPECT_TRUE(check.passed());
+        if (!c.summary.empty()) {
+            EXPECT_EQ(CheckSummary(check), c.summary);
+        }
+        // Compared with another language's names, the game's own shows something else.
+        if (c.language == 0x07) {
+            const ClimateCheck asGerman =
+                CompareWithGame(&names, outcome.runs[0].run, Climate::Temperate, 0x02);
+            EXPECT_TRUE(asGerman.lines[0].mismatch());
+            EXPECT_FALSE(asGerman.passed());
+        }
+    }
+}
+
+// A version 02 file with German, French and Spanish names by their masks: each of those players
+// sees theirs, English players the names for all languages.
+TEST(GameRun, VersionTwoMasksShowEachOldLanguagesNames) {
+    REQUIRE_GAME_AND_GRFCODEC();
+    const nfo::NameSet names = quorvane::test::OldLanguages();
+    const std::string grf = EncodeWithGrfcodec(names);
+    ASSERT_EQ(EncodeNfo(nfo::BuildNfoText(names).view()).bytes, grf);
+    struct Case {
+        nfo::LanguageId language;
+        std::string train0;
+        std::string bus1;  // road vehicle 1: German alone, so only German players see ours
+    };
+    const Case cases[] = {
+        {0x01, "Zero", ""},
+        {0x02, "Null", "Bus Eins"},
+        {0x03, "Zéro", ""},
+        {0x04, "Cero", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CheckLanguageName(c.language));
+        GameCheckRequest request{game, grf, {Climate::Temperate}};
+        request.language = c.language;
+        const GameCheckOutcome outcome = RunGameCheck(request);
+        ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
+        ASSERT_EQ(outcome.runs.size(), 1u);
+        const ClimateCheck check =
+            CompareWithGame(&names, outcome.runs[0].run, Climate::Temperate, c.language);
+        EXPECT_TRUE(check.passed());
+        for (const CheckLine& line : check.lines) {
+            if (line.cls == VehicleClass::Trains) {
+                EXPECT_EQ(line.shown, c.train0);
+            } else if (!c.bus1.empty()) {
+                EXPECT_EQ(line.shown, c.bus1);
+            }
+        }
+        EXPECT_EQ(check.lines.size(), c.language == 0x02 ? 2u : 1u);
+    }
 }
 
 TEST(GameRun, AGrfTheGameRefusesIsReportedSo) {

@@ -635,6 +635,8 @@ TEST(GrfEncoder, FilesTheProgramSavesEncodeAsWithGrfcodecAndWithoutAWord) {
         {"toyland", toyland, 4},
         {"every vehicle, Unicode", FullSet(nfo::Climate::Tropical, false), 259},
         {"a name as long as a sprite holds", FullSet(nfo::Climate::Arctic, true), 259},
+        {"names in three languages, version 08", quorvane::test::ThreeLanguageTrain(), 6},
+        {"names in the old languages, version 02", quorvane::test::OldLanguages(), 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

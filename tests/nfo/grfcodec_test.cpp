@@ -141,7 +141,9 @@ TEST(Grfcodec, EncodesExactlyTheSpritesOfOurLines) {
                           {"full", FullSet()},
                           {"toyland", toyland},
                           {"all-climates", everywhere},
-                          {"unicode", UnicodeSet()}};
+                          {"unicode", UnicodeSet()},
+                          {"three-languages", quorvane::test::ThreeLanguageTrain()},
+                          {"old-languages", quorvane::test::OldLanguages()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir work;
@@ -184,9 +186,12 @@ TEST(Grfcodec, EncodesEveryFileWeWriteWithoutAWarning) {
         std::string name;
         std::string text;
     };
-    std::vector<Case> cases = {{"example", std::string(BuildNfoText(WorkedExample()).view())},
-                               {"full", std::string(BuildNfoText(FullSet()).view())},
-                               {"none", std::string(BuildNfoText(NameSet()).view())}};
+    std::vector<Case> cases = {
+        {"example", std::string(BuildNfoText(WorkedExample()).view())},
+        {"full", std::string(BuildNfoText(FullSet()).view())},
+        {"none", std::string(BuildNfoText(NameSet()).view())},
+        {"three", std::string(BuildNfoText(quorvane::test::ThreeLanguageTrain()).view())},
+        {"old", std::string(BuildNfoText(quorvane::test::OldLanguages()).view())}};
     for (const char* fixture : {"toyland", "text_forms"}) {
         const std::string text = ReadBytes(std::string(QUORVANE_FIXTURES) + "/" + fixture + ".nfo");
         // Only a file in the writer's own form says what the writer makes.

@@ -154,15 +154,37 @@ TEST(ParseNfoLines, IgnoresNameLinesItHasNoPlaceFor) {
          {kClimateArctic, kRocket, kVersion},
          [](NameSet& n) { Header(n); },
          ""},
-        {"languages without bit 0 or 1 are ignored",
+        {"version 02 masks: with bit 0 or 1 all languages, else each of German, French, Spanish",
          {kClimateArctic, kVersion, "3 * 7 04 00 04 01 00 41 00", "4 * 7 04 00 02 01 01 42 00",
           "5 * 7 04 00 03 01 02 43 00", "6 * 7 04 00 01 01 03 44 00", "7 * 7 04 00 0C 01 04 45 00",
-          "8 * 7 04 00 80 01 05 46 00"},
+          "8 * 7 04 00 80 01 05 46 00", "9 * 7 04 00 10 01 06 47 00",
+          "10 * 7 04 00 1E 01 07 48 00"},
          [](NameSet& n) {
              Header(n);
+             n.setName(0x02, VehicleClass::Trains, 0, "A");
              n.setName(VehicleClass::Trains, 1, "B");
              n.setName(VehicleClass::Trains, 2, "C");
              n.setName(VehicleClass::Trains, 3, "D");
+             n.setName(0x02, VehicleClass::Trains, 4, "E");
+             n.setName(0x03, VehicleClass::Trains, 4, "E");
+             n.setName(0x04, VehicleClass::Trains, 6, "G");
+             n.setName(VehicleClass::Trains, 7, "H");
+         },
+         ""},
+        {"version 08: language IDs, 7F all languages, bit 7 no vehicle name",
+         {kClimateArctic, "2 * 8 08 08 41 42 30 30  00  00", "3 * 7 04 00 7F 01 00 41 00",
+          "4 * 7 04 00 1F 01 01 42 00", "5 * 7 04 00 07 01 02 43 00", "6 * 7 04 00 80 01 03 44 00",
+          "7 * 7 04 00 5B 01 04 45 00", "8 * 7 04 00 01 01 05 46 00"},
+         [](NameSet& n) {
+             n.setClimate(Climate::Arctic);
+             n.setFileId("AB00");
+             n.setDescription("");
+             n.setCopyright("");
+             n.setName(VehicleClass::Trains, 0, "A");
+             n.setName(0x1F, VehicleClass::Trains, 1, "B");
+             n.setName(0x07, VehicleClass::Trains, 2, "C");
+             n.setName(0x5B, VehicleClass::Trains, 4, "E");
+             n.setName(0x01, VehicleClass::Trains, 5, "F");
          },
          ""},
         {"indices past a table's end are dropped",
@@ -428,10 +450,13 @@ TEST(ParseNfoLines, CountsTheLinesASaveWouldNotKeep) {
          {"// made by hand", "// (Info version 7)", kClimateArctic, kVersion, "3 * 4 01 00 01 01",
           "4 * 1 FF", "5 * 9 08 01 41 42 43 44 00 00 00", kRocket},
          5},
-        {"names for other languages, no table or no vehicle",
+        {"names for no table or no vehicle, not those for other languages",
          {kClimateArctic, kVersion, "3 * 7 04 00 04 01 00 41 00", "4 * 7 04 04 1F 01 00 41 00",
           "5 * 7 04 02 1F 01 0B 41 00", kFerry},
-         3},
+         2},
+        {"a name for a language without a vehicle name",
+         {kClimateArctic, "2 * 8 08 08 41 42 30 30  00  00", "3 * 7 04 00 80 01 00 41 00"},
+         1},
         {"names before the header lines", {kRocket, kClimateArctic, kFerry, kVersion, kFerry}, 2},
         {"texts after a line's first",
          {kClimateArctic, kVersion, "3 * 9 04 00 1F 02 00 41 00 42 00"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
@@ -130,6 +131,73 @@ TEST(BuildNfoLines, WalksClassesThenIndicesAndCountsTheSprites) {
     ASSERT_EQ(lines.size(), kHeaderLines + expected.size());
     EXPECT_EQ(lines[4], "0 * 4 07 00 00 00");
     EXPECT_EQ(NfoLines(lines.begin() + kHeaderLines, lines.end()), expected);
+}
+
+// Names for all languages alone keep version 02 and 1F; with German, French and Spanish names
+// too, version 02 with their masks; any other language, version 08 with language IDs and 7F.
+// All languages first, then by language ID, each by class and index.
+TEST(BuildNfoLines, NamesPerLanguageGoInTheFormTheirLanguagesAllow) {
+    struct Name {
+        LanguageId language;
+        VehicleClass cls;
+        int index;
+        std::string text;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Name> names;
+        std::string versionLine;
+        NfoLines nameLines;
+    };
+    const std::string version02 = "2 * 8 08 02 30 30 30 30  00  00";
+    const std::string version08 = "2 * 8 08 08 30 30 30 30  00  00";
+    const Case cases[] = {
+        {"all languages alone",
+         {{kAllLanguages, VehicleClass::Ships, 1, "S"},
+          {kAllLanguages, VehicleClass::Trains, 0, "T"}},
+         version02,
+         {"3 * 7 04 00 1F 01 00 54 00", "4 * 7 04 02 1F 01 01 53 00"}},
+        {"German, French and Spanish",
+         {{0x04, VehicleClass::Trains, 0, "E"},
+          {0x02, VehicleClass::Planes, 2, "D"},
+          {0x03, VehicleClass::Trains, 5, "F"},
+          {kAllLanguages, VehicleClass::Trains, 0, "A"},
+          {0x02, VehicleClass::Trains, 0, "G"}},
+         version02,
+         {"3 * 7 04 00 1F 01 00 41 00", "4 * 7 04 00 04 01 00 47 00", "5 * 7 04 03 04 01 02 44 00",
+          "6 * 7 04 00 08 01 05 46 00", "7 * 7 04 00 10 01 00 45 00"}},
+        {"German alone",
+         {{0x02, VehicleClass::RoadVehicles, 3, "B"}},
+         version02,
+         {"3 * 7 04 01 04 01 03 42 00"}},
+        {"the three-language train 0",
+         {{0x07, VehicleClass::Trains, 0, "\xC3\x9E\xD0\x9D"},
+          {0x02, VehicleClass::Trains, 0, "N"},
+          {kAllLanguages, VehicleClass::Trains, 0, "D"}},
+         version08,
+         {"3 * 7 04 00 7F 01 00 44 00", "4 * 7 04 00 02 01 00 4E 00",
+          "5 * 10 04 00 07 01 00 C3 9E D0 9D 00"}},
+        {"English (US) and English (UK) need IDs",
+         {{0x01, VehicleClass::Trains, 0, "U"}, {0x00, VehicleClass::Trains, 0, "A"}},
+         version08,
+         {"3 * 7 04 00 00 01 00 41 00", "4 * 7 04 00 01 01 00 55 00"}},
+        {"an ID the game's table does not know, and German beside it",
+         {{0x5B, VehicleClass::Planes, 40, "X"}, {0x02, VehicleClass::Planes, 40, "G"}},
+         version08,
+         {"3 * 7 04 03 02 01 28 47 00", "4 * 7 04 03 5B 01 28 58 00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NameSet names;
+        for (const Name& name : c.names) {
+            names.setName(name.language, name.cls, name.index, name.text);
+        }
+        const NfoLines lines = BuildNfoLines(names);
+        ASSERT_EQ(lines.size(), kHeaderLines + c.nameLines.size());
+        EXPECT_EQ(lines[4], "0 * 4 0" + std::to_string(2 + c.nameLines.size()) + " 00 00 00");
+        EXPECT_EQ(lines[6], c.versionLine);
+        EXPECT_EQ(NfoLines(lines.begin() + kHeaderLines, lines.end()), c.nameLines);
+    }
 }
 
 TEST(BuildNfoLines, AFullSetNumbersTwoHundredFiftySixNames) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
@@ -99,6 +100,48 @@ TEST(RoundTrip, EveryWrittenSetReadsBackEqual) {
         EXPECT_EQ(Bytes(loaded), first) << "the loaded set writes differently";
     }
     EXPECT_TRUE(sawLongNameLate) << "the seeds no longer reach the long-name case";
+}
+
+// Names in several languages: German, French and Spanish alone beside all languages (version 02
+// masks), or any language IDs (version 08); both read back equal and write the same bytes.
+NameSet RandomLanguageSet(std::uint32_t seed, bool oldLanguages) {
+    std::mt19937 random(seed);
+    NameSet names;
+    names.setClimate(static_cast<Climate>(random() % 4));
+    names.setFileId(RandomText(random, 4));
+    const std::vector<LanguageId> pool =
+        oldLanguages ? std::vector<LanguageId>{kAllLanguages, 0x02, 0x03, 0x04}
+                     : std::vector<LanguageId>{
+                           kAllLanguages, 0x00, 0x01,
+                           0x02,          0x07, 0x1F,
+                           0x5B,          0x7E, static_cast<LanguageId>(random() % 0x7F)};
+    for (VehicleClass cls : kAllClasses) {
+        for (int i = 0; i < NameSet::tableSize(cls); ++i) {
+            for (LanguageId language : pool) {
+                if (random() % 100 < 15) {
+                    names.setName(language, cls, i, RandomText(random, 1 + random() % 30));
+                }
+            }
+        }
+    }
+    return names;
+}
+
+TEST(RoundTrip, SetsWithNamesPerLanguageReadBackEqualInBothForms) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const bool oldLanguages = seed % 2 == 1;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const NameSet names = RandomLanguageSet(seed, oldLanguages);
+        ASSERT_FALSE(names.languages().empty());
+        const std::string first = Bytes(names);
+        EXPECT_NE(first.find(oldLanguages ? " 08 02 " : " 08 08 "), std::string::npos);
+        NameSet loaded = RandomSet(seed);
+        ReadReport report;
+        ASSERT_EQ(ErrorOf([&] { LoadNfoText(first, loaded, &report); }), "");
+        EXPECT_EQ(Difference(AsWritten(names), loaded), "");
+        EXPECT_EQ(report.linesNotKept, 0u);
+        EXPECT_EQ(Bytes(loaded), first);
+    }
 }
 
 }  // namespace

@@ -120,6 +120,29 @@ nfo::NameSet WorkedExample() {
     return names;
 }
 
+nfo::NameSet ThreeLanguageTrain() {
+    nfo::NameSet names;
+    names.setClimate(nfo::Climate::Temperate);
+    names.setFileId("QL");
+    names.setDescription("Three languages");
+    names.setName(nfo::VehicleClass::Trains, 0, "Default Zero");
+    names.setName(0x07, nfo::VehicleClass::Trains, 0, "\xC3\x9E\xD0\x9D\xD0\xBE\xD0\xBB\xD1\x8C");
+    names.setName(0x02, nfo::VehicleClass::Trains, 0, "Null Deutsch");
+    return names;
+}
+
+nfo::NameSet OldLanguages() {
+    nfo::NameSet names;
+    names.setClimate(nfo::Climate::Temperate);
+    names.setFileId("QO");
+    names.setName(nfo::VehicleClass::Trains, 0, "Zero");
+    names.setName(0x02, nfo::VehicleClass::Trains, 0, "Null");
+    names.setName(0x03, nfo::VehicleClass::Trains, 0, "Z\xE9ro");
+    names.setName(0x04, nfo::VehicleClass::Trains, 0, "Cero");
+    names.setName(0x02, nfo::VehicleClass::RoadVehicles, 1, "Bus Eins");
+    return names;
+}
+
 std::string Difference(const nfo::NameSet& expected, const nfo::NameSet& actual) {
     auto shown = [](const std::string& text) {
         return text.size() > 40 ? "<" + std::to_string(text.size()) + " bytes>" : "'" + text + "'";

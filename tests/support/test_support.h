@@ -181,6 +181,13 @@ std::string GrfcodecGrf(std::string_view nfoText, const std::vector<std::string>
 // Arctic, "AB", "Test", "Me", train 0 "Rocket", ship 10 "Ferry": the writer's documented example.
 nfo::NameSet WorkedExample();
 
+// Temperate, "QL", train 0 "Default Zero" for all languages, "Ноль" (Unicode form) in Russian
+// and "Null Deutsch" in German: what each player sees differs by the interface's language.
+nfo::NameSet ThreeLanguageTrain();
+// Temperate, train 0 for all languages and in German, French and Spanish, road vehicle 1 in
+// German only: the languages a version 02 file can tell apart.
+nfo::NameSet OldLanguages();
+
 // The first field in which two sets differ, "" when they are equal.
 std::string Difference(const nfo::NameSet& expected, const nfo::NameSet& actual);
 
