@@ -19,7 +19,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& command) {
     try {
         command();
     } catch (const nfo::Error& e) {
-        ShowErrorBox(parent, MessageFromBytes(e.what()));
+        ShowErrorBox(parent, cli::MessageText(e.message()));
     } catch (const std::bad_alloc&) {
         // What failed to be made is gone by now, so there is room for the box.
         ShowErrorBox(parent, OutOfMemoryText());

@@ -74,31 +74,33 @@ QFileDialog* MakeNfoSelectDialog(QWidget* parent) {
     // The platform's own open dialogs refuse a name that does not exist yet, and a new file
     // is exactly what "Create/Select NFO..." must be able to name.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setNameFilter(Tr("TTD NFO (*.nfo)"));
-    dialog->setWindowTitle(Tr("Create or select an NFO file"));
+    dialog->setNameFilter(Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "TTD NFO (*.nfo)")));
+    dialog->setWindowTitle(
+        Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "Create or select an NFO file")));
     return dialog;
 }
 
 QFileDialog* MakeNfoSaveAsDialog(QWidget* parent) {
     QFileDialog* dialog =
         MakeDialog(parent, "dlgNfoSaveAs", QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    dialog->setNameFilter(Tr("TTD NFO (*.nfo)"));
+    dialog->setNameFilter(Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "TTD NFO (*.nfo)")));
     dialog->setDefaultSuffix(QStringLiteral("nfo"));
-    dialog->setWindowTitle(Tr("Save NFO As"));
+    dialog->setWindowTitle(Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "Save NFO As")));
     return dialog;
 }
 
 QFileDialog* MakeCodecPathDialog(QWidget* parent) {
     QFileDialog* dialog =
         MakeDialog(parent, "dlgCodecPath", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
-    dialog->setNameFilter(Tr("GRFCodec (%1)").arg(GrfCodecProgramName()));
+    dialog->setNameFilter(
+        Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "GRFCodec (%1)")).arg(GrfCodecProgramName()));
     return dialog;
 }
 
 QFileDialog* MakeGamePathDialog(QWidget* parent) {
     QFileDialog* dialog =
         MakeDialog(parent, "dlgGamePath", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
-    dialog->setWindowTitle(Tr("Choose the game's program"));
+    dialog->setWindowTitle(Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "Choose the game's program")));
     return dialog;
 }
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/game_words.h"
 #include "app/text_binding.h"
 #include "game/vehicle_info.h"
 
@@ -29,8 +30,7 @@ std::vector<FoundName> FindNames(const nfo::NameSet& names, const QString& text,
                                 return ShownText(names.name(language, cls, row))
                                     .contains(text, Qt::CaseInsensitive);
                             }) ||
-                QString::fromUtf8(game::OriginalVehicle(cls, row).name)
-                    .contains(text, Qt::CaseInsensitive)) {
+                GameVehicleName(cls, row).contains(text, Qt::CaseInsensitive)) {
                 found.push_back({cls, row});
             }
         }
@@ -156,7 +156,7 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     cmbReplaceScope->setObjectName(QStringLiteral("cmbReplaceScope"));
     cmbReplaceScope->addItem(tr("All tabs"));
     for (nfo::VehicleClass cls : nfo::kAllClasses) {
-        cmbReplaceScope->addItem(tr(nfo::TabCaption(cls)));
+        cmbReplaceScope->addItem(GameClassName(cls));
     }
     scopeLabel->setBuddy(cmbReplaceScope);
     btnReplaceAll = new QPushButton(tr("Replace all"), replaceRow);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/game_words.h"
 #include "app/vehicle_hints.h"
 
 namespace app {
@@ -74,9 +75,9 @@ QVariant GameCheckModel::data(const QModelIndex& index, int role) const {
     }
     switch (index.column()) {
         case ClimateColumn:
-            return tr(nfo::ClimateText(row.check->climate));
+            return GameClimateName(row.check->climate);
         case ClassColumn:
-            return tr(nfo::TabCaption(line.cls));
+            return GameClassName(line.cls);
         case IdColumn:
             return line.index;
         case TypedColumn:
@@ -189,7 +190,7 @@ void GameCheckDialog::start(grfbuild::GameCheckRequest request, std::optional<nf
         [this](int done, int all, nfo::Climate next) {
             barProgress->setValue(done);
             lblProgress->setText(tr("Running the game in %1 (%2 of %3)...")
-                                     .arg(tr(nfo::ClimateText(next)))
+                                     .arg(GameClimateName(next))
                                      .arg(done + 1)
                                      .arg(all));
         },

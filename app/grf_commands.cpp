@@ -128,7 +128,7 @@ std::optional<std::string> GrfCommands::gameForCheck() {
     try {
         return grfbuild::FindGame(state_.gamePath());
     } catch (const grfbuild::GameNotFound& notFound) {
-        const QString question = MessageFromBytes(notFound.what()) + QStringLiteral("\n\n") +
+        const QString question = cli::MessageText(notFound.message()) + QStringLiteral("\n\n") +
                                  tr("Choose the game's program file now?");
         if (ShowMessage(&window_, QMessageBox::Question, question,
                         QMessageBox::Open | QMessageBox::Cancel,

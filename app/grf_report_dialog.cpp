@@ -68,7 +68,7 @@ GrfReportDialog::GrfReportDialog(grfbuild::GrfBuildReport report,
     memWarnings->setLineWrapMode(QPlainTextEdit::NoWrap);
     QStringList lines;
     for (const grfbuild::LineNote& note : report_.warnings) {
-        lines << QString::fromStdString(grfbuild::DescribeLine(note));
+        lines << cli::MessageText(grfbuild::DescribeLine(note));
     }
     if (report_.warningCount > report_.warnings.size()) {
         lines << tr("... and %1 more.").arg(report_.warningCount - report_.warnings.size());

@@ -143,7 +143,8 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
                 StoredPlainLine(history.names().name(language, cls, first), line)) {
             std::vector<NameChange> change;
             change.push_back({cls, first, std::move(*bytes), language});
-            history.changeNames(std::move(change), Translate("Paste"));
+            history.changeNames(std::move(change),
+                                Translate(QT_TRANSLATE_NOOP("GridClipboard", "Paste")));
             SelectPasted(grid, selection, first, first);
             return {};
         }
@@ -158,9 +159,13 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
         span.several && rows.size() == 1 ? SelectedRows(grid) : std::vector<int>();
     const PastePlan plan = PlanPaste(rows, first, selected, model->rowCount());
     if (plan.linesPastEnd > 0) {
-        const QString count = plan.linesPastEnd == 1 ? Translate("%1 of %2 lines does not fit")
-                                                     : Translate("%1 of %2 lines do not fit");
-        return Translate("Nothing was pasted: %1 below row %3; the last row is %4.")
+        const QString count =
+            plan.linesPastEnd == 1
+                ? Translate(QT_TRANSLATE_NOOP("GridClipboard", "%1 of %2 lines does not fit"))
+                : Translate(QT_TRANSLATE_NOOP("GridClipboard", "%1 of %2 lines do not fit"));
+        return Translate(
+                   QT_TRANSLATE_NOOP("GridClipboard",
+                                     "Nothing was pasted: %1 below row %3; the last row is %4."))
             .arg(count.arg(plan.linesPastEnd).arg(rows.size()))
             .arg(first)
             .arg(model->rowCount() - 1);
@@ -177,7 +182,8 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
         change.language = language;
         NameTableModel::Refused refused{};
         if (!model->bytesInto(name.row, name.text, change.text, &refused)) {
-            return Translate("Nothing was pasted: line %1, character %2: %3")
+            return Translate(QT_TRANSLATE_NOOP("GridClipboard",
+                                               "Nothing was pasted: line %1, character %2: %3"))
                 .arg(name.line)
                 .arg(refused.position + 1)
                 .arg(RefusedCharacterHint(refused.character, game::CharacterRange::AnyButNul));
@@ -185,17 +191,19 @@ QString PasteIntoGrid(QTableView* grid, EditHistory& history, const QString& tex
         low = std::min(low, name.row);
         high = std::max(high, name.row);
     }
-    history.changeNames(std::move(changes), Translate("Paste"));
+    history.changeNames(std::move(changes), Translate(QT_TRANSLATE_NOOP("GridClipboard", "Paste")));
     SelectPasted(grid, selection, low, high);
     if (note && plan.firstLineLeftOut) {
         QStringList cells;
         for (QStringView cell : rows.row(0)) {
             cells << cell.toString();
         }
-        *note = Translate(
-                    "The first line, \"%1\", was left out: it does not fit the lines below "
-                    "it, as a heading does not. The other lines were pasted.")
-                    .arg(cells.join(QStringLiteral(" | ")));
+        *note =
+            Translate(QT_TRANSLATE_NOOP(
+                          "GridClipboard",
+                          "The first line, \"%1\", was left out: it does not fit the lines below "
+                          "it, as a heading does not. The other lines were pasted."))
+                .arg(cells.join(QStringLiteral(" | ")));
     }
     return {};
 }

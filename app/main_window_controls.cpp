@@ -20,6 +20,7 @@
 #include "app/fMain.h"
 #include "app/find_bar.h"
 #include "app/find_commands.h"
+#include "app/game_words.h"
 #include "app/grid_commands.h"
 #include "app/icons.h"
 #include "app/name_grid_view.h"
@@ -167,7 +168,7 @@ void TbtnSaveTemp::createControls() {
         QWidget* sheet = *sheets[i] = Named(new QWidget(PageControl1), sheetNames[i]);
         auto* fill = new QVBoxLayout(sheet);
         fill->setContentsMargins(0, 0, 0, 0);
-        PageControl1->addTab(sheet, tr(nfo::TabCaption(cls)));
+        PageControl1->addTab(sheet, GameClassName(cls));
         // Its grid is made by FormCreate for the first tab, for the others when first shown
         // (before the tab takes the focus to it) or first read (LazyGrid).
         sheet->installEventFilter(this);
@@ -267,7 +268,7 @@ void TbtnSaveTemp::fitFont() {
 void TbtnSaveTemp::createClimateBox() {
     cmbClimate = Named(new QComboBox(this), "cmbClimate");
     for (nfo::Climate climate : nfo::kClimateChoices) {
-        cmbClimate->addItem(tr(nfo::ClimateText(climate)));
+        cmbClimate->addItem(GameClimateName(climate));
     }
     cmbClimate->setCurrentIndex(static_cast<int>(names().climate()));
     static_cast<AnchorLayout*>(layout())->addWidget(cmbClimate, kClimateBox, kLeftTop);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/game_words.h"
 #include "app/language_names.h"
 #include "app/text_binding.h"
 #include "app/undo_commands.h"
@@ -61,7 +62,7 @@ QVariant NameTableModel::data(const QModelIndex& index, int role) const {
                 return shown.source == game::NameSource::Game ? QString::fromUtf8(shown.text)
                                                               : ShownText(shown.text);
             }
-            return QString::fromUtf8(game::OriginalVehicle(class_, index.row()).name);
+            return GameVehicleName(class_, index.row());
         case OfferedRole:
             return game::OfferedIn(game::OriginalVehicle(class_, index.row()), names_.climate());
         case UnprintableRole:

@@ -89,18 +89,26 @@ QString RefusedCharacterHint(char32_t character, game::CharacterRange range) {
     const QString code =
         QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QChar(u'0')).toUpper();
     if (character == 0) {
-        return Tr("NUL (%1) cannot be stored in an NFO file.").arg(code);
+        return Tr(QT_TRANSLATE_NOOP("TextBinding", "NUL (%1) cannot be stored in an NFO file."))
+            .arg(code);
     }
     if (character >= 0xD800 && character <= 0xDFFF) {
-        return Tr("%1 is half of a character and cannot be stored in an NFO file.").arg(code);
+        return Tr(QT_TRANSLATE_NOOP(
+                      "TextBinding",
+                      "%1 is half of a character and cannot be stored in an NFO file."))
+            .arg(code);
     }
     const QString shown = QString::fromUcs4(&character, 1);
     if (range == game::CharacterRange::EightBit) {
-        return Tr("\u201C%1\u201D (%2) cannot be part of the file ID; only Latin-1 characters "
-                  "can.")
+        return Tr(QT_TRANSLATE_NOOP(
+                      "TextBinding",
+                      "\u201C%1\u201D (%2) cannot be part of the file ID; only Latin-1 characters "
+                      "can."))
             .arg(shown, code);
     }
-    return Tr("\u201C%1\u201D (%2) cannot be stored in an NFO file.").arg(shown, code);
+    return Tr(QT_TRANSLATE_NOOP("TextBinding",
+                                "\u201C%1\u201D (%2) cannot be stored in an NFO file."))
+        .arg(shown, code);
 }
 
 CharacterValidator::CharacterValidator(game::CharacterRange range, QObject* parent)
@@ -149,8 +157,10 @@ void AddFormActions(QMenu* menu, const std::string& bytes,
         QObject::connect(action, &QAction::triggered, menu,
                          [store, converted = std::move(*to)] { store(converted); });
     };
-    add(Tr("Store as Unicode text"), "storeAsUnicode", game::ToUnicodeForm(bytes));
-    add(Tr("Store as 8-bit text"), "storeAsEightBit", game::ToEightBitForm(bytes));
+    add(Tr(QT_TRANSLATE_NOOP("TextBinding", "Store as Unicode text")), "storeAsUnicode",
+        game::ToUnicodeForm(bytes));
+    add(Tr(QT_TRANSLATE_NOOP("TextBinding", "Store as 8-bit text")), "storeAsEightBit",
+        game::ToEightBitForm(bytes));
 }
 
 }  // namespace app

@@ -15,7 +15,9 @@
 #include <set>
 #include <utility>
 
+#include "app/game_words.h"
 #include "app/text_binding.h"
+#include "cli/message_text.h"
 #include "game/game_text.h"
 #include "game/vehicle_info.h"
 
@@ -34,13 +36,17 @@ bool ShowsAsGlyph(char32_t character) {
 }
 
 QString IssueLine(game::TextIssue issue) {
-    const QString reason = Tr(game::IssueReason(issue));
+    const QString reason = QCoreApplication::translate("game", game::IssueReason(issue));
     switch (issue) {
         case game::TextIssue::MarkerAlone:
-            return Tr("This text is the Unicode marker (C3 9E) alone: %1.").arg(reason);
+            return Tr(QT_TRANSLATE_NOOP("VehicleHints",
+                                        "This text is the Unicode marker (C3 9E) alone: %1."))
+                .arg(reason);
         case game::TextIssue::BrokenUnicode:
-            return Tr("Its bytes begin with the Unicode marker (C3 9E), but the rest is not "
-                      "valid UTF-8: %1.")
+            return Tr(QT_TRANSLATE_NOOP(
+                          "VehicleHints",
+                          "Its bytes begin with the Unicode marker (C3 9E), but the rest is not "
+                          "valid UTF-8: %1."))
                 .arg(reason);
         case game::TextIssue::None:
             break;
@@ -54,10 +60,11 @@ QStringList CharacterLines(std::string_view bytes) {
     const auto line = [&](char32_t character, const QString& code, const char* reason,
                           const char* what) {
         if (ShowsAsGlyph(character)) {
-            lines << Tr("\u201C%1\u201D (%2) is %3.")
-                         .arg(QString::fromUcs4(&character, 1), code, Tr(reason));
+            lines << Tr(QT_TRANSLATE_NOOP("VehicleHints", "\u201C%1\u201D (%2) is %3."))
+                         .arg(QString::fromUcs4(&character, 1), code,
+                              QCoreApplication::translate("game", reason));
         } else {
-            lines << Tr(what).arg(code, Tr(reason));
+            lines << Tr(what).arg(code, QCoreApplication::translate("game", reason));
         }
     };
     if (game::FormOf(bytes) == game::TextForm::Unicode) {
@@ -68,7 +75,8 @@ QStringList CharacterLines(std::string_view bytes) {
                     QStringLiteral("U+%1")
                         .arg(static_cast<uint>(found.character), 4, 16, QChar(u'0'))
                         .toUpper();
-                line(found.character, code, found.reason, "Character %1 is %2.");
+                line(found.character, code, found.reason,
+                     QT_TRANSLATE_NOOP("VehicleHints", "Character %1 is %2."));
             }
         }
         return lines;
@@ -84,7 +92,7 @@ QStringList CharacterLines(std::string_view bytes) {
             const QString code =
                 QStringLiteral("0x") +
                 QStringLiteral("%1").arg(static_cast<uint>(byte), 2, 16, QChar(u'0')).toUpper();
-            line(byte, code, reason, "Byte %1 is %2.");
+            line(byte, code, reason, QT_TRANSLATE_NOOP("VehicleHints", "Byte %1 is %2."));
         }
     }
     return lines;
@@ -97,13 +105,16 @@ QString VehicleHint(nfo::VehicleClass cls, int index, nfo::Climate climate) {
     if (vehicle.name.empty()) {
         return {};
     }
-    QStringList lines{QString::fromUtf8(vehicle.name)};
+    QStringList lines{GameVehicleName(cls, index)};
     if (vehicle.climates != 0) {
-        lines << Tr("Offered in %1.").arg(QString::fromUtf8(game::ClimateList(vehicle)));
+        lines << Tr(QT_TRANSLATE_NOOP("VehicleHints", "Offered in %1."))
+                     .arg(GameClimateList(vehicle));
     }
     if (!game::OfferedIn(vehicle, climate)) {
-        lines << Tr("Not offered in %1: players in this climate will not see the name.")
-                     .arg(Tr(nfo::ClimateText(climate)));
+        lines << Tr(QT_TRANSLATE_NOOP(
+                        "VehicleHints",
+                        "Not offered in %1: players in this climate will not see the name."))
+                     .arg(GameClimateName(climate));
     }
     return lines.join(u'\n');
 }
@@ -114,13 +125,15 @@ QString UnprintableHint(std::string_view bytes) {
         lines << IssueLine(issue);
     }
     if (const QStringList characters = CharacterLines(bytes); !characters.isEmpty()) {
-        lines << Tr("The game will not print every character here as typed:") << characters;
+        lines << Tr(QT_TRANSLATE_NOOP("VehicleHints",
+                                      "The game will not print every character here as typed:"))
+              << characters;
     }
     return lines.join(u'\n');
 }
 
 QString FormHint(std::string_view bytes) {
-    return QString::fromUtf8(game::DescribeForm(bytes));
+    return cli::MessageText(game::DescribeForm(bytes));
 }
 
 QString FontHint(std::string_view bytes) {
@@ -130,23 +143,23 @@ QString FontHint(std::string_view bytes) {
     for (const char32_t character : QString::fromUtf8(game::ShownUtf8(bytes)).toUcs4()) {
         // The game's control codes are private use and are no letters.
         if (character > 0xFF && QChar::category(character) != QChar::Other_PrivateUse) {
-            return Tr(
+            return Tr(QT_TRANSLATE_NOOP("VehicleHints", 
                 "The game's own sprite font has no letters beyond Latin-1: players see "
                 "\"?\" for the others here (Cyrillic, for example) unless they set a "
                 "TrueType font that has them in openttd.cfg (small_font, medium_font and "
                 "large_font), or play a game version that ships such fonts (OpenTTD 14 "
-                "and later, for Latin, Greek and Cyrillic).");
+                "and later, for Latin, Greek and Cyrillic)."));
         }
     }
     return {};
 }
 
 QString FontHintForNames() {
-    return Tr(
+    return Tr(QT_TRANSLATE_NOOP("VehicleHints", 
         "Some names have letters beyond Latin-1, which the game's own sprite font lacks: "
         "players see \"?\" for them unless they set a TrueType font that has them in "
         "openttd.cfg (small_font, medium_font and large_font), or play a game version "
-        "that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).");
+        "that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic)."));
 }
 
 QIcon UnprintableMarkIcon() {

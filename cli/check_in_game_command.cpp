@@ -37,9 +37,9 @@ std::string Lower(std::string text) {
 }
 
 std::string Usage() {
-    return Tr(
+    return Tr(QT_TRANSLATE_NOOP("app", 
         "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
-        "[temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]");
+        "[temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]"));
 }
 
 constexpr char kLanguageOption[] = "--language";
@@ -71,8 +71,8 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
     if (languageWord && !everyLanguage) {
         const game::GameLanguage* known = game::GameLanguageFromWord(*languageWord);
         if (!known) {
-            PrintLine(err, Tr("Unknown language \"%1\"; use the name of one of the game's "
-                              "language files, such as russian or english_US, or all.",
+            PrintLine(err, Tr(QT_TRANSLATE_NOOP("app", "Unknown language \"%1\"; use the name of one of the game's "
+                              "language files, such as russian or english_US, or all."),
                               *languageWord));
             return kCheckNotRun;
         }
@@ -86,7 +86,9 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
     const std::string lowerPath = Lower(path);
     const bool isNfo = lowerPath.ends_with(".nfo");
     if (!isNfo && !lowerPath.ends_with(".grf")) {
-        PrintLine(err, Tr("The file \"%1\" is neither an .nfo nor a .grf file.", path));
+        PrintLine(
+            err, Tr(QT_TRANSLATE_NOOP("app", "The file \"%1\" is neither an .nfo nor a .grf file."),
+                    path));
         PrintLine(err, Usage());
         return kCheckNotRun;
     }
@@ -97,9 +99,12 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
         } else if (const auto climate = grfbuild::ClimateFromWord(args[1])) {
             climates = std::vector<nfo::Climate>{*climate};
         } else {
-            PrintLine(err,
-                      Tr("Unknown climate \"%1\"; use temperate, arctic, tropical, toyland or all.",
-                         args[1]));
+            PrintLine(
+                err,
+                Tr(QT_TRANSLATE_NOOP(
+                       "app",
+                       "Unknown climate \"%1\"; use temperate, arctic, tropical, toyland or all."),
+                   args[1]));
             return kCheckNotRun;
         }
     }
@@ -113,7 +118,7 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
             nfo::LoadNfoText(bytes, *names);
             const grfbuild::EncodedGrf grf = grfbuild::EncodeNfo(bytes);
             for (const grfbuild::LineNote& warning : grf.warnings) {
-                PrintLine(err, grfbuild::DescribeLine(warning));
+                PrintLine(err, MessageText(grfbuild::DescribeLine(warning)).toStdString());
             }
             request.grfBytes = grf.bytes;
             if (!climates) {
@@ -129,7 +134,7 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
         request.gamePath = grfbuild::FindGame(
             settings::SettingsFile(settingsPath).ReadTextSetting(settings::kGamePath));
     } catch (const nfo::Error& e) {
-        PrintLine(err, e.what());
+        PrintLine(err, MessageText(e.message()).toStdString());
         return kCheckNotRun;
     }
     request.climates = *climates;

@@ -29,18 +29,21 @@ std::string Tr(const char* text) {
     return QCoreApplication::translate("CommandLine", text).toStdString();
 }
 
-// The words are bytes as given, which need not be UTF-8: they go in unchanged.
-std::string WithArgument(std::string text, const std::string& argument) {
-    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
-        text.replace(at, 2, argument);
-    }
-    return text;
+// A text of the context "CommandLine" in the interface's language, with its arguments as
+// bytes: a path as it was given, which need not be UTF-8, stays as it is.
+std::string Say(const char* text, const std::vector<std::string>& args) {
+    return nfo::FillArguments(Tr(text), args);
+}
+
+std::string Said(const nfo::Message& message) {
+    return MessageText(message).toStdString();
 }
 
 void SetProblem(CommandLine& command, const char* text, const std::string& argument = {}) {
     command.problemText = text;
     command.problemArgument = argument;
-    command.problem = WithArgument(text, argument);
+    // The words are bytes as given, which need not be UTF-8: they go in unchanged.
+    command.problem = nfo::FillArguments(text, {argument});
 }
 
 // Takes "--interface-language CODE" and "--interface-language=CODE" out of the words before
@@ -151,21 +154,24 @@ int MakeGrf(const CommandLine& command) {
         const grfbuild::GrfBuildReport report =
             grfbuild::MakeGrfFile(nfoPath, command.files.size() > 1 ? command.files[1] : "");
         for (const grfbuild::LineNote& note : report.warnings) {
-            PrintLine(stderr, nfoPath + ":" + std::to_string(note.line) + ": " + Tr("warning") +
-                                  ": " + note.text);
+            //: As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT
+            PrintLine(stderr, Say(QT_TRANSLATE_NOOP("CommandLine", "%1:%2: warning: %3"),
+                                  {nfoPath, std::to_string(note.line), Said(note.message)}));
         }
         if (report.warningCount > report.warnings.size()) {
-            PrintLine(stderr, nfoPath + ": " + Tr("warning") + ": " +
-                                  std::to_string(report.warningCount - report.warnings.size()) +
-                                  " " + Tr("more warnings not shown"));
+            PrintLine(
+                stderr,
+                Say(QT_TRANSLATE_NOOP("CommandLine", "%1: warning: %2 more warnings not shown"),
+                    {nfoPath, std::to_string(report.warningCount - report.warnings.size())}));
         }
         return 0;
     } catch (const grfbuild::NfoFileEncodeError& e) {
-        PrintLine(stderr, nfoPath + ":" + std::to_string(e.note().line) + ": " + Tr("error") +
-                              ": " + e.note().text);
+        //: As compilers say it, so that editors find the line: FILE:LINE: error: TEXT
+        PrintLine(stderr, Say(QT_TRANSLATE_NOOP("CommandLine", "%1:%2: error: %3"),
+                              {nfoPath, std::to_string(e.note().line), Said(e.note().message)}));
     } catch (const nfo::Error& e) {
         PrintLine(stderr, std::string(kProgram) + ": " +
-                              ErrorBoxText(MessageFromBytes(e.what())).toStdString());
+                              ErrorBoxText(MessageText(e.message())).toStdString());
     }
     return 1;
 }
@@ -243,12 +249,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& allArgs) {
 }
 
 std::string ProblemText(const CommandLine& command) {
-    return command.problemText ? WithArgument(Tr(command.problemText), command.problemArgument)
-                               : command.problem;
+    return command.problemText
+               ? nfo::FillArguments(Tr(command.problemText), {command.problemArgument})
+               : command.problem;
 }
 
 std::string HelpText() {
-    return Tr(
+    return Tr(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Usage: quorvane [FILE.nfo]\n"
         "       quorvane --make-grf NAME.nfo [OUT.grf]\n"
         "       quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE] [--language NAME]\n"
@@ -278,7 +286,7 @@ std::string HelpText() {
         "  --version            show the version and exit\n"
         "\n"
         "Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,\n"
-        "2 for a wrong command line.\n");
+        "2 for a wrong command line.\n"));
 }
 
 std::string VersionText() {
@@ -318,7 +326,8 @@ int RunCommand(const CommandLine& command, int& argc, char** argv) {
             break;
     }
     PrintLine(stderr, std::string(kProgram) + ": " + ProblemText(command) + "\n" +
-                          Tr("Try 'quorvane --help' for more information."));
+                          Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                               "Try 'quorvane --help' for more information.")));
     return 2;
 }
 

@@ -7,10 +7,40 @@
 namespace cli {
 
 QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') {
-        return message + u'.';
+    //: The mark added to end an error message that has none of its own; in a language that
+    //: ends a sentence otherwise (Chinese and Japanese "。"), that mark.
+    const QString stop = QCoreApplication::translate("ErrorBox", ".");
+    if (message.isEmpty() || message.back().unicode() <= u'.' || message.endsWith(stop)) {
+        return message;
     }
-    return message;
+    // A sentence a translation ends in its own way: full stops, exclamation and question marks.
+    static const QString kOtherEnds = QStringLiteral("\u3002\uFF0E\uFF01\uFF1F\u2026");
+    if (kOtherEnds.contains(message.back())) {
+        return message;
+    }
+    return message + stop;
+}
+
+QString MessageText(const nfo::Message& message) {
+    if (message.isPlain()) {
+        return MessageFromBytes(message.plain());
+    }
+    const QString text = QCoreApplication::translate(message.id().context, message.id().source);
+    const std::vector<nfo::Message>& args = message.args();
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
+            const auto n = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
+            if (n < args.size()) {
+                out += MessageText(args[n]);
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 QString MessageFromBytes(std::string_view bytes) {

@@ -6,7 +6,13 @@
 #include <cstdio>
 #include <string_view>
 
+#include "nfo/message.h"
+
 namespace cli {
+
+// The message in the interface's language: its source text translated in its context, each
+// argument put into words the same way, plain texts as MessageFromBytes shows them.
+QString MessageText(const nfo::Message& message);
 
 // Adds "." unless the message is empty or ends in a character whose code is at most that of ".".
 QString ErrorBoxText(const QString& message);

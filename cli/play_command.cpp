@@ -32,8 +32,9 @@ std::string Tr(const char* text, const std::string& argument = {}) {
 
 std::string Usage() {
     return Tr(
-        "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] "
-        "[--language NAME|all]");
+        QT_TRANSLATE_NOOP("app",
+                          "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] "
+                          "[--language NAME|all]"));
 }
 
 std::string Lower(std::string text) {
@@ -62,9 +63,12 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
         const std::string& word = allArgs[++i];
         const game::GameLanguage* known = game::GameLanguageFromWord(word);
         if (!known && Lower(word) != "all") {
-            PrintLine(err, Tr("Unknown language \"%1\"; use the name of one of the game's language "
-                              "files, such as russian, or all.",
-                              word));
+            PrintLine(err,
+                      Tr(QT_TRANSLATE_NOOP(
+                             "app",
+                             "Unknown language \"%1\"; use the name of one of the game's language "
+                             "files, such as russian, or all."),
+                         word));
             return kPlayUsage;
         }
         language = known ? known->id : nfo::kAllLanguages;
@@ -75,7 +79,7 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
     }
     const std::string& path = args[0];
     if (!Lower(path).ends_with(".nfo")) {
-        PrintLine(err, Tr("The file \"%1\" is not an .nfo file.", path));
+        PrintLine(err, Tr(QT_TRANSLATE_NOOP("app", "The file \"%1\" is not an .nfo file."), path));
         PrintLine(err, Usage());
         return kPlayUsage;
     }
@@ -83,8 +87,11 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
     if (args.size() == 2) {
         climate = grfbuild::ClimateFromWord(args[1]);
         if (!climate) {
-            PrintLine(err, Tr("Unknown climate \"%1\"; use temperate, arctic, tropical or toyland.",
-                              args[1]));
+            PrintLine(err,
+                      Tr(QT_TRANSLATE_NOOP(
+                             "app",
+                             "Unknown climate \"%1\"; use temperate, arctic, tropical or toyland."),
+                         args[1]));
             return kPlayUsage;
         }
     }
@@ -97,14 +104,19 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
         grfbuild::PlayRequest request =
             grfbuild::PlayRequestForNfo(bytes, "", climate, language, &warnings);
         for (const grfbuild::LineNote& warning : warnings) {
-            PrintLine(err, path + ":" + std::to_string(warning.line) + ": " + Tr("warning") + ": " +
-                               warning.text);
+            //: As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT
+            PrintLine(
+                err,
+                nfo::FillArguments(
+                    QCoreApplication::translate("CommandLine", "%1:%2: warning: %3").toStdString(),
+                    {path, std::to_string(warning.line),
+                     MessageText(warning.message).toStdString()}));
         }
         request.gamePath = grfbuild::FindGame(
             settings::SettingsFile(settingsPath).ReadTextSetting(settings::kGamePath));
         game = grfbuild::StartGameToPlay(request, parentFolder);
     } catch (const nfo::Error& e) {
-        PrintLine(err, "quorvane: " + ErrorBoxText(MessageFromBytes(e.what())).toStdString());
+        PrintLine(err, "quorvane: " + ErrorBoxText(MessageText(e.message())).toStdString());
         return kPlayNotStarted;
     }
 
@@ -114,18 +126,24 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
             const std::string words = grfbuild::GameEndWords(game);
             grfbuild::RemovePlayFolder(game.folder);
             PrintLine(
-                err, "quorvane: " +
-                         (words.empty() ? Tr("The game ended as soon as it started.")
-                                        : Tr("The game ended as soon as it started: %1",
-                                             ErrorBoxText(MessageFromBytes(words)).toStdString())));
+                err,
+                "quorvane: " +
+                    (words.empty()
+                         ? Tr(QT_TRANSLATE_NOOP("app", "The game ended as soon as it started."))
+                         : Tr(QT_TRANSLATE_NOOP("app", "The game ended as soon as it started: %1"),
+                              ErrorBoxText(MessageFromBytes(words)).toStdString())));
             return kPlayNotStarted;
         }
         QThread::msleep(50);
     }
-    PrintLine(out, Tr("The game runs as process %1.", std::to_string(game.processId)));
-    PrintLine(err, Tr("Its folder \"%1\" is removed when Quorvane next starts after the game has "
-                      "ended.",
-                      game.folder));
+    PrintLine(out, Tr(QT_TRANSLATE_NOOP("app", "The game runs as process %1."),
+                      std::to_string(game.processId)));
+    PrintLine(err,
+              Tr(QT_TRANSLATE_NOOP(
+                     "app",
+                     "Its folder \"%1\" is removed when Quorvane next starts after the game has "
+                     "ended."),
+                 game.folder));
     return kPlayStarted;
 }
 

@@ -343,14 +343,17 @@ std::optional<std::string> ToEightBitForm(std::string_view bytes) {
     return latin1;
 }
 
-std::string DescribeForm(std::string_view bytes) {
+nfo::Message DescribeForm(std::string_view bytes) {
     if (bytes.empty()) {
         return {};
     }
-    std::string out = FormOf(bytes) == TextForm::Unicode ? "Unicode text, " : "8-bit text, ";
-    out += std::to_string(bytes.size());
-    out += bytes.size() == 1 ? " byte" : " bytes";
-    return out;
+    const bool one = bytes.size() == 1;
+    const nfo::TextId text = FormOf(bytes) == TextForm::Unicode
+                                 ? (one ? QV_TEXT("game", "Unicode text, %1 byte")
+                                        : QV_TEXT("game", "Unicode text, %1 bytes"))
+                                 : (one ? QV_TEXT("game", "8-bit text, %1 byte")
+                                        : QV_TEXT("game", "8-bit text, %1 bytes"));
+    return nfo::Message(text, {std::to_string(bytes.size())});
 }
 
 TextIssue IssueOf(std::string_view bytes) {
@@ -367,9 +370,9 @@ TextIssue IssueOf(std::string_view bytes) {
 const char* IssueReason(TextIssue issue) {
     switch (issue) {
         case TextIssue::MarkerAlone:
-            return "the game shows an empty name here";
+            return QV_NOOP("game", "the game shows an empty name here");
         case TextIssue::BrokenUnicode:
-            return "the game will show a broken text here";
+            return QV_NOOP("game", "the game will show a broken text here");
         case TextIssue::None:
             break;
     }
@@ -378,11 +381,12 @@ const char* IssueReason(TextIssue issue) {
 
 const char* UnicodeUnprintableReason(char32_t character) {
     if (character < 0x20) {
-        return "a control character, which the game does not draw";
+        return QV_NOOP("game", "a control character, which the game does not draw");
     }
     if (character >= 0xE000 && character <= 0xF8FF) {
-        return "in the range where the game keeps its own control codes (colours and text "
-               "substitutions)";
+        return QV_NOOP("game",
+                       "in the range where the game keeps its own control codes (colours and text "
+                       "substitutions)");
     }
     return nullptr;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "nfo/message.h"
+
 namespace game {
 
 // UTF-8 of "Þ" (U+00DE): the game reads the rest of a text as UTF-8 when its bytes begin so.
@@ -83,7 +85,7 @@ std::optional<std::string> ToUnicodeForm(std::string_view bytes);
 std::optional<std::string> ToEightBitForm(std::string_view bytes);
 
 // "Unicode text, 14 bytes", "8-bit text, 1 byte"; empty for an empty text.
-std::string DescribeForm(std::string_view bytes);
+nfo::Message DescribeForm(std::string_view bytes);
 
 // What the game does with the whole text, beyond single characters.
 enum class TextIssue {
@@ -92,7 +94,8 @@ enum class TextIssue {
     BrokenUnicode,  // the marker, then invalid UTF-8: the game shows a broken text
 };
 TextIssue IssueOf(std::string_view bytes);
-// What the game does, as the end of a sentence; nullptr for TextIssue::None.
+// What the game does, as the end of a sentence; nullptr for TextIssue::None. The reasons here
+// and below are source texts of the context "game" (QV_NOOP), to be translated where shown.
 const char* IssueReason(TextIssue issue);
 
 // Why the game, reading Unicode form, does not print this character as itself; nullptr when

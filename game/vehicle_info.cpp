@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/vehicle_info_table.h"
+#include "nfo/message.h"
 
 namespace game {
 
@@ -64,16 +65,16 @@ std::string ClimateList(const VehicleInfo& vehicle) {
 
 const char* UnprintableReason(unsigned char byte) {
     if (byte < 0x20) {
-        return "a control character, which the game does not draw";
+        return QV_NOOP("game", "a control character, which the game does not draw");
     }
     if (byte >= 0x7B && byte <= 0x9D) {
-        return "a control code in the game (colours and text substitutions)";
+        return QV_NOOP("game", "a control code in the game (colours and text substitutions)");
     }
     switch (byte) {
         case 0x9E:
-            return "shown by the game as the euro sign";
+            return QV_NOOP("game", "shown by the game as the euro sign");
         case 0x9F:
-            return "shown by the game as Y with diaeresis";
+            return QV_NOOP("game", "shown by the game as Y with diaeresis");
         case 0xA0:
         case 0xAA:
         case 0xAC:
@@ -87,7 +88,8 @@ const char* UnprintableReason(unsigned char byte) {
         case 0xB9:
         case 0xBC:
         case 0xBD:
-            return "drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)";
+            return QV_NOOP("game",
+                           "drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)");
         default:
             return nullptr;
     }

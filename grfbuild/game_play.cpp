@@ -156,7 +156,9 @@ std::string PreparePlayFolder(const PlayRequest& request, const std::string& par
                        QLatin1String(kFolderPrefix) + QStringLiteral("XXXXXX"));
     if (!made.isValid()) {
         throw nfo::Error(
-            Tr("Cannot create a folder for the game: %1").arg(made.errorString()).toStdString());
+            Tr(QT_TRANSLATE_NOOP("grfbuild", "Cannot create a folder for the game: %1"))
+                .arg(made.errorString())
+                .toStdString());
     }
     // Removed with `made` unless all is written.
     const QDir dir(made.path());
@@ -168,7 +170,9 @@ std::string PreparePlayFolder(const PlayRequest& request, const std::string& par
         !WriteFile(dir.filePath(QStringLiteral("openttd.cfg")),
                    PlayConfigText(request.climate, request.language, request.font))) {
         throw nfo::Error(
-            Tr("Cannot write the game's files into \"%1\".").arg(made.path()).toStdString());
+            Tr(QT_TRANSLATE_NOOP("grfbuild", "Cannot write the game's files into \"%1\"."))
+                .arg(made.path())
+                .toStdString());
     }
     made.setAutoRemove(false);
     return PathFromQString(made.path());
@@ -189,9 +193,10 @@ StartedGame StartGameInFolder(const std::string& gamePath, const std::string& fo
     process.setStandardErrorFile(dir.filePath(Q(kPlayLogFileName)), QIODevice::Append);
     qint64 id = 0;
     if (!process.startDetached(&id) || id <= 0) {
-        throw nfo::Error(Tr("The game \"%1\" could not be started: %2")
-                             .arg(PathToQString(gamePath), process.errorString())
-                             .toStdString());
+        throw nfo::Error(
+            Tr(QT_TRANSLATE_NOOP("grfbuild", "The game \"%1\" could not be started: %2"))
+                .arg(PathToQString(gamePath), process.errorString())
+                .toStdString());
     }
     // Only now is the id known; where it cannot be written, the folder is left to a later
     // clean-up, which finds this process ended.

@@ -38,6 +38,7 @@ std::string ToPath(const QString& path) {
     return grfbuild::PathFromQString(path);
 }
 
+// Texts of the context "grfbuild", in the interface's language.
 QString Tr(const char* text) {
     return QCoreApplication::translate("grfbuild", text);
 }
@@ -55,22 +56,28 @@ bool WriteFile(const QString& path, const std::string& bytes) {
 std::string GameNotFoundMessage(System system, const std::vector<std::string>& folders) {
     // Windows has no one place to get the game from; Linux has its packages.
     if (system == System::Windows) {
-        QString message =
-            Tr("OpenTTD was not found. Install the game and a base graphics set, or "
-               "choose the game's program file.");
+        QString message = Tr(
+            QT_TRANSLATE_NOOP("grfbuild",
+                              "OpenTTD was not found. Install the game and a base graphics set, or "
+                              "choose the game's program file."));
         if (!folders.empty()) {
             QStringList looked;
             for (const std::string& folder : folders) {
                 looked << FromPath(folder);
             }
-            message += QLatin1Char(' ') + Tr("openttd.exe was looked for in %1, and on PATH.")
-                                              .arg(looked.join(QStringLiteral(", ")));
+            message +=
+                QLatin1Char(' ') +
+                Tr(QT_TRANSLATE_NOOP("grfbuild", "openttd.exe was looked for in %1, and on PATH."))
+                    .arg(looked.join(QStringLiteral(", ")));
         }
         return message.toStdString();
     }
-    return Tr("OpenTTD was not found. Install the game and a base graphics set, for example with "
-              "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
-              "file.")
+    return Tr(QT_TRANSLATE_NOOP(
+                  "grfbuild",
+                  "OpenTTD was not found. Install the game and a base graphics set, for example "
+                  "with "
+                  "\"sudo apt-get install openttd openttd-opengfx\", or choose the game's program "
+                  "file."))
         .toStdString();
 }
 
@@ -90,9 +97,11 @@ std::string FindGame(const std::string& configuredPath, const std::vector<std::s
     if (!configuredPath.empty()) {
         const QFileInfo info(FromPath(configuredPath));
         if (!info.isFile() || !info.isExecutable()) {
-            throw GameNotFound(Tr("The game program \"%1\" was not found or cannot be run.")
-                                   .arg(info.absoluteFilePath())
-                                   .toStdString());
+            throw GameNotFound(
+                Tr(QT_TRANSLATE_NOOP("grfbuild",
+                                     "The game program \"%1\" was not found or cannot be run."))
+                    .arg(info.absoluteFilePath())
+                    .toStdString());
         }
         path = info.absoluteFilePath();
     } else {
@@ -120,9 +129,13 @@ std::string FindGame(const std::string& configuredPath, const std::vector<std::s
     const std::string kind = SandboxKind(ToPath(path));
     if (!kind.empty()) {
         throw nfo::Error(
-            Tr("The game \"%1\" is a %2 package, which runs in a sandbox with folders of its own; "
-               "it cannot be started without the game's own settings, saves and add-ons. Install "
-               "OpenTTD from the system's packages (openttd) or choose another program file.")
+            Tr(QT_TRANSLATE_NOOP(
+                   "grfbuild",
+                   "The game \"%1\" is a %2 package, which runs in a sandbox with folders of its "
+                   "own; "
+                   "it cannot be started without the game's own settings, saves and add-ons. "
+                   "Install "
+                   "OpenTTD from the system's packages (openttd) or choose another program file."))
                 .arg(path, QString::fromStdString(kind))
                 .toStdString());
     }
@@ -175,7 +188,8 @@ struct GameCheckRunner::Impl {
         folder = std::make_unique<QTemporaryDir>(QDir::tempPath() +
                                                  QStringLiteral("/quorvane-game-XXXXXX"));
         if (!folder->isValid()) {
-            fail(Tr("Cannot create a temporary folder for the game: %1")
+            fail(Tr(QT_TRANSLATE_NOOP("grfbuild",
+                                      "Cannot create a temporary folder for the game: %1"))
                      .arg(folder->errorString())
                      .toStdString());
             return false;
@@ -190,8 +204,9 @@ struct GameCheckRunner::Impl {
                 request.grfBytes) ||
             !WriteFile(dir.filePath(script + QStringLiteral("/info.nut")), GameScriptInfoText()) ||
             !WriteFile(dir.filePath(script + QStringLiteral("/main.nut")), GameScriptMainText())) {
-            fail(
-                Tr("Cannot write the game's files into \"%1\".").arg(folder->path()).toStdString());
+            fail(Tr(QT_TRANSLATE_NOOP("grfbuild", "Cannot write the game's files into \"%1\"."))
+                     .arg(folder->path())
+                     .toStdString());
             return false;
         }
         return true;
@@ -210,7 +225,7 @@ struct GameCheckRunner::Impl {
         const QString config = dir.filePath(QStringLiteral("openttd.cfg"));
         if (!WriteFile(config, GameConfigText(climate, request.language))) {
             fail(
-                Tr("Cannot write the game's files into \"%1\".").arg(folder->path()).toStdString());
+                Tr(QT_TRANSLATE_NOOP("grfbuild", "Cannot write the game's files into \"%1\".")).arg(folder->path()).toStdString());
             return;
         }
 
@@ -237,7 +252,7 @@ struct GameCheckRunner::Impl {
         QObject::connect(process, &QProcess::readyRead, [this, climate] { readOutput(climate); });
         QObject::connect(process, &QProcess::errorOccurred, [this](QProcess::ProcessError e) {
             if (e == QProcess::FailedToStart) {
-                fail(Tr("The game \"%1\" could not be started: %2")
+                fail(Tr(QT_TRANSLATE_NOOP("grfbuild", "The game \"%1\" could not be started: %2"))
                          .arg(FromPath(request.gamePath), process->errorString())
                          .toStdString());
             }
@@ -262,8 +277,10 @@ struct GameCheckRunner::Impl {
         if (output.size() <= kMaxGameOutput) {
             return true;
         }
-        fail(Tr("The game wrote more than %1 MB while checking in %2, far more than a check "
-                "needs; it was stopped.")
+        fail(Tr(QT_TRANSLATE_NOOP(
+                    "grfbuild",
+                    "The game wrote more than %1 MB while checking in %2, far more than a check "
+                    "needs; it was stopped."))
                  .arg(kMaxGameOutput >> 20)
                  .arg(QString::fromUtf8(nfo::ClimateText(climate)))
                  .toStdString());
@@ -276,7 +293,8 @@ struct GameCheckRunner::Impl {
             return;
         }
         if (status == QProcess::CrashExit) {
-            fail(Tr("The game stopped unexpectedly while checking in %1.")
+            fail(Tr(QT_TRANSLATE_NOOP("grfbuild",
+                                      "The game stopped unexpectedly while checking in %1."))
                      .arg(QString::fromUtf8(nfo::ClimateText(climate)))
                      .toStdString());
             return;
@@ -300,9 +318,12 @@ GameCheckRunner::GameCheckRunner(GameCheckRequest request) : impl_(std::make_uni
     impl_->timer.setSingleShot(true);
     QObject::connect(&impl_->timer, &QTimer::timeout, [impl = impl_.get()] {
         const auto seconds = (impl->request.timeLimit.count() + 999) / 1000;
-        impl->fail((seconds == 1 ? Tr("The game did not finish within 1 second.")
-                                 : Tr("The game did not finish within %1 seconds.").arg(seconds))
-                       .toStdString());
+        impl->fail(
+            (seconds == 1
+                 ? Tr(QT_TRANSLATE_NOOP("grfbuild", "The game did not finish within 1 second."))
+                 : Tr(QT_TRANSLATE_NOOP("grfbuild", "The game did not finish within %1 seconds."))
+                       .arg(seconds))
+                .toStdString());
     });
 }
 

@@ -44,10 +44,13 @@ void RefuseConsoleVariables(const GrfCommand& command) {
     const std::string paths[] = {command.codecPath, command.nfoFolder, command.grfArgument};
     for (const std::string& path : paths) {
         if (path.find('%') != std::string::npos) {
-            throw nfo::Error("GRFCodec cannot be started on \"" + path +
-                             "\": the console (cmd.exe) would take the part between two \"%\" "
-                             "for a variable's name. Rename the file or folder without \"%\", or "
-                             "leave the GRFCodec path empty to use the built-in encoder");
+            throw nfo::Error(nfo::Message(
+                QV_TEXT("grfbuild",
+                        "GRFCodec cannot be started on \"%1\": the console (cmd.exe) would take "
+                        "the part between two \"%\" for a variable's name. Rename the file or "
+                        "folder without \"%\", or leave the GRFCodec path empty to use the "
+                        "built-in encoder"),
+                {path}));
         }
     }
 }

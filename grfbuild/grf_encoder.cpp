@@ -39,18 +39,18 @@ class Encoder {
                 encode(sprite);
             }
         } catch (const nfo::SpriteTextError& e) {
-            throw EncodeError(LineNote{e.line(), e.text()});
+            throw EncodeError(LineNote{e.line(), e.note()});
         }
         grf_.finish();
         return std::move(result_);
     }
 
   private:
-    [[noreturn]] void fail(std::size_t line, std::string text) const {
+    [[noreturn]] void fail(std::size_t line, nfo::Message text) const {
         throw EncodeError(LineNote{line, std::move(text)});
     }
 
-    void warn(std::size_t line, std::string text) {
+    void warn(std::size_t line, nfo::Message text) {
         ++result_.warningCount;
         if (result_.warnings.size() < kKeptWarnings) {
             result_.warnings.push_back(LineNote{line, std::move(text)});
@@ -62,28 +62,34 @@ class Encoder {
     void encode(const nfo::SpriteSource& sprite) {
         const std::size_t line = sprite.firstLine + 1;
         if (sprite.kind == nfo::SpriteKind::Real) {
-            fail(line, nfo::ShownText(sprite.line) +
-                           " is a real sprite (a picture from a file), which the built-in "
-                           "encoder cannot encode; set the GRFCodec path to encode this file");
+            fail(line, {QV_TEXT("grfbuild",
+                                "%1 is a real sprite (a picture from a file), which the "
+                                "built-in encoder cannot encode; set the GRFCodec "
+                                "path to encode this file"),
+                        {nfo::ShownText(sprite.line)}});
         }
         if (sprite.kind == nfo::SpriteKind::Other) {
-            fail(line,
-                 "\"**\" includes a binary file, which the built-in encoder cannot "
-                 "encode; set the GRFCodec path to encode this file");
+            fail(line, nfo::Message(QV_TEXT("grfbuild",
+                                            "\"**\" includes a binary file, which the "
+                                            "built-in encoder cannot encode; set the "
+                                            "GRFCodec path to encode this file")));
         }
         const auto place = static_cast<long long>(result_.sprites);
         if (sprite.number >= 0 && sprite.number != place) {
             const std::string expected = std::to_string(place);
-            warn(line, "sprite number " + std::to_string(sprite.number) + " where " + expected +
-                           " was expected; it is encoded as sprite " + expected);
+            warn(line, {QV_TEXT("grfbuild",
+                                "sprite number %1 where %2 was expected; it is "
+                                "encoded as sprite %2"),
+                        {std::to_string(sprite.number), expected}});
         }
         const std::size_t size = sprite.bytes.size();
         if (static_cast<long long>(size) != sprite.claimedSize) {
             const long long number = sprite.number >= 0 ? sprite.number : place;
-            warn(line, "sprite " + std::to_string(number) + " says " +
-                           std::to_string(sprite.claimedSize) + " bytes but has " +
-                           std::to_string(size) + "; the " + std::to_string(size) +
-                           " bytes are encoded");
+            warn(line, {QV_TEXT("grfbuild",
+                                "sprite %1 says %2 bytes but has %3; the %3 bytes "
+                                "are encoded"),
+                        {std::to_string(number), std::to_string(sprite.claimedSize),
+                         std::to_string(size)}});
         }
         grf_.beginSprite();
         result_.bytes += sprite.bytes;
@@ -109,14 +115,16 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string DescribeLine(const LineNote& note) {
-    return "Line " + std::to_string(note.line) + ": " + note.text + ".";
+nfo::Message DescribeLine(const LineNote& note) {
+    return nfo::Message(QV_TEXT("grfbuild", "Line %1: %2."),
+                        {std::to_string(note.line), note.message});
 }
 
 EncodeError::EncodeError(LineNote note) : nfo::Error(DescribeLine(note)), note_(std::move(note)) {}
 
 NfoFileEncodeError::NfoFileEncodeError(const std::string& nfoPath, LineNote note)
-    : nfo::Error("Cannot encode \"" + storage::FullPath(nfoPath) + "\". " + DescribeLine(note)),
+    : nfo::Error(nfo::Message(QV_TEXT("grfbuild", "Cannot encode \"%1\". %2"),
+                              {storage::FullPath(nfoPath), DescribeLine(note)})),
       note_(std::move(note)) {}
 
 EncodedGrf EncodeNfo(std::string_view nfo) {
@@ -132,8 +140,8 @@ GrfBuildReport MakeGrfFile(const std::string& nfoPath, const std::string& grfPat
     GrfBuildReport report;
     report.grfPath = storage::FullPath(grfPath.empty() ? GrfPathFor(nfoPath) : grfPath);
     if (SameFile(nfoPath, report.grfPath)) {
-        throw nfo::Error("Cannot create file \"" + report.grfPath +
-                         "\". It is the NFO file being encoded");
+        throw nfo::Error(storage::CannotCreateFileMessage(
+            report.grfPath, nfo::Message(QV_TEXT("grfbuild", "It is the NFO file being encoded"))));
     }
     EncodedGrf grf;
     {

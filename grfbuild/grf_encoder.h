@@ -22,11 +22,13 @@ inline constexpr std::size_t kMaxLineLength = nfo::kMaxLineLength;
 // Something said about one line of the NFO file; line 1 is the first.
 struct LineNote {
     std::size_t line = 0;
-    std::string text;  // without the line number, without a final "."
+    nfo::Message message;  // without the line number, without a final "."
+
+    std::string text() const { return message.English(); }
 };
 
 // "Line 12: TEXT."
-std::string DescribeLine(const LineNote& note);
+nfo::Message DescribeLine(const LineNote& note);
 
 struct EncodedGrf {
     std::string bytes;  // the GRF file

@@ -46,7 +46,8 @@ void StartConsole(const Console&, const GrfCommand& command) {
     if (reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, nullptr, L"cmd.exe", parameters.c_str(),
                                                   folder.empty() ? nullptr : folder.c_str(),
                                                   SW_SHOWNORMAL)) <= 32) {
-        throw nfo::Error("The console (cmd.exe) could not be started to run GRFCodec in");
+        throw nfo::Error(nfo::Message(
+            QV_TEXT("grfbuild", "The console (cmd.exe) could not be started to run GRFCodec in")));
     }
 }
 
@@ -77,11 +78,12 @@ constexpr std::array kTerminals = {
     TerminalKind{"xterm", "-e", false},
 };
 
-// The paths come in as positional parameters only, so no shell ever reads them as code.
-// The final read keeps the window open until the user has seen GRFCodec's output.
+// The paths and the closing words come in as positional parameters only, so no shell ever
+// reads them as code. The final read keeps the window open until the user has seen GRFCodec's
+// output.
 constexpr std::string_view kConsoleScript =
-    "codec=$1; shift; \"$codec\" \"$@\"; echo; "
-    "echo \"GRFCodec has finished. Press Enter to close this window.\"; read x";
+    "done=$1; codec=$2; shift 2; \"$codec\" \"$@\"; echo; "
+    "printf '%s\\n' \"$done\"; read x";
 
 struct FoundTerminal {
     const TerminalKind* kind;
@@ -98,8 +100,8 @@ QString FromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-std::string Message(const char* text, const std::string& names) {
-    return QCoreApplication::translate("grfbuild", text).arg(FromUtf8(names)).toStdString();
+nfo::Message NamesMessage(nfo::TextId text, const std::string& names) {
+    return nfo::Message(text, {names});
 }
 
 std::string JoinNames(const std::vector<std::string_view>& names) {
@@ -124,8 +126,9 @@ Console FindConsole() {
         }
     }
     if (found.empty()) {
-        throw nfo::Error(Message("No terminal program found to run GRFCodec in (looked for %1).",
-                                 JoinNames(lookedFor)));
+        throw nfo::Error(NamesMessage(
+            QV_TEXT("grfbuild", "No terminal program found to run GRFCodec in (looked for %1)."),
+            JoinNames(lookedFor)));
     }
     return found;
 }
@@ -155,10 +158,17 @@ QStringList TerminalArguments(const TerminalKind& kind, const QStringList& comma
 }
 
 void StartConsole(const Console& terminals, const GrfCommand& command) {
-    const QStringList codecCommand = {QStringLiteral("/bin/sh"),     QStringLiteral("-c"),
-                                      FromUtf8(kConsoleScript),      QStringLiteral("sh"),
-                                      FromPath(command.codecPath),   QStringLiteral("-e"),
-                                      FromPath(command.grfArgument), QStringLiteral(".")};
+    const QStringList codecCommand = {
+        QStringLiteral("/bin/sh"),
+        QStringLiteral("-c"),
+        FromUtf8(kConsoleScript),
+        QStringLiteral("sh"),
+        QCoreApplication::translate("grfbuild",
+                                    "GRFCodec has finished. Press Enter to close this window."),
+        FromPath(command.codecPath),
+        QStringLiteral("-e"),
+        FromPath(command.grfArgument),
+        QStringLiteral(".")};
     // Empty: the current folder, which the started terminal inherits.
     const QString folder = FromPath(command.nfoFolder);
     std::vector<std::string_view> tried;
@@ -170,8 +180,10 @@ void StartConsole(const Console& terminals, const GrfCommand& command) {
             return;
         }
     }
-    throw nfo::Error(Message("No terminal program could be started to run GRFCodec in (tried %1).",
-                             JoinNames(tried)));
+    throw nfo::Error(NamesMessage(QV_TEXT("grfbuild",
+                                          "No terminal program could be started to "
+                                          "run GRFCodec in (tried %1)."),
+                                  JoinNames(tried)));
 }
 
 #endif

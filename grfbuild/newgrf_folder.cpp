@@ -111,7 +111,8 @@ std::string CopyGrfToFolder(const std::string& grfPath, const std::string& folde
     if (ec || !IsFolder(storage::PathOf(folder))) {
         const std::string reason =
             storage::SystemReason(ec ? ec : std::make_error_code(std::errc::not_a_directory));
-        throw nfo::Error("Cannot create folder \"" + storage::FullPath(folder) + "\". " + reason);
+        throw nfo::Error(nfo::Message(QV_TEXT("grfbuild", "Cannot create folder \"%1\". %2"),
+                                      {storage::FullPath(folder), reason}));
     }
     const std::string target = storage::FullPath(CopyTarget(grfPath, folder));
     // A link there is replaced, never followed: the game folder is no way into other files.

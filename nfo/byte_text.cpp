@@ -29,12 +29,8 @@ bool IsBlank(char c) {
 }
 }  // namespace
 
-std::string InvalidIntegerMessage(std::string_view text) {
-    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "'" + std::string.
-    std::string message = "'";
-    message += text;
-    message += "' is not a valid integer value";
-    return message;
+Message InvalidIntegerMessage(std::string_view text) {
+    return Message(QV_TEXT("nfo", "'%1' is not a valid integer value"), {std::string(text)});
 }
 
 bool StartsWith(std::string_view prefix, std::string_view text) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "nfo/message.h"
+
 namespace nfo {
 
 // Each character's value as a hexadecimal digit (0-9, A-F, a-f), -1 for any other.
@@ -55,6 +57,7 @@ std::size_t FindText(std::string_view pattern, std::string_view text);
 std::string SubText(std::string_view text, long long start, long long count);
 std::string DropText(std::string_view text, long long start, long long count);
 
-std::string InvalidIntegerMessage(std::string_view text);
+// "'TEXT' is not a valid integer value".
+Message InvalidIntegerMessage(std::string_view text);
 
 }  // namespace nfo

@@ -248,7 +248,7 @@ class LineParser {
 
     void finish() const {
         if (!versionFound_) {
-            throw Error("Version/Copyright line not found");
+            throw Error(Message(QV_TEXT("nfo", "Version/Copyright line not found")));
         }
         if (!climateFound_) {
             names_.setClimate(Climate::All);  // no climate condition: the set renames in each

@@ -329,12 +329,6 @@ std::pair<std::uint32_t, std::size_t> HexDigitsAt(std::string_view line, std::si
     return {value, count};
 }
 
-const std::string kNotHexPair =
-    " is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab "
-    "between bytes";
-const std::string kNotExpected =
-    " where a sprite line \"N * SIZE XX XX ...\" or a comment was expected";
-
 }  // namespace
 
 std::string ShownText(std::string_view text) {
@@ -365,10 +359,10 @@ std::string ShownText(std::string_view text) {
     return shown;
 }
 
-SpriteTextError::SpriteTextError(std::size_t line, std::string text)
-    : Error("Line " + std::to_string(line) + ": " + text + "."),
+SpriteTextError::SpriteTextError(std::size_t line, Message note)
+    : Error(Message(QV_TEXT("nfo", "Line %1: %2."), {std::to_string(line), note})),
       line_(line),
-      text_(std::move(text)) {}
+      note_(std::move(note)) {}
 
 SpriteReader::SpriteReader(std::string_view text) : lines_(text, NulByte::InLine) {
     header();
@@ -385,9 +379,11 @@ bool SpriteReader::takeLine(std::string_view& line) {
     }
     lineNumber_ = lines_.lineNumber();
     if (line.size() > kMaxLineLength) {
-        fail(lineNumber_, "the line has more than " + std::to_string(kMaxLineLength) +
-                              " characters, more than any sprite needs: a sprite holds at most " +
-                              std::to_string(kMaxSpriteBytes) + " bytes");
+        fail(lineNumber_,
+             {QV_TEXT("nfo",
+                      "the line has more than %1 characters, more than any sprite needs: "
+                      "a sprite holds at most %2 bytes"),
+              {std::to_string(kMaxLineLength), std::to_string(kMaxSpriteBytes)}});
     }
     return true;
 }
@@ -396,7 +392,7 @@ void SpriteReader::putBack(std::string_view line) {
     pending_ = line;
 }
 
-void SpriteReader::fail(std::size_t line, std::string text) const {
+void SpriteReader::fail(std::size_t line, Message text) const {
     throw SpriteTextError(line, std::move(text));
 }
 
@@ -405,10 +401,13 @@ void SpriteReader::fail(std::size_t line, std::string text) const {
 void SpriteReader::header() {
     std::string_view first;
     if (!takeLine(first)) {
-        fail(1, "the file is empty; GRFCodec needs a first line beginning with \"// \"");
+        fail(1,
+             Message(QV_TEXT(
+                 "nfo", "the file is empty; GRFCodec needs a first line beginning with \"// \"")));
     }
     if (!first.starts_with("// ")) {
-        fail(1, "GRFCodec needs a first line beginning with \"// \"; found " + ShownText(first));
+        fail(1, {QV_TEXT("nfo", "GRFCodec needs a first line beginning with \"// \"; found %1"),
+                 {ShownText(first)}});
     }
     std::string_view second;
     if (!takeLine(second)) {
@@ -428,9 +427,9 @@ void SpriteReader::header() {
     }
     std::string_view line;
     if (infoVersion_ > 2 && takeLine(line) && !IsCommentOrBlank(line)) {
-        fail(lineNumber_, "after " + versionText +
-                              " GRFCodec skips this line as the format line; found " +
-                              ShownText(line));
+        fail(lineNumber_,
+             {QV_TEXT("nfo", "after %1 GRFCodec skips this line as the format line; found %2"),
+              {versionText, ShownText(line)}});
     }
 }
 
@@ -438,9 +437,10 @@ void SpriteReader::skipToFormatLine(const std::string& versionText) {
     for (;;) {
         std::string_view line;
         if (!takeLine(line)) {
-            fail(2, "after " + versionText +
-                        " GRFCodec reads no sprite until a line beginning with \"// Format: \", "
-                        "and there is none");
+            fail(2, {QV_TEXT("nfo",
+                             "after %1 GRFCodec reads no sprite until a line beginning with "
+                             "\"// Format: \", and there is none"),
+                     {versionText}});
         }
         if (line.starts_with("// Format: ")) {
             return;
@@ -448,10 +448,11 @@ void SpriteReader::skipToFormatLine(const std::string& versionText) {
         if (line.starts_with("// Escapes: ")) {
             readEscapes(line.substr(12));
         } else if (!IsCommentOrBlank(line)) {
-            fail(lineNumber_, "after " + versionText +
-                                  " GRFCodec skips every line up to the one beginning with \"// "
-                                  "Format: \", this one too; found " +
-                                  ShownText(line));
+            fail(lineNumber_,
+                 {QV_TEXT("nfo",
+                          "after %1 GRFCodec skips every line up to the one beginning with "
+                          "\"// Format: \", this one too; found %2"),
+                  {versionText, ShownText(line)}});
         }
     }
 }
@@ -483,8 +484,8 @@ void SpriteReader::readEscapes(std::string_view line) {
     }
 }
 
-std::string SpriteReader::label(long long number) const {
-    return "sprite " + std::to_string(number >= 0 ? number : static_cast<long long>(place_));
+std::string SpriteReader::spriteNumber(long long number) const {
+    return std::to_string(number >= 0 ? number : static_cast<long long>(place_));
 }
 
 bool SpriteReader::next(SpriteSource& sprite) {
@@ -519,8 +520,8 @@ void SpriteReader::bodyLine(std::string_view line) {
     const char c = mark < line.size() ? line[mark] : '\0';
     if (c == '*') {
         if (!numberFits) {
-            fail(lineNumber_, "sprite number " + ShownText(WordAt(line, first)) +
-                                  " is larger than GRFCodec reads");
+            fail(lineNumber_, {QV_TEXT("nfo", "sprite number %1 is larger than GRFCodec reads"),
+                               {ShownText(WordAt(line, first))}});
         }
         if (mark + 1 < line.size() && line[mark + 1] == '*') {
             if (open_) {
@@ -548,8 +549,9 @@ void SpriteReader::bodyLine(std::string_view line) {
             lastLine_ = lineNumber_;
             return;
         }
-        fail(lineNumber_, ShownText(line.substr(first)) +
-                              " adds a form to a real sprite, and no real sprite comes before it");
+        fail(lineNumber_,
+             {QV_TEXT("nfo", "%1 adds a form to a real sprite, and no real sprite comes before it"),
+              {ShownText(line.substr(first))}});
     }
     if (open_ && current_.kind != SpriteKind::Pseudo) {
         putBack(line);
@@ -568,12 +570,12 @@ void SpriteReader::spriteLine(std::string_view line, long long number, bool hasN
     long long claimed = 0;
     const bool claimedFits = ReadDecimal(line, at, claimed);
     if (at == countStart || !EndsItem(line, at)) {
-        fail(lineNumber_,
-             "a byte count was expected after \"*\"; found " + ShownText(WordAt(line, countStart)));
+        fail(lineNumber_, {QV_TEXT("nfo", "a byte count was expected after \"*\"; found %1"),
+                           {ShownText(WordAt(line, countStart))}});
     }
     if (!claimedFits) {
-        fail(lineNumber_, "byte count " + ShownText(WordAt(line, countStart)) +
-                              " is larger than GRFCodec reads");
+        fail(lineNumber_, {QV_TEXT("nfo", "byte count %1 is larger than GRFCodec reads"),
+                           {ShownText(WordAt(line, countStart))}});
     }
     if (open_) {
         finishOpen();  // the sprite before waits in finished_ while this one is read
@@ -606,9 +608,10 @@ void SpriteReader::dataLine(std::string_view line, std::size_t first) {
         }
         if (at < line.size() && line[at] == '"') {
             fail(lineNumber_,
-                 "GRFCodec reads quoted text on a line that continues a sprite only "
-                 "in files of Info version 5 or later; found " +
-                     ShownText(line.substr(first)));
+                 {QV_TEXT("nfo",
+                          "GRFCodec reads quoted text on a line that continues a sprite only in "
+                          "files of Info version 5 or later; found %1"),
+                  {ShownText(line.substr(first))}});
         }
     }
     if (!open_) {
@@ -626,8 +629,11 @@ void SpriteReader::dataLine(std::string_view line, std::size_t first) {
         return;
     }
     if (!inSprite) {
-        fail(lineNumber_, "found " + ShownText(line.substr(first)) + kNotExpected +
-                              "; hex pairs continue a sprite only after its first byte");
+        fail(lineNumber_,
+             {QV_TEXT("nfo",
+                      "found %1 where a sprite line \"N * SIZE XX XX ...\" or a comment was "
+                      "expected; hex pairs continue a sprite only after its first byte"),
+              {ShownText(line.substr(first))}});
     }
     lastLine_ = lineNumber_;
 }
@@ -685,9 +691,18 @@ void SpriteReader::appendData(std::string_view line, std::size_t at, bool onSpri
                 out.resize(static_cast<std::size_t>(written - out.data()));
                 const std::string_view word = WordAt(line, at);
                 if (!onSpriteLine && at == SkipBlanks(line, 0)) {
-                    fail(lineNumber_, "found " + ShownText(line.substr(at)) + kNotExpected);
+                    fail(
+                        lineNumber_,
+                        {QV_TEXT("nfo",
+                                 "found %1 where a sprite line \"N * SIZE XX XX ...\" or a comment "
+                                 "was expected"),
+                         {ShownText(line.substr(at))}});
                 }
-                fail(lineNumber_, ShownText(word) + kNotHexPair);
+                fail(lineNumber_,
+                     {QV_TEXT("nfo",
+                              "%1 is not a hex pair; each byte is two of the digits 0-9 and A-F, "
+                              "with a space or tab between bytes"),
+                      {ShownText(word)}});
             }
             *written++ = static_cast<char>(high * 16 + low);
             at += 2;
@@ -704,10 +719,11 @@ void SpriteReader::appendData(std::string_view line, std::size_t at, bool onSpri
         }
     }
     if (open_ && current_.kind == SpriteKind::Pseudo && out.size() > kMaxSpriteBytes) {
-        fail(current_.firstLine + 1, label(current_.number) + " has more than " +
-                                         std::to_string(kMaxSpriteBytes) +
-                                         " bytes, the most a sprite holds in a GRF of "
-                                         "container version 1");
+        fail(current_.firstLine + 1,
+             {QV_TEXT("nfo",
+                      "sprite %1 has more than %2 bytes, the most a sprite holds in a GRF "
+                      "of container version 1"),
+              {spriteNumber(current_.number), std::to_string(kMaxSpriteBytes)}});
     }
     hasContent_ = hasContent_ || !out.empty();
 }
@@ -719,8 +735,9 @@ std::size_t SpriteReader::appendQuoted(std::string_view line, std::size_t at) {
     const std::size_t open = at++;
     for (;;) {
         if (at >= line.size()) {
-            fail(lineNumber_, "the quoted text " + ShownText(line.substr(open + 1)) +
-                                  " has no closing quote on its line");
+            fail(lineNumber_,
+                 {QV_TEXT("nfo", "the quoted text %1 has no closing quote on its line"),
+                  {ShownText(line.substr(open + 1))}});
         }
         const char c = line[at];
         if (c == '"') {
@@ -741,18 +758,23 @@ std::size_t SpriteReader::appendQuoted(std::string_view line, std::size_t at) {
         } else if (kind == 'U') {
             const auto [value, digits] = HexDigitsAt(line, at + 2, 4);
             if (digits == 0) {
-                fail(lineNumber_, "the escape " + ShownText(line.substr(at, 6)) +
-                                      " in quoted text is not one GRFCodec reads; \\U takes "
-                                      "up to four hex digits");
+                fail(
+                    lineNumber_,
+                    {QV_TEXT("nfo",
+                             "the escape %1 in quoted text is not one GRFCodec reads; \\U takes up "
+                             "to four hex digits"),
+                     {ShownText(line.substr(at, 6))}});
             }
             AppendUtf8(out, value);
             at += 2 + digits;
         } else {
             const auto [value, digits] = HexDigitsAt(line, at + 1, 2);
             if (digits == 0) {
-                fail(lineNumber_, "the escape " + ShownText(line.substr(at, 2)) +
-                                      " in quoted text is not one GRFCodec reads; it reads "
-                                      "\\n, \\\", \\\\, \\XX and \\UXXXX");
+                fail(lineNumber_,
+                     {QV_TEXT("nfo",
+                              "the escape %1 in quoted text is not one GRFCodec reads; it reads "
+                              "\\n, \\\", \\\\, \\XX and \\UXXXX"),
+                      {ShownText(line.substr(at, 2))}});
             }
             out += static_cast<char>(value);
             at += 1 + digits;
@@ -765,8 +787,11 @@ std::size_t SpriteReader::appendEscape(std::string_view line, std::size_t at) {
     std::string& out = current_.bytes;
     const std::string_view word = WordAt(line, at);
     if (effectiveVersion_ <= 6) {
-        fail(lineNumber_, "the escape " + ShownText(word) +
-                              " is read by GRFCodec only in files of Info version 7 or later");
+        fail(lineNumber_,
+             {QV_TEXT("nfo",
+                      "the escape %1 is read by GRFCodec only in files of Info version 7 or "
+                      "later"),
+              {ShownText(word)}});
     }
     const char kind = at + 1 < line.size() ? line[at + 1] : '\0';
     if (kind == 'b' || kind == 'w' || kind == 'd') {
@@ -789,17 +814,19 @@ std::size_t SpriteReader::appendEscape(std::string_view line, std::size_t at) {
                                                        ? std::nullopt
                                                        : EscapeValue(valueText, width);
         if (!value) {
-            fail(lineNumber_, "the escape " + shown +
-                                  " is not one GRFCodec reads; \\b, \\w and \\d take a decimal "
-                                  "number, \"x\" and a hexadecimal one, or (\\w and \\d) a date");
+            fail(lineNumber_,
+                 {QV_TEXT("nfo",
+                          "the escape %1 is not one GRFCodec reads; \\b, \\w and \\d take a "
+                          "decimal number, \"x\" and a hexadecimal one, or (\\w and \\d) a date"),
+                  {shown}});
         }
         const std::uint32_t v = *value;
         const std::uint32_t most = width == Width::Byte    ? 0xFF
                                    : width == Width::Dword ? UINT32_MAX
                                                            : 0xFFFF;
         if (v > most) {
-            fail(lineNumber_,
-                 "the escape " + shown + " holds a value larger than " + std::to_string(most));
+            fail(lineNumber_, {QV_TEXT("nfo", "the escape %1 holds a value larger than %2"),
+                               {shown, std::to_string(most)}});
         }
         const int bytes = width == Width::Dword ? 4 : width == Width::Word ? 2 : 1;
         if (width == Width::ExtendedByte && v > 0xFE) {
@@ -824,14 +851,16 @@ std::size_t SpriteReader::appendEscape(std::string_view line, std::size_t at) {
         out += static_cast<char>(found->second & 0xFF);
         return at + word.size();
     }
-    fail(lineNumber_, "the escape " + ShownText(word) + " is not one GRFCodec knows");
+    fail(lineNumber_,
+         {QV_TEXT("nfo", "the escape %1 is not one GRFCodec knows"), {ShownText(word)}});
 }
 
 void SpriteReader::finishOpen() {
     open_ = false;
     current_.lineCount = lastLine_ - current_.firstLine;
     if (current_.kind == SpriteKind::Pseudo && current_.bytes.empty()) {
-        fail(current_.firstLine + 1, label(current_.number) + " has no bytes");
+        fail(current_.firstLine + 1,
+             {QV_TEXT("nfo", "sprite %1 has no bytes"), {spriteNumber(current_.number)}});
     }
     ++place_;
     std::swap(current_, finished_);

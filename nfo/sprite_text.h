@@ -47,14 +47,15 @@ struct SpriteText {
 // A line that cannot be read. line() is 1-based; what() is "Line N: TEXT.".
 class SpriteTextError : public Error {
   public:
-    SpriteTextError(std::size_t line, std::string text);
+    SpriteTextError(std::size_t line, Message note);
     std::size_t line() const { return line_; }
     // Without the line number and without a final ".".
-    const std::string& text() const { return text_; }
+    std::string text() const { return note_.English(); }
+    const Message& note() const { return note_; }
 
   private:
     std::size_t line_;
-    std::string text_;
+    Message note_;
 };
 
 // The text in double quotes for a message: at most about 40 characters, control characters
@@ -85,7 +86,7 @@ class SpriteReader {
   private:
     bool takeLine(std::string_view& line);
     void putBack(std::string_view line);
-    [[noreturn]] void fail(std::size_t line, std::string text) const;
+    [[noreturn]] void fail(std::size_t line, Message text) const;
     void header();
     void skipToFormatLine(const std::string& versionText);
     void readEscapes(std::string_view line);
@@ -98,7 +99,8 @@ class SpriteReader {
     std::size_t appendEscape(std::string_view line, std::size_t at);
     std::size_t appendQuoted(std::string_view line, std::size_t at);
     void finishOpen();
-    std::string label(long long number) const;
+    // The sprite's number as its line gives it, else its place.
+    std::string spriteNumber(long long number) const;
 
     LineSplitter lines_;
     std::optional<std::string_view> pending_;  // a line put back, read again next

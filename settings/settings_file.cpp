@@ -252,8 +252,9 @@ void SetValue(IniText& ini, const std::string& section, const std::string& key,
 }
 
 // "Unable to write to FULLPATH (REASON)." The final "." is ours: none follows a ")" on its own.
-nfo::Error WriteFailure(const std::string& fullPath, const std::string& reason) {
-    return nfo::Error("Unable to write to " + fullPath + " (" + reason + ").");
+nfo::Error WriteFailure(const std::string& fullPath, const nfo::Message& reason) {
+    return nfo::Error(
+        nfo::Message(QV_TEXT("settings", "Unable to write to %1 (%2)."), {fullPath, reason}));
 }
 
 #ifdef _WIN32
@@ -349,7 +350,7 @@ std::int32_t SettingsFile::ReadIntSetting(const std::string& section, const std:
 void SettingsFile::WriteTextSetting(const std::string& section, const std::string& key,
                                     const std::string& value) {
     if (!IsStorableName(section, false) || !IsStorableName(key, true) || HasLineBreak(value)) {
-        throw nfo::Error("Unable to write to " + fullPath_);
+        throw nfo::Error(nfo::Message(QV_TEXT("settings", "Unable to write to %1"), {fullPath_}));
     }
     const bool held = HeldValue(IniText(bytes_), section, key) == value;
     for (auto change = changes_.begin(); change != changes_.end(); ++change) {
@@ -377,7 +378,7 @@ void SettingsFile::save() {
         return;
     }
     std::string existing;
-    std::string reason;
+    nfo::Message reason;
     std::error_code ec;
     const fs::file_status status = fs::status(storage::PathOf(fullPath_), ec);
     // What a killed write had replaced, instead of what it left half-written.
@@ -412,8 +413,9 @@ void SettingsFile::save() {
     try {
         storage::ReplaceFileContents(fullPath_, merged);
     } catch (const storage::ReplaceFileError& e) {
-        throw WriteFailure(fullPath_,
-                           e.reason.empty() ? storage::SystemReason(e.errnoValue) : e.reason);
+        throw WriteFailure(fullPath_, e.reason.empty()
+                                          ? nfo::Message(storage::SystemReason(e.errnoValue))
+                                          : e.reason);
     }
     if (copy) {
         storage::DiscardSafetyCopy(*copy);

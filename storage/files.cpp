@@ -22,11 +22,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // Ours or the system's; Windows gives its own words in reason.
-std::string ReasonOf(const ReplaceFileError& e) {
-    return e.reason.empty() ? SystemReason(e.errnoValue) : e.reason;
+nfo::Message ReasonOf(const ReplaceFileError& e) {
+    return e.reason.empty() ? nfo::Message(SystemReason(e.errnoValue)) : e.reason;
 }
 
-std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& e) {
+nfo::Message SaveFailureMessage(const std::string& path, const ReplaceFileError& e) {
     using Stage = ReplaceFileError::Stage;
     switch (e.stage) {
         case Stage::Create:
@@ -36,14 +36,15 @@ std::string SaveFailureMessage(const std::string& path, const ReplaceFileError& 
         case Stage::Write:
             break;
     }
-    const std::string failed = "Stream write error (" + ReasonOf(e) + ")";
     // The final "." is ours: the error box adds none after a ")".
     if (e.copyPath.empty()) {
-        return failed + ".";
+        return nfo::Message(QV_TEXT("storage", "Stream write error (%1)."), {ReasonOf(e)});
     }
-    return failed +
-           ". The file could not be put back as it was; its previous content is kept in \"" +
-           e.copyPath + "\".";
+    return nfo::Message(QV_TEXT("storage",
+                                "Stream write error (%1). The file could not be put "
+                                "back as it was; its previous content is kept in "
+                                "\"%2\"."),
+                        {ReasonOf(e), e.copyPath});
 }
 
 std::string WithoutFinalStop(std::string reason) {
@@ -122,20 +123,22 @@ std::string FullPath(const std::string& path) {
     return TextOf(kept);
 }
 
-std::string CannotCreateFileMessage(const std::string& path, int errnoValue) {
+nfo::Message CannotCreateFileMessage(const std::string& path, int errnoValue) {
     return CannotCreateFileMessage(path, SystemReason(errnoValue));
 }
 
-std::string CannotCreateFileMessage(const std::string& path, const std::string& reason) {
-    return "Cannot create file \"" + FullPath(path) + "\". " + reason;
+nfo::Message CannotCreateFileMessage(const std::string& path, const nfo::Message& reason) {
+    return nfo::Message(QV_TEXT("storage", "Cannot create file \"%1\". %2"),
+                        {FullPath(path), reason});
 }
 
-std::string CannotOpenFileMessage(const std::string& path, int errnoValue) {
+nfo::Message CannotOpenFileMessage(const std::string& path, int errnoValue) {
     return CannotOpenFileMessage(path, SystemReason(errnoValue));
 }
 
-std::string CannotOpenFileMessage(const std::string& path, const std::string& reason) {
-    return "Cannot open file \"" + FullPath(path) + "\". " + reason;
+nfo::Message CannotOpenFileMessage(const std::string& path, const nfo::Message& reason) {
+    return nfo::Message(QV_TEXT("storage", "Cannot open file \"%1\". %2"),
+                        {FullPath(path), reason});
 }
 
 void FileBytes::resizeForOverwrite(std::size_t size) {
@@ -193,11 +196,11 @@ void ReadRegularFile(const std::string& path, FileBytes& bytes) {
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-    std::string ignored;
+    nfo::Message ignored;
     return ReadFileBytes(path, bytes, ignored);
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& reason) {
+bool ReadFileBytes(const std::string& path, std::string& bytes, nfo::Message& reason) {
     detail::Problem problem;
     if (!detail::ReadRegular(path, bytes, problem)) {
         bytes.clear();

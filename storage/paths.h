@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "nfo/message.h"
+
 namespace storage {
 
 // A path from our text and back. Our paths are the file system's bytes on POSIX and UTF-8 on
@@ -24,12 +26,12 @@ std::string SystemReason(int errnoValue);
 std::string SystemReason(const std::error_code& error);
 
 // "Cannot create file "FULLPATH". REASON" for an errno value.
-std::string CannotCreateFileMessage(const std::string& path, int errnoValue);
+nfo::Message CannotCreateFileMessage(const std::string& path, int errnoValue);
 // "Cannot open file "FULLPATH". REASON" for an errno value, or for a reason of our own.
-std::string CannotOpenFileMessage(const std::string& path, int errnoValue);
-std::string CannotOpenFileMessage(const std::string& path, const std::string& reason);
+nfo::Message CannotOpenFileMessage(const std::string& path, int errnoValue);
+nfo::Message CannotOpenFileMessage(const std::string& path, const nfo::Message& reason);
 // "Cannot create file "FULLPATH". REASON" for a reason in words (Windows' own, say).
-std::string CannotCreateFileMessage(const std::string& path, const std::string& reason);
+nfo::Message CannotCreateFileMessage(const std::string& path, const nfo::Message& reason);
 
 // Where the symbolic link at path leads, when path itself is one: the file the kernel reaches
 // through it for this user, or, where that is nothing (a dangling link, a loop, a link the

@@ -49,12 +49,13 @@ Problem NotRegular(mode_t mode) {
     if (S_ISDIR(mode)) {
         return {EISDIR, {}};
     }
-    const char* kind = S_ISFIFO(mode)   ? "It is a named pipe"
-                       : S_ISCHR(mode)  ? "It is a character device"
-                       : S_ISBLK(mode)  ? "It is a block device"
-                       : S_ISSOCK(mode) ? "It is a socket"
-                                        : "It is";
-    return {EINVAL, std::string(kind) + ", not a regular file"};
+    const nfo::TextId kind =
+        S_ISFIFO(mode)   ? QV_TEXT("storage", "It is a named pipe, not a regular file")
+        : S_ISCHR(mode)  ? QV_TEXT("storage", "It is a character device, not a regular file")
+        : S_ISBLK(mode)  ? QV_TEXT("storage", "It is a block device, not a regular file")
+        : S_ISSOCK(mode) ? QV_TEXT("storage", "It is a socket, not a regular file")
+                         : QV_TEXT("storage", "It is, not a regular file");
+    return {EINVAL, nfo::Message(kind)};
 }
 
 // More than the machine has cannot be loaded; asking for it only invites the OOM killer.
@@ -471,7 +472,7 @@ class SafetyCopyFile {
     bool keep_ = false;
 };
 
-[[noreturn]] void ThrowCreate(int error, std::string reason = {}) {
+[[noreturn]] void ThrowCreate(int error, nfo::Message reason = {}) {
     throw ReplaceFileError{Stage::Create, error, std::move(reason), {}};
 }
 

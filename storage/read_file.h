@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "nfo/message.h"
+
 namespace storage {
 
 // The whole file. Only a regular file is read (symbolic links followed): a folder, pipe, device
@@ -17,7 +19,7 @@ std::string ReadRegularFile(const std::string& path);
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 // The same, with the system's reason (or ours, such as "It is a named pipe, not a regular
 // file") in reason when it gives false.
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& reason);
+bool ReadFileBytes(const std::string& path, std::string& bytes, nfo::Message& reason);
 
 // A whole file's bytes in one buffer, which is not cleared before the file is read into it: a
 // file of 100 MB is not written over with zeros first.

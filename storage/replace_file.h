@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "nfo/message.h"
+
 namespace storage {
 
 // A failed ReplaceFileContents. The previous content is in the file again in every case but a
@@ -19,7 +21,7 @@ struct ReplaceFileError {
     };
     Stage stage;
     int errnoValue;
-    std::string reason;    // our own text in place of errnoValue's, when not empty
+    nfo::Message reason;   // our own text in place of errnoValue's, when not empty
     std::string copyPath;  // Copy: the copy that could not be made; Write: the copy kept, if any
     bool restored = true;
 };

@@ -14,14 +14,18 @@ namespace storage::detail {
 // Why a file could not be used: the system's error, or our own words where they say more.
 struct Problem {
     int errnoValue = 0;
-    std::string reason;
+    nfo::Message reason;
 
-    std::string Text() const { return reason.empty() ? SystemReason(errnoValue) : reason; }
+    nfo::Message Text() const {
+        return reason.empty() ? nfo::Message(SystemReason(errnoValue)) : reason;
+    }
 };
 
 // A file too large to hold in memory.
 inline Problem TooLarge(std::uintmax_t size) {
-    return {ENOMEM, "It holds " + std::to_string(size) + " bytes, too many to load into memory"};
+    return {ENOMEM,
+            nfo::Message(QV_TEXT("storage", "It holds %1 bytes, too many to load into memory"),
+                         {std::to_string(size)})};
 }
 
 // Room for a file's bytes, about to be read over: a FileBytes is not cleared first.

@@ -147,7 +147,7 @@ bool IsReservedName(std::wstring_view name) {
 // or a final dot or space, which Windows drops (so "names.nfo." would be "names.nfo").
 bool CheckNames(const std::wstring& full, Problem& problem) {
     if (full.starts_with(L"\\\\.\\")) {
-        problem = {EINVAL, "It is a device, not a regular file"};
+        problem = {EINVAL, nfo::Message(QV_TEXT("storage", "It is a device, not a regular file"))};
         return false;
     }
     std::size_t start = full.starts_with(L"\\\\?\\") ? 4 : 0;
@@ -162,13 +162,23 @@ bool CheckNames(const std::wstring& full, Problem& problem) {
         }
         const std::string shown = Utf8(part);
         if (IsReservedName(part)) {
-            problem = {EINVAL, "The name \"" + shown + "\" is reserved by Windows for a device"};
+            problem = {EINVAL, nfo::Message(QV_TEXT("storage",
+                                                    "The name \"%1\" is reserved by "
+                                                    "Windows for a device"),
+                                            {shown})};
             return false;
         }
         if (part.back() == L'.' || part.back() == L' ') {
-            problem = {EINVAL, "The name \"" + shown + "\" ends in " +
-                                   (part.back() == L'.' ? "a dot" : "a space") +
-                                   ", which Windows does not keep in a file name"};
+            problem = {EINVAL, nfo::Message(part.back() == L'.'
+                                                ? QV_TEXT("storage",
+                                                          "The name \"%1\" ends in a dot, "
+                                                          "which Windows does not keep in a "
+                                                          "file name")
+                                                : QV_TEXT("storage",
+                                                          "The name \"%1\" ends in a space, "
+                                                          "which Windows does not keep in a "
+                                                          "file name"),
+                                            {shown})};
             return false;
         }
     }
@@ -236,12 +246,12 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 Problem NotRegular(DWORD attributes, DWORD type) {
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        return {EISDIR, "It is a folder, not a regular file"};
+        return {EISDIR, nfo::Message(QV_TEXT("storage", "It is a folder, not a regular file"))};
     }
     if (type == FILE_TYPE_PIPE) {
-        return {EINVAL, "It is a named pipe, not a regular file"};
+        return {EINVAL, nfo::Message(QV_TEXT("storage", "It is a named pipe, not a regular file"))};
     }
-    return {EINVAL, "It is a device, not a regular file"};
+    return {EINVAL, nfo::Message(QV_TEXT("storage", "It is a device, not a regular file"))};
 }
 
 // Opens a regular file: the name and type are looked at before opening (opening a device can

@@ -1,6 +1,6 @@
 # Checks that each folder includes only the folders it may use, so that dependencies run one
 # way: app uses all; cli uses all but app; grfbuild and settings use nfo, game and storage; game
-# uses nfo; storage uses only nfo's error type; nfo uses nothing of ours. nfo, game, storage and
+# uses nfo; storage uses only nfo's error and message types; nfo uses nothing of ours. nfo, game, storage and
 # settings stay free of Qt, and the system's own headers for files are included in storage's one
 # file per system alone.
 # Run with -DSOURCE_DIR=... -P this file.
@@ -12,8 +12,8 @@ set(allowed_grfbuild grfbuild nfo game storage)
 set(allowed_settings settings nfo game storage)
 set(allowed_cli cli nfo game storage grfbuild settings)
 set(folders nfo game storage grfbuild settings cli app)
-# What storage may take from nfo: the error type, not the document.
-set(storage_from_nfo "nfo/error.h")
+# What storage may take from nfo: the error and message types, not the document.
+set(storage_from_nfo "nfo/error.h" "nfo/message.h")
 # POSIX headers for files and folders, which only storage's POSIX file includes. grfbuild's own
 # unit for processes and cli's for starting the window program may take from unistd.h what
 # starting and stopping them needs.

@@ -31,6 +31,56 @@
         <source>only one NFO file can be opened</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1:%2: warning: %3</source>
+        <extracomment>As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: warning: %2 more warnings not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2: error: %3</source>
+        <extracomment>As compilers say it, so that editors find the line: FILE:LINE: error: TEXT</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;quorvane --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quorvane [FILE.nfo]
+       quorvane --make-grf NAME.nfo [OUT.grf]
+       quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE]
+       quorvane --play NAME.nfo [CLIMATE] [--language NAME]
+
+Edits replacement names of TTD&apos;s original vehicles and saves them as an NFO
+file, the text form of a GRF add-on.
+
+  FILE.nfo             open this NFO file in the window
+  --make-grf NAME.nfo [OUT.grf]
+                       encode NAME.nfo into OUT.grf (NAME.grf beside it when
+                       not given) with the built-in encoder, without a window;
+                       warnings go to standard error
+  --check-in-game NAME.nfo|NAME.grf [CLIMATE]
+                       run the installed game on the add-on and list what it
+                       shows for each vehicle; CLIMATE is temperate, arctic,
+                       tropical, toyland or all
+  --play NAME.nfo [CLIMATE] [--language NAME]
+                       start the installed game in a window with a new game in
+                       CLIMATE (the file&apos;s own when not given) and the add-on
+                       active, in a game folder of its own, speaking the language
+                       of NAME (its language file, such as russian); returns
+                       once the game runs (0), 1 when it could not be started
+  -h, --help           show this help and exit
+  --version            show the version and exit
+
+Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
+2 for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditHistory</name>
@@ -49,11 +99,165 @@
         <source>There is not enough memory to complete this operation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The mark added to end an error message that has none of its own; in a language that ends a sentence otherwise (Chinese and Japanese &quot;。&quot;), that mark.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two or more of the game&apos;s climates in a list, before the last one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last of the game&apos;s climates in a list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GridClipboard</name>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines does not fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines do not fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1 below row %3; the last row is %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: line %1, character %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first line, &quot;%1&quot;, was left out: it does not fit the lines below it, as a heading does not. The other lines were pasted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextBinding</name>
+    <message>
+        <source>NUL (%1) cannot be stored in an NFO file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is half of a character and cannot be stored in an NFO file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” (%2) cannot be part of the file ID; only Latin-1 characters can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” (%2) cannot be stored in an NFO file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store as Unicode text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store as 8-bit text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleHints</name>
+    <message>
+        <source>This text is the Unicode marker (C3 9E) alone: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its bytes begin with the Unicode marker (C3 9E), but the rest is not valid UTF-8: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte %1 is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offered in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not offered in %1: players in this climate will not see the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game will not print every character here as typed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is neither an .nfo nor a .grf file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical, toyland or all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not an .nfo file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical or toyland.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ended as soon as it started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ended as soon as it started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game runs as process %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; is removed when Quorvane next starts after the game has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] [--language NAME|all]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian, or all.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -128,6 +332,18 @@ Put that back into the file instead of saving?</source>
 Put that back into the file before opening it?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was changed by another program. Reload it, or overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -180,6 +396,14 @@ Put that back into the file before opening it?</source>
     </message>
     <message>
         <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find and replace in the names of every language, not only in the one shown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -297,6 +521,17 @@ Put that back into the file before opening it?</source>
     </message>
 </context>
 <context>
+    <name>app::GamePlays</name>
+    <message>
+        <source>The game ended as soon as it started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ended as soon as it started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>app::GrfCommands</name>
     <message>
         <source>There is no NFO file to encode yet: create or select one, then save the names</source>
@@ -308,6 +543,10 @@ Put that back into the file before opening it?</source>
     </message>
     <message>
         <source>Choose the game&apos;s program file now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no NFO file to try yet: create or select one, then save the names</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -389,6 +628,33 @@ Put that back into the file before opening it?</source>
         <source>Clear grids</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clear only the names for all languages, or the names in every language?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear only the names in %1, or the names in every language?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only for all languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::LanguageChoice</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::NameGridView</name>
@@ -417,6 +683,18 @@ Put that back into the file before opening it?</source>
     </message>
     <message>
         <source>Change of text form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No name in %1: its players see the name for all languages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No name in %1: its players see the name in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No name in %1: its players see the game&apos;s own name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -573,6 +851,377 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>Check in game in every climate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTD NFO (*.nfo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save NFO As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GRFCodec (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language whose names the grids show and edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create or select an NFO file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <source>Unicode text, %1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode text, %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-bit text, %1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-bit text, %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game shows an empty name here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game will show a broken text here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character, which the game does not draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the range where the game keeps its own control codes (colours and text substitutions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control code in the game (colours and text substitutions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shown by the game as the euro sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shown by the game as Y with diaeresis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>grfbuild</name>
+    <message>
+        <source>OpenTTD was not found. Install the game and a base graphics set, or choose the game&apos;s program file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>openttd.exe was looked for in %1, and on PATH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenTTD was not found. Install the game and a base graphics set, for example with &quot;sudo apt-get install openttd openttd-opengfx&quot;, or choose the game&apos;s program file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game program &quot;%1&quot; was not found or cannot be run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; is a %2 package, which runs in a sandbox with folders of its own; it cannot be started without the game&apos;s own settings, saves and add-ons. Install OpenTTD from the system&apos;s packages (openttd) or choose another program file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder for the game: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the game&apos;s files into &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game stopped unexpectedly while checking in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game did not finish within 1 second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game did not finish within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GRFCodec cannot be started on &quot;%1&quot;: the console (cmd.exe) would take the part between two &quot;%&quot; for a variable&apos;s name. Rename the file or folder without &quot;%&quot;, or leave the GRFCodec path empty to use the built-in encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;**&quot; includes a binary file, which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sprite number %1 where %2 was expected; it is encoded as sprite %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a real sprite (a picture from a file), which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sprite %1 says %2 bytes but has %3; the %3 bytes are encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot encode &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is the NFO file being encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The console (cmd.exe) could not be started to run GRFCodec in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No terminal program found to run GRFCodec in (looked for %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GRFCodec has finished. Press Enter to close this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No terminal program could be started to run GRFCodec in (tried %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create a folder for the game: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nfo</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version/Copyright line not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line has more than %1 characters, more than any sprite needs: a sprite holds at most %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty; GRFCodec needs a first line beginning with &quot;// &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GRFCodec needs a first line beginning with &quot;// &quot;; found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after %1 GRFCodec skips this line as the format line; found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after %1 GRFCodec reads no sprite until a line beginning with &quot;// Format: &quot;, and there is none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after %1 GRFCodec skips every line up to the one beginning with &quot;// Format: &quot;, this one too; found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sprite number %1 is larger than GRFCodec reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 adds a form to a real sprite, and no real sprite comes before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a byte count was expected after &quot;*&quot;; found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte count %1 is larger than GRFCodec reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GRFCodec reads quoted text on a line that continues a sprite only in files of Info version 5 or later; found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected; hex pairs continue a sprite only after its first byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab between bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sprite %1 has more than %2 bytes, the most a sprite holds in a GRF of container version 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the quoted text %1 has no closing quote on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the escape %1 in quoted text is not one GRFCodec reads; \U takes up to four hex digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the escape %1 in quoted text is not one GRFCodec reads; it reads \n, \&quot;, \\, \XX and \UXXXX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the escape %1 is read by GRFCodec only in files of Info version 7 or later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the escape %1 is not one GRFCodec reads; \b, \w and \d take a decimal number, &quot;x&quot; and a hexadecimal one, or (\w and \d) a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the escape %1 holds a value larger than %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the escape %1 is not one GRFCodec knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sprite %1 has no bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Unable to write to %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Stream write error (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream write error (%1). The file could not be put back as it was; its previous content is kept in &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a character device, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a block device, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds %1 bytes, too many to load into memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is reserved by Windows for a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; ends in a dot, which Windows does not keep in a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; ends in a space, which Windows does not keep in a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder, not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

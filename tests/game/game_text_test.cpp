@@ -509,7 +509,7 @@ TEST(DescribeForm, TellsTheFormAndTheStoredByteCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Hex(c.bytes));
-        EXPECT_EQ(DescribeForm(c.bytes), c.text);
+        EXPECT_EQ(DescribeForm(c.bytes).English(), c.text);
     }
 }
 

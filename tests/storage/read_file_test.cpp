@@ -42,8 +42,9 @@ std::string ReadOutcome(const std::string& path) {
     std::string kept;
     const bool read = ReadFileBytes(path, kept);
     std::string keptToo;
-    std::string reason;
-    const bool readToo = ReadFileBytes(path, keptToo, reason);
+    nfo::Message reasonMessage;
+    const bool readToo = ReadFileBytes(path, keptToo, reasonMessage);
+    const std::string reason = reasonMessage.English();
     std::string outcome = "error '" + whole + "'";
     if (into != whole) {
         outcome += ", into FileBytes '" + into + "'";

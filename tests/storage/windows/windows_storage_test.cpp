@@ -175,10 +175,10 @@ TEST_F(WindowsStorage, AFileAnotherProgramHoldsIsRefusedInWindowsWords) {
         ASSERT_NE(other, INVALID_HANDLE_VALUE);
         EXPECT_EQ(ReadError(path),
                   c.readable ? "" : "Cannot open file \"" + path + "\". " + sharing);
-        std::string reason;
+        nfo::Message reason;
         std::string bytes;
         EXPECT_EQ(ReadFileBytes(path, bytes, reason), c.readable);
-        EXPECT_EQ(reason, c.readable ? "" : sharing);
+        EXPECT_EQ(reason.English(), c.readable ? "" : sharing);
         EXPECT_EQ(SaveError(path), "Cannot create file \"" + path + "\". " + sharing);
         ::CloseHandle(other);
         EXPECT_EQ(FileText(path), kOld);
