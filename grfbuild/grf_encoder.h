@@ -21,10 +21,13 @@ inline constexpr std::size_t kMaxLineLength = nfo::kMaxLineLength;
 
 // Something said about one line of the NFO file; line 1 is the first.
 struct LineNote {
-    std::size_t line = 0;
-    nfo::Message message;  // without the line number, without a final "."
+    LineNote() = default;
+    LineNote(std::size_t lineNumber, nfo::Message said)
+        : line(lineNumber), text(said.English()), message(std::move(said)) {}
 
-    std::string text() const { return message.English(); }
+    std::size_t line = 0;
+    std::string text;      // in English, without the line number, without a final "."
+    nfo::Message message;  // the same, for the interface's language
 };
 
 // "Line 12: TEXT."

@@ -268,7 +268,7 @@ class NfoGenerator {
 std::size_t WarningsWith(const EncodedGrf& grf, const std::string& part) {
     return static_cast<std::size_t>(std::count_if(
         grf.warnings.begin(), grf.warnings.end(),
-        [&](const LineNote& note) { return note.text().find(part) != std::string::npos; }));
+        [&](const LineNote& note) { return note.text.find(part) != std::string::npos; }));
 }
 
 std::string CrOnly(const std::string& text) {
@@ -764,10 +764,10 @@ TEST(GrfEncoder, RefusesTheRealSpritesOfTheFieldsToolsNamingTheirLine) {
             ADD_FAILURE() << "encoded";
         } catch (const EncodeError& e) {
             EXPECT_EQ(e.note().line, line);
-            EXPECT_TRUE(e.note().text().ends_with(
+            EXPECT_TRUE(e.note().text.ends_with(
                 " is a real sprite (a picture from a file), which the built-in encoder cannot "
                 "encode; set the GRFCodec path to encode this file"))
-                << e.note().text();
+                << e.note().text;
         }
     }
     if (HaveGrfCodec()) {
@@ -907,7 +907,7 @@ TEST(GrfEncoder, WarnsAboutCountsAndNumbersAndEncodesTheBytesFound) {
         const EncodedGrf ours = EncodeNfo(text);
         std::vector<std::pair<std::size_t, std::string>> warnings;
         for (const LineNote& note : ours.warnings) {
-            warnings.emplace_back(note.line, note.text());
+            warnings.emplace_back(note.line, note.text);
         }
         EXPECT_EQ(warnings, c.warnings);
         EXPECT_EQ(ours.warningCount, c.warnings.size());
@@ -1049,7 +1049,7 @@ TEST(GrfEncoder, RefusesWhatItCannotEncodeNamingTheLine) {
             ADD_FAILURE() << "encoded";
         } catch (const EncodeError& e) {
             EXPECT_EQ(e.note().line, c.line);
-            EXPECT_EQ(e.note().text(), c.message);
+            EXPECT_EQ(e.note().text, c.message);
             EXPECT_EQ(std::string(e.what()),
                       "Line " + std::to_string(c.line) + ": " + c.message + ".");
         }
@@ -1214,7 +1214,7 @@ TEST(MakeGrfFile, EncodesALargeFileAsItsTextInMemory) {
         ASSERT_EQ(report.warnings.size(), whole.warnings.size());
         for (std::size_t i = 0; i < whole.warnings.size(); ++i) {
             EXPECT_EQ(report.warnings[i].line, whole.warnings[i].line);
-            EXPECT_EQ(report.warnings[i].text(), whole.warnings[i].text());
+            EXPECT_EQ(report.warnings[i].text, whole.warnings[i].text);
         }
         EXPECT_EQ(report.warningCount, whole.warningCount);
         EXPECT_EQ(report.sprites, whole.sprites);
