@@ -213,6 +213,14 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
         <source>The game will not print every character here as typed:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The game&apos;s own sprite font has no letters beyond Latin-1: players see &quot;?&quot; for the others here (Cyrillic, for example) unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some names have letters beyond Latin-1, which the game&apos;s own sprite font lacks: players see &quot;?&quot; for them unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -650,6 +658,17 @@ Put that back into the file before opening it?</source>
     </message>
 </context>
 <context>
+    <name>app::HeaderBinding</name>
+    <message>
+        <source>The file ID is empty: the file was saved with the GRF ID &quot;0000&quot;, which other add-ons may have too, and two add-ons with the same GRF ID cannot be used together. Type four characters of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>app::LanguageChoice</name>
     <message>
         <source>%1 (%2)</source>
@@ -883,6 +902,18 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>Try in game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GRF ID, four characters: the game tells add-ons apart by it, and two add-ons with the same GRF ID cannot be used together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The add-on&apos;s name in the game&apos;s list of NewGRFs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown as the add-on&apos;s description when it is chosen in the game&apos;s list of NewGRFs.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
