@@ -143,7 +143,8 @@ QString FontHint(std::string_view bytes) {
     for (const char32_t character : QString::fromUtf8(game::ShownUtf8(bytes)).toUcs4()) {
         // The game's control codes are private use and are no letters.
         if (character > 0xFF && QChar::category(character) != QChar::Other_PrivateUse) {
-            return Tr(QT_TRANSLATE_NOOP("VehicleHints", 
+            return Tr(QT_TRANSLATE_NOOP(
+                "VehicleHints",
                 "The game's own sprite font has no letters beyond Latin-1: players see "
                 "\"?\" for the others here (Cyrillic, for example) unless they set a "
                 "TrueType font that has them in openttd.cfg (small_font, medium_font and "
@@ -155,7 +156,8 @@ QString FontHint(std::string_view bytes) {
 }
 
 QString FontHintForNames() {
-    return Tr(QT_TRANSLATE_NOOP("VehicleHints", 
+    return Tr(QT_TRANSLATE_NOOP(
+        "VehicleHints",
         "Some names have letters beyond Latin-1, which the game's own sprite font lacks: "
         "players see \"?\" for them unless they set a TrueType font that has them in "
         "openttd.cfg (small_font, medium_font and large_font), or play a game version "

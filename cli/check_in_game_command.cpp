@@ -37,9 +37,10 @@ std::string Lower(std::string text) {
 }
 
 std::string Usage() {
-    return Tr(QT_TRANSLATE_NOOP("app", 
-        "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
-        "[temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]"));
+    return Tr(
+        QT_TRANSLATE_NOOP("app",
+                          "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
+                          "[temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]"));
 }
 
 constexpr char kLanguageOption[] = "--language";
@@ -71,8 +72,10 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
     if (languageWord && !everyLanguage) {
         const game::GameLanguage* known = game::GameLanguageFromWord(*languageWord);
         if (!known) {
-            PrintLine(err, Tr(QT_TRANSLATE_NOOP("app", "Unknown language \"%1\"; use the name of one of the game's "
-                              "language files, such as russian or english_US, or all."),
+            PrintLine(err, Tr(QT_TRANSLATE_NOOP(
+                                  "app",
+                                  "Unknown language \"%1\"; use the name of one of the game's "
+                                  "language files, such as russian or english_US, or all."),
                               *languageWord));
             return kCheckNotRun;
         }

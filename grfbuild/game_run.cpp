@@ -224,8 +224,9 @@ struct GameCheckRunner::Impl {
         const QDir dir(folder->path());
         const QString config = dir.filePath(QStringLiteral("openttd.cfg"));
         if (!WriteFile(config, GameConfigText(climate, request.language))) {
-            fail(
-                Tr(QT_TRANSLATE_NOOP("grfbuild", "Cannot write the game's files into \"%1\".")).arg(folder->path()).toStdString());
+            fail(Tr(QT_TRANSLATE_NOOP("grfbuild", "Cannot write the game's files into \"%1\"."))
+                     .arg(folder->path())
+                     .toStdString());
             return;
         }
 

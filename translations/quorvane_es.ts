@@ -52,7 +52,7 @@
     <message>
         <source>Usage: quorvane [FILE.nfo]
        quorvane --make-grf NAME.nfo [OUT.grf]
-       quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE]
+       quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE] [--language NAME]
        quorvane --play NAME.nfo [CLIMATE] [--language NAME]
 
 Edits replacement names of TTD&apos;s original vehicles and saves them as an NFO
@@ -66,7 +66,9 @@ file, the text form of a GRF add-on.
   --check-in-game NAME.nfo|NAME.grf [CLIMATE]
                        run the installed game on the add-on and list what it
                        shows for each vehicle; CLIMATE is temperate, arctic,
-                       tropical, toyland or all
+                       tropical, toyland or all; --language russian runs the
+                       game in that language and compares what its players
+                       see, --language all each language the file has names in
   --play NAME.nfo [CLIMATE] [--language NAME]
                        start the installed game in a window with a new game in
                        CLIMATE (the file&apos;s own when not given) and the add-on
@@ -225,10 +227,6 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
 <context>
     <name>app</name>
     <message>
-        <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is neither an .nfo nor a .grf file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -266,6 +264,14 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian, or all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
