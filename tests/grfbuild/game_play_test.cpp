@@ -408,12 +408,16 @@ TEST(PlayGame, StartsInAWindowEndsByItsProcessIdAndItsFolderIsRemoved) {
               "quorvane " + std::to_string(::getpid()) + "\ngame " +
                   std::to_string(started.processId) + "\n");
     // Its own process: the game is no child of ours, and runs on after we end.
+    // /proc/ID/stat: "ID (NAME) STATE PARENT ...".
     const std::string stat = ReadBytes("/proc/" + std::to_string(started.processId) + "/stat");
-    EXPECT_EQ(stat.find(") S " + std::to_string(::getpid()) + " "), std::string::npos) << stat;
-    EXPECT_EQ(stat.find(") R " + std::to_string(::getpid()) + " "), std::string::npos) << stat;
-    EXPECT_NE(ReadBytes("/proc/" + std::to_string(started.processId) + "/cmdline")
-                  .find(started.folder + "/openttd.cfg"),
-              std::string::npos);
+    const std::size_t state = stat.rfind(") ");
+    ASSERT_NE(state, std::string::npos) << stat;
+    const long long parentId = std::stoll(stat.substr(state + 4));
+    EXPECT_NE(parentId, static_cast<long long>(::getpid())) << stat;
+    // Straight into a new game (-g) on the folder's settings.
+    const std::string args = ReadBytes("/proc/" + std::to_string(started.processId) + "/cmdline");
+    EXPECT_EQ(args, game + std::string("\0-c\0", 4) + started.folder +
+                        std::string("/openttd.cfg\0-g\0", 16));
 
     EXPECT_EQ(RemoveEndedPlayFolders(parent.path()), 0);
     EXPECT_TRUE(fs::exists(started.folder));
