@@ -733,8 +733,9 @@ TEST(GrfEncoder, EncodesWhatTheFieldsToolsWriteAsGrfcodecDoes) {
     }
     std::size_t encoded = 0;
     for (const fs::path& file : SpriteTextFixtures()) {
-        if (file.filename().string().starts_with("picture")) {
-            continue;  // real sprites, below
+        const std::string name = file.filename().string();
+        if (name.starts_with("picture") || name.starts_with("include")) {
+            continue;  // real sprites and a binary include, below
         }
         const std::string lf = ReadBytes(file);
         for (const std::string& text : {lf, WithCrLf(lf)}) {
@@ -751,33 +752,49 @@ TEST(GrfEncoder, EncodesWhatTheFieldsToolsWriteAsGrfcodecDoes) {
     EXPECT_EQ(encoded, 2u * 12u) << "fixtures missing";
 }
 
-// GRFCodec encodes them with their pictures; the built-in encoder names the picture's line.
-TEST(GrfEncoder, RefusesTheRealSpritesOfTheFieldsToolsNamingTheirLine) {
+// GRFCodec encodes them with their files; the built-in encoder names the line that needs one.
+TEST(GrfEncoder, RefusesTheRealSpritesAndIncludesOfTheFieldsToolsNamingTheirLine) {
     const fs::path folder = fs::path(QUORVANE_FIXTURES) / "sprite_text";
-    const std::pair<std::string, std::size_t> cases[] = {{"picture.nml.nfo", 27},
-                                                         {"picture.d.nfo", 17}};
-    for (const auto& [name, line] : cases) {
-        SCOPED_TRACE(name);
-        const std::string text = ReadBytes(folder / name);
+    const std::string setPath = "; set the GRFCodec path to encode this file";
+    const std::string real =
+        " is a real sprite (a picture from a file), which the built-in encoder cannot encode" +
+        setPath;
+    const std::string include =
+        "\"**\" includes a binary file, which the built-in encoder cannot encode" + setPath;
+    struct Case {
+        std::string name;
+        std::size_t line;
+        std::string message;
+        std::string file;  // the file it needs, from sources/
+        std::string fileAs;
+    };
+    const Case cases[] = {
+        {"picture.nml.nfo", 27, "\"7 box.png 8bpp 0 0 8 8 -4 -4 normal\"" + real, "box.png",
+         "box.png"},
+        {"picture.d.nfo", 17, "\"7 sprites/picture00.png  8bpp  130    8 ...\"" + real, "", ""},
+        {"include.d.nfo", 9, include, "blob.bin", "sprites/blob.bin"},
+        {"sources/include.nfo", 6, include, "blob.bin", "blob.bin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = ReadBytes(folder / c.name);
         try {
             EncodeNfo(text);
             ADD_FAILURE() << "encoded";
         } catch (const EncodeError& e) {
-            EXPECT_EQ(e.note().line, line);
-            EXPECT_TRUE(e.note().text.ends_with(
-                " is a real sprite (a picture from a file), which the built-in encoder cannot "
-                "encode; set the GRFCodec path to encode this file"))
-                << e.note().text;
+            EXPECT_EQ(e.note().line, c.line);
+            EXPECT_EQ(e.note().text, c.message);
         }
-    }
-    if (HaveGrfCodec()) {
-        TempDir work;
-        WriteBytes(work / "x.nfo", ReadBytes(folder / "picture.nml.nfo"));
-        fs::copy_file(folder / "sources/box.png", work / "box.png");
-        TempDir logs;
-        EXPECT_EQ(RunGrfcodec({"-e", "x.grf", "."}, work.path(), logs / "log"), 0)
-            << ReadBytes(logs / "log");
-        EXPECT_TRUE(fs::exists(work / "x.grf"));
+        if (HaveGrfCodec() && !c.file.empty()) {
+            TempDir work;
+            WriteBytes(work / "x.nfo", text);
+            fs::create_directories(fs::path(work / c.fileAs).parent_path());
+            fs::copy_file(folder / "sources" / c.file, work / c.fileAs);
+            TempDir logs;
+            EXPECT_EQ(RunGrfcodec({"-e", "x.grf", "."}, work.path(), logs / "log"), 0)
+                << ReadBytes(logs / "log");
+            EXPECT_TRUE(fs::exists(work / "x.grf"));
+        }
     }
 }
 

@@ -271,6 +271,7 @@ TEST(ParseSpriteText, ReadsEachFormTheFieldsToolsWriteAsTheSameSprites) {
          10},
         {"vehicles.d.nfo", {{"vehicles.nml.nfo", 32}}, 12},
         {"picture.d.nfo", {{"picture.nml.nfo", 32}}, 10},
+        {"sources/include.nfo", {{"include.d.nfo", 32}}, 3},
     };
     for (const Group& group : groups) {
         const std::string referenceText = SpriteFixture(group.reference);
@@ -308,6 +309,12 @@ TEST(ParseSpriteText, ReadsEachFormTheFieldsToolsWriteAsTheSameSprites) {
     ASSERT_EQ(picture.sprites.size(), 10u);
     EXPECT_EQ(picture.sprites[7].kind, SpriteKind::Real);
     EXPECT_EQ(picture.sprites[7].line, "7 box.png 8bpp 0 0 8 8 -4 -4 normal");
+    // And the binary include as one of the other sprites.
+    const std::string includeText = SpriteFixture("include.d.nfo");
+    const SpriteText include = ParseSpriteText(includeText);
+    ASSERT_EQ(include.sprites.size(), 3u);
+    EXPECT_EQ(include.sprites[2].kind, SpriteKind::Other);
+    EXPECT_EQ(include.sprites[2].line, "2 **\t sprites/blob.bin");
 }
 
 struct RefusedCase {
