@@ -3,6 +3,7 @@
 // is found.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "app/nfo_file.h"
 #include "app/split_button.h"
 #include "cli/check_in_game_command.h"
+#include "grfbuild/grf_encoder.h"
 #include "nfo/name_set.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
@@ -166,6 +168,49 @@ TEST_F(WindowGameCheck, TheCheckRunsInTheLanguageChosenInTheWindow) {
         WaitForResult(d);
         EXPECT_EQ(d->lblSummary->text().count(QStringLiteral(", in Russian: ")), 4);
     }));
+}
+
+// Names in three languages made in the window (type, choose the language, type), saved,
+// encoded alike by both encoders, and checked in the game in four interface languages: each
+// player sees the name of their language, else the one for all languages.
+TEST_F(WindowGameCheck, NamesTypedInThreeLanguagesShowToEachPlayerInTheGame) {
+    REQUIRE_GAME();
+    window->languageChoice().choose(0x07);
+    TypeIntoNameCell(*window, VehicleClass::Trains, 1, QStringLiteral("Ракета"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    window->languageChoice().choose(0x02);
+    TypeIntoNameCell(*window, VehicleClass::Trains, 1, QStringLiteral("Rakete"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(window->isModified());
+    const std::string saved = quorvane::test::ReadBytes(nfoPath());
+    EXPECT_NE(saved.find(" 08 08 "), std::string::npos);
+    if (quorvane::test::HaveGrfCodec()) {
+        const std::string grf = quorvane::test::EncodeWithGrfcodec(window->names());
+        EXPECT_EQ(grfbuild::EncodeNfo(saved).bytes, grf);
+    }
+
+    struct Case {
+        nfo::LanguageId language;
+        QString shown;
+    };
+    const Case cases[] = {
+        {nfo::kAllLanguages, QStringLiteral("Rocket")},
+        {0x07, QStringLiteral("Ракета")},
+        {0x02, QStringLiteral("Rakete")},
+        {0x03, QStringLiteral("Rocket")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int{c.language});
+        window->languageChoice().choose(c.language);
+        EXPECT_TRUE(Check(window->actCheckInGame, [&c](GameCheckDialog* d) {
+            WaitForResult(d);
+            EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
+            ASSERT_EQ(d->model()->rowCount(), 2);
+            EXPECT_EQ(d->model()->index(0, GameCheckModel::ShownColumn).data().toString(), c.shown);
+            EXPECT_EQ(d->model()->index(0, GameCheckModel::TypedColumn).data().toString(), c.shown);
+        }));
+    }
 }
 
 TEST_F(WindowGameCheck, UnsavedChangesAreSavedFirstOrNothingHappens) {
