@@ -85,6 +85,19 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Vehicle Name Editor</source>
+        <extracomment>The desktop entry&apos;s GenericName: what kind of program Quorvane is, in a few words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give TTD&apos;s original vehicles new names and write them as an NFO add-on for GRFCodec</source>
+        <extracomment>The desktop entry&apos;s Comment, shown as the program&apos;s tooltip in menus.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditHistory</name>
     <message>
         <source>Change climate</source>
