@@ -3,12 +3,15 @@
 #include "grfbuild/path_text.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <string_view>
 #include <utility>
 
 #include "app/nfo_file.h"
+#include "grfbuild/grf_to_nfo.h"
+#include "nfo/error.h"
 #include "nfo/nfo_reader.h"
 #include "storage/read_file.h"
 #include "storage/replace_file.h"
@@ -37,7 +40,7 @@ QString Document::fileName() const {
 }
 
 QString Document::caption() const {
-    const QString name = fileName();
+    const QString name = path_.isEmpty() ? QFileInfo(grfPath_).fileName() : fileName();
     const QString mark = isModified() ? QStringLiteral("*") : QString();
     if (name.isEmpty() && mark.isEmpty()) {
         return tr("Quorvane");
@@ -85,6 +88,8 @@ void Document::open(const QString& path) {
         setPath(path);
         names_ = std::move(loaded);
         linesNotKept_ = report.linesNotKept;
+        grfPath_.clear();
+        grfRealSprites_ = 0;
         onDisk_ = ContentDigest(bytes.view());
         history_.startAfresh(linesNotKept_ > 0);
         emit opened(path);
@@ -102,9 +107,36 @@ void Document::open(const QString& path) {
     take();
 }
 
+void Document::openGrf(const QString& path) {
+    const std::string bytes = storage::ReadRegularFile(LocalPath(path));
+    grfbuild::GrfAsNfo grf;
+    nfo::NameSet loaded;
+    nfo::ReadReport report;
+    try {
+        grf = grfbuild::GrfToNfo(bytes);
+        nfo::LoadNfoText(grf.text, loaded, &report);
+    } catch (const nfo::Error& error) {
+        // As LoadNfoText throws it, without a final ".": the error box adds that.
+        throw nfo::Error(QStringLiteral("%1\n%2")
+                             .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what()))
+                             .toStdString());
+    }
+    names_ = std::move(loaded);
+    linesNotKept_ = report.linesNotKept;
+    onDisk_.reset();
+    grfPath_ = path;
+    grfRealSprites_ = grf.realSprites;
+    setPath(QString());
+    history_.startAfresh(false);
+    emit opened(path);
+    emit captionChanged();
+}
+
 void Document::startNew(const QString& path) {
     names_.clearNames();
     linesNotKept_ = 0;
+    grfPath_.clear();
+    grfRealSprites_ = 0;
     onDisk_.reset();
     setPath(path);
     history_.startAfresh(false);
@@ -117,6 +149,11 @@ void Document::saveTo(const QString& path) {
     linesNotKept_ = 0;
     history_.markSaved();
     setPath(path);
+    if (!grfPath_.isEmpty()) {
+        grfPath_.clear();
+        grfRealSprites_ = 0;
+        emit captionChanged();
+    }
 }
 
 std::optional<QByteArray> Document::outsideChange() const {

@@ -27,7 +27,8 @@ class Document : public QObject {
     const nfo::NameSet& names() const { return names_; }
     EditHistory& history() { return history_; }
 
-    // The NFO file the document belongs to, as the path box shows it; empty for none yet.
+    // The NFO file the document belongs to, as the path box shows it; empty for none yet (also
+    // for a GRF opened, until its first save).
     const QString& path() const { return path_; }
     void setPath(const QString& path);
     // Its file name alone; empty for none.
@@ -39,8 +40,16 @@ class Document : public QObject {
     bool isModified() const { return history_.isModified(); }
     // Lines of the loaded file that the next save replaces without keeping; 0 once saved.
     std::size_t linesNotKept() const { return linesNotKept_; }
-    // Whether saving to `path` replaces such lines: the file they were read from.
-    bool saveDropsLines(const QString& path) const { return linesNotKept_ > 0 && path == path_; }
+    // Whether saving to `path` replaces such lines: the file they were read from, or any file
+    // for the sprites of a GRF opened.
+    bool saveDropsLines(const QString& path) const {
+        return linesNotKept_ > 0 && (path == path_ || !grfPath_.isEmpty());
+    }
+
+    // The GRF the document was read from, while it has no NFO file yet; empty otherwise.
+    const QString& grfPath() const { return grfPath_; }
+    // Its real sprites, which an NFO without their image files cannot hold.
+    std::size_t grfRealSprites() const { return grfRealSprites_; }
 
     // The window's caption: the file's name, "*" while modified.
     QString caption() const;
@@ -53,6 +62,10 @@ class Document : public QObject {
     // kept (that file's alone, fields it does not hold empty), as a save would write it, and
     // the error is thrown.
     void open(const QString& path);
+    // Reads the GRF's pseudo-sprites as an NFO file's (GrfToNfo), without an NFO file yet: the
+    // first save asks where. A file that cannot be read, is no GRF or holds no action 08
+    // changes nothing, and the error names the file.
+    void openGrf(const QString& path);
     // A new set for a file that the first save creates: the names cleared, the header fields
     // kept (a new set often shares them), a new history.
     void startNew(const QString& path);
@@ -82,6 +95,8 @@ class Document : public QObject {
     EditHistory history_{names_};
     QString path_;
     std::size_t linesNotKept_ = 0;
+    QString grfPath_;
+    std::size_t grfRealSprites_ = 0;
     // What the file held when loaded or last saved; nullopt for none yet.
     std::optional<QByteArray> onDisk_;
     std::set<std::string> declinedCopies_;

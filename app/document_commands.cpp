@@ -22,6 +22,15 @@
 
 namespace app {
 
+namespace {
+
+// A GRF is opened by its name; anything else is read as an NFO file.
+bool IsGrfFile(const QString& path) {
+    return path.endsWith(QStringLiteral(".grf"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 DocumentCommands::DocumentCommands(TbtnSaveTemp& window, Document& document, RecentFiles& recent)
     : QObject(&window),
       window_(window),
@@ -89,7 +98,7 @@ void DocumentCommands::openFile(const QString& path) {
         const QString full = QFileInfo(path).absoluteFilePath();
         window_.selectNfoFile(full);
         // Not created yet: a slip in its name would otherwise leave an empty file behind.
-        if (!QFileInfo::exists(full)) {
+        if (!QFileInfo::exists(full) && !IsGrfFile(full)) {
             if (mayDiscardChanges()) {
                 document_.startNew(full);
             }
@@ -119,8 +128,8 @@ std::optional<QString> DocumentCommands::askForNfoFile() {
 
 bool DocumentCommands::confirmNfoFile(const QString& chosen) {
     const QFileInfo file(chosen);
-    if (file.exists()) {
-        return true;
+    if (file.exists() || IsGrfFile(chosen)) {
+        return true;  // a GRF that is not there is refused by its reading, with the reason
     }
     // The folder as the kernel finds it: absoluteDir() would take ".." after a link by text.
     if (!QFileInfo(file.path()).isDir()) {
@@ -137,6 +146,13 @@ bool DocumentCommands::confirmNfoFile(const QString& chosen) {
 }
 
 void DocumentCommands::open(const QString& path) {
+    if (IsGrfFile(path)) {
+        // Only read: no save of ours ever left a safety copy of it.
+        if (mayDiscardChanges()) {
+            document_.openGrf(path);
+        }
+        return;
+    }
     if (!mayDiscardChanges() || !offerSafetyCopy(path, false)) {
         return;
     }
@@ -199,6 +215,25 @@ bool DocumentCommands::saveAs() {
     if (!window_.dlgNfoSaveAs) {
         window_.dlgNfoSaveAs = MakeNfoSaveAsDialog(&window_);
     }
+    if (const QString& grf = document_.grfPath(); !grf.isEmpty()) {
+        if (const std::size_t real = document_.grfRealSprites(); real > 0) {
+            const QMessageBox::StandardButton answer = ShowMessage(
+                &window_, QMessageBox::Question,
+                tr("An NFO without their image files cannot hold the real sprites of %1 (%2 "
+                   "real sprites). Go on without them?")
+                    .arg(QFileInfo(grf).fileName())
+                    .arg(real),
+                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save,
+                {{QMessageBox::Save, tr("Go on without them")}});
+            if (answer != QMessageBox::Save) {
+                return false;
+            }
+        }
+        // Beside the GRF, by its name.
+        const QFileInfo file(grf);
+        window_.dlgNfoSaveAs->selectFile(
+            file.dir().filePath(file.completeBaseName() + QStringLiteral(".nfo")));
+    }
     std::optional<QString> chosen = window_.askForFile(*window_.dlgNfoSaveAs);
     if (!chosen || chosen->isEmpty()) {
         return false;
@@ -231,11 +266,15 @@ bool DocumentCommands::saveTo(const QString& path, bool askedAboutChange) {
         }
     }
     if (document_.saveDropsLines(path)) {
+        const QString& grf = document_.grfPath();
         const QMessageBox::StandardButton answer = ShowMessage(
             &window_, QMessageBox::Warning,
-            tr("%1 was not read completely: saving replaces %2 lines that Quorvane does not "
-               "keep. Save anyway?")
-                .arg(QFileInfo(path).fileName())
+            (grf.isEmpty() ? tr("%1 was not read completely: saving replaces %2 lines that "
+                                "Quorvane does not keep. Save anyway?")
+                                 .arg(QFileInfo(path).fileName())
+                           : tr("%1 was not read completely: the NFO saved from it leaves out "
+                                "%2 of its lines that Quorvane does not keep. Save anyway?")
+                                 .arg(QFileInfo(grf).fileName()))
                 .arg(document_.linesNotKept()),
             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Save) {

@@ -74,7 +74,9 @@ QFileDialog* MakeNfoSelectDialog(QWidget* parent) {
     // The platform's own open dialogs refuse a name that does not exist yet, and a new file
     // is exactly what "Create/Select NFO..." must be able to name.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setNameFilter(Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "TTD NFO (*.nfo)")));
+    dialog->setNameFilters({Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "TTD NFO (*.nfo)")),
+                            Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "TTD add-on (*.grf)")),
+                            Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "All files (*)"))});
     dialog->setWindowTitle(
         Tr(QT_TRANSLATE_NOOP("app::TbtnSaveTemp", "Create or select an NFO file")));
     return dialog;

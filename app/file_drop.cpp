@@ -1,4 +1,4 @@
-// DroppedNfoFile and NfoFileDrop.
+// DroppedFile and NfoFileDrop.
 #include "app/file_drop.h"
 
 #include <QDropEvent>
@@ -7,7 +7,7 @@
 
 namespace app {
 
-std::optional<QString> DroppedNfoFile(const QMimeData* data) {
+std::optional<QString> DroppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) {
         return std::nullopt;
     }
@@ -16,7 +16,8 @@ std::optional<QString> DroppedNfoFile(const QMimeData* data) {
         return std::nullopt;
     }
     const QString file = urls.front().toLocalFile();
-    if (!file.endsWith(QStringLiteral(".nfo"), Qt::CaseInsensitive)) {
+    if (!file.endsWith(QStringLiteral(".nfo"), Qt::CaseInsensitive) &&
+        !file.endsWith(QStringLiteral(".grf"), Qt::CaseInsensitive)) {
         return std::nullopt;
     }
     return file;
@@ -30,7 +31,7 @@ bool NfoFileDrop::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDropEvent*>(event);
-            if (DroppedNfoFile(drag->mimeData())) {
+            if (DroppedFile(drag->mimeData())) {
                 drag->setDropAction(Qt::CopyAction);
                 drag->accept();
                 return true;
@@ -39,7 +40,7 @@ bool NfoFileDrop::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (const std::optional<QString> file = DroppedNfoFile(drop->mimeData())) {
+            if (const std::optional<QString> file = DroppedFile(drop->mimeData())) {
                 drop->setDropAction(Qt::CopyAction);
                 drop->accept();
                 open_(*file);

@@ -1,4 +1,4 @@
-// Dropping an NFO file on the window, wherever it lands.
+// Dropping an NFO or GRF file on the window, wherever it lands.
 #pragma once
 
 #include <QObject>
@@ -10,11 +10,11 @@ class QMimeData;
 
 namespace app {
 
-// The one local file ending in ".nfo" (any case) that the data carries; nullopt for anything
-// else, several files included.
-std::optional<QString> DroppedNfoFile(const QMimeData* data);
+// The one local file ending in ".nfo" or ".grf" (any case) that the data carries; nullopt for
+// anything else, several files included.
+std::optional<QString> DroppedFile(const QMimeData* data);
 
-// Watches the widgets it is installed on: an NFO file dragged over them is taken, and
+// Watches the widgets it is installed on: an NFO or GRF file dragged over them is taken, and
 // dropping it calls `open`, before the widget itself (a line edit would take the path as
 // text).
 class NfoFileDrop : public QObject {

@@ -257,7 +257,7 @@ std::string ProblemText(const CommandLine& command) {
 std::string HelpText() {
     return Tr(QT_TRANSLATE_NOOP(
         "CommandLine",
-        "Usage: quorvane [FILE.nfo]\n"
+        "Usage: quorvane [FILE.nfo|FILE.grf]\n"
         "       quorvane --make-grf NAME.nfo [OUT.grf]\n"
         "       quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE] [--language NAME]\n"
         "       quorvane --play NAME.nfo [CLIMATE] [--language NAME]\n"
@@ -266,6 +266,7 @@ std::string HelpText() {
         "file, the text form of a GRF add-on.\n"
         "\n"
         "  FILE.nfo             open this NFO file in the window\n"
+        "  FILE.grf             open this add-on's GRF in the window, to save it as NFO\n"
         "  --make-grf NAME.nfo [OUT.grf]\n"
         "                       encode NAME.nfo into OUT.grf (NAME.grf beside it when\n"
         "                       not given) with the built-in encoder, without a window;\n"

@@ -15,8 +15,8 @@ struct GrfAsNfo {
     std::size_t realSprites = 0;  // left out: an NFO holds an image only with its file
 };
 
-// Reads the GRF with ReadGrf (its errors thrown as they are). The text has the three header
-// lines GRFCodec reads, then each pseudo-sprite as "N * SIZE XX XX ...", numbered in order, and
+// Reads the GRF with ReadGrf (its errors thrown as they are). The text has the writer's header
+// lines, then each pseudo-sprite as "N * SIZE XX XX ...", numbered in order, and
 // a comment line where the GRF holds a real sprite.
 GrfAsNfo GrfToNfo(std::string_view grf);
 

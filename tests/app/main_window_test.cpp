@@ -634,7 +634,9 @@ TEST_F(MainWindow, CodecDialogListsTheGrfcodecProgramAndReopensOnItsLastAnswer) 
 
 TEST_F(MainWindow, NfoDialogIsTitledForWhatItDoesAndAddsTheSuffixToANameTypedWithoutOne) {
     EXPECT_EQ(window.dlgNfoSelect()->windowTitle(), QStringLiteral("Create or select an NFO file"));
-    EXPECT_EQ(window.dlgNfoSelect()->nameFilters(), QStringList{QStringLiteral("TTD NFO (*.nfo)")});
+    EXPECT_EQ(window.dlgNfoSelect()->nameFilters(),
+              (QStringList{QStringLiteral("TTD NFO (*.nfo)"), QStringLiteral("TTD add-on (*.grf)"),
+                           QStringLiteral("All files (*)")}));
     // Added by the command, not the dialog, which would add it to a file that has none too.
     EXPECT_TRUE(window.dlgNfoSelect()->defaultSuffix().isEmpty());
     EXPECT_EQ(window.dlgNfoSelect()->fileMode(), QFileDialog::AnyFile);

@@ -32,7 +32,7 @@ namespace {
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
 
-TEST(DroppedNfoFile, TakesOneLocalNfoFileOnly) {
+TEST(DroppedFile, TakesOneLocalNfoOrGrfFileOnly) {
     struct Case {
         QList<QUrl> urls;
         std::optional<QString> file;
@@ -40,18 +40,21 @@ TEST(DroppedNfoFile, TakesOneLocalNfoFileOnly) {
     const Case cases[] = {
         {{QUrl::fromLocalFile("/x/names.nfo")}, QStringLiteral("/x/names.nfo")},
         {{QUrl::fromLocalFile("/x/NAMES.NFO")}, QStringLiteral("/x/NAMES.NFO")},
-        {{QUrl::fromLocalFile("/x/names.grf")}, std::nullopt},
+        {{QUrl::fromLocalFile("/x/names.grf")}, QStringLiteral("/x/names.grf")},
+        {{QUrl::fromLocalFile("/x/NAMES.GRF")}, QStringLiteral("/x/NAMES.GRF")},
+        {{QUrl::fromLocalFile("/x/names.txt")}, std::nullopt},
+        {{QUrl::fromLocalFile("/x/names.grf.png")}, std::nullopt},
         {{QUrl::fromLocalFile("/x/a.nfo"), QUrl::fromLocalFile("/x/b.nfo")}, std::nullopt},
         {{QUrl("https://example.org/names.nfo")}, std::nullopt},
     };
     for (const Case& c : cases) {
         QMimeData data;
         data.setUrls(c.urls);
-        EXPECT_EQ(app::DroppedNfoFile(&data), c.file);
+        EXPECT_EQ(app::DroppedFile(&data), c.file);
     }
     QMimeData text;
     text.setText(QStringLiteral("/x/names.nfo"));
-    EXPECT_EQ(app::DroppedNfoFile(&text), std::nullopt);
+    EXPECT_EQ(app::DroppedFile(&text), std::nullopt);
 }
 
 class WindowOpen : public ::testing::Test {
@@ -205,10 +208,10 @@ TEST_F(WindowOpen, AFileDroppedAnywhereOnTheWindowOpensAfterTheQuestionAboutChan
     EXPECT_EQ(trainName(), "fourth.nfo");
     EXPECT_EQ(window->findBar->edtFind->text(), QString());
 
-    // Anything else is not taken.
-    QMimeData grf;
-    grf.setUrls({QUrl::fromLocalFile(path(QStringLiteral("names.grf")))});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &grf, Qt::LeftButton, Qt::NoModifier);
+    // Anything but an NFO or GRF file is not taken.
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(path(QStringLiteral("names.txt")))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &enter);
     EXPECT_FALSE(enter.isAccepted());
 }

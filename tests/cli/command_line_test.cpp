@@ -382,7 +382,7 @@ TEST(QuorvaneCommandLine, HelpVersionAndWrongUsageWithoutADisplay) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, HelpText());
     EXPECT_TRUE(
-        help.out.starts_with("Usage: quorvane [FILE.nfo]\n"
+        help.out.starts_with("Usage: quorvane [FILE.nfo|FILE.grf]\n"
                              "       quorvane --make-grf NAME.nfo [OUT.grf]\n"));
     EXPECT_EQ(help.err, "");
 
