@@ -567,6 +567,57 @@ TEST_P(GeneratedNotations, ReadAsWrittenAndEncodeExactlyAsGrfcodecDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedNotations, testing::Range(0, 4));
 
+// The same files with a few characters inserted, removed or doubled after the header: the
+// built-in encoder may refuse what GRFCodec encodes, but what it encodes, GRFCodec encodes to
+// the same bytes.
+class MutatedNotations : public testing::TestWithParam<int> {};
+
+TEST_P(MutatedNotations, EncodeAsGrfcodecDoesOrAreRefused) {
+    if (!HaveGrfCodec()) {
+        GTEST_SKIP() << kGrfCodec << " is not installed";
+    }
+    constexpr int kFilesPerShard = 400;
+    const auto seed = 0xB0Bu + static_cast<std::uint32_t>(GetParam()) * 7727u;
+    NotationGenerator generator(seed);
+    std::mt19937 random(seed);
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    static constexpr char kInserted[] = "\"\\ \t\nx/#;*|-=0179ABFbdgwU\r";
+    int encoded = 0;
+    for (int n = 0; n < kFilesPerShard; ++n) {
+        std::string text = generator.next().text;
+        const std::size_t body = text.find("// Format:");
+        const std::size_t start = text.find('\n', body) + 1;
+        for (std::size_t k = 1 + pick(3); k > 0 && text.size() > start; --k) {
+            const std::size_t at = start + pick(text.size() - start);
+            switch (pick(3)) {
+                case 0:
+                    text.insert(at, 1, kInserted[pick(sizeof kInserted - 1)]);
+                    break;
+                case 1:
+                    text.erase(at, 1);
+                    break;
+                default:
+                    text.insert(at, 1, text[at]);
+            }
+        }
+        SCOPED_TRACE("file " + std::to_string(n) + " of shard " + std::to_string(GetParam()) +
+                     ":\n" + text.substr(0, 2000));
+        EncodedGrf ours;
+        if (!ErrorOf([&] { ours = EncodeNfo(text); }).empty()) {
+            continue;
+        }
+        ++encoded;
+        const CodecRun codec = GrfcodecEncode(text);
+        ASSERT_EQ(codec.exitCode, 0) << codec.log;
+        ASSERT_EQ(FirstDifference(codec.grf, ours.bytes), "");
+    }
+    EXPECT_GT(encoded, kFilesPerShard / 10) << "hardly any file was encoded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, MutatedNotations, testing::Range(0, 4));
+
 TEST(GrfEncoder, LoneCrLineEndsReadAsLineEndsWhereGrfcodecSeesOneComment) {
     if (!HaveGrfCodec()) {
         GTEST_SKIP() << kGrfCodec << " is not installed";
