@@ -149,6 +149,9 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
         for (nfo::LanguageId held : names ? names->languages() : std::vector<nfo::LanguageId>()) {
             if (game::FindGameLanguage(held)) {
                 languages.push_back(held);
+            } else {
+                PrintLine(err, Tr("The names in %1 are not checked: the game has no such language.",
+                                  grfbuild::CheckLanguageName(held)));
             }
         }
     }

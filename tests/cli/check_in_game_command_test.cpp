@@ -177,6 +177,17 @@ TEST_F(CheckInGameCommand, EveryLanguageOfTheFileIsCheckedInItsOwnInterface) {
     EXPECT_NE(err.find("Temperate, in German: the add-on \"Three languages\" is active; 1 of 1"),
               std::string::npos)
         << err;
+    // Names under an ID the game has no language for are said to be left out.
+    nfo::NameSet unknown = quorvane::test::ThreeLanguageTrain();
+    unknown.setName(0x5B, nfo::VehicleClass::Trains, 0, "Other");
+    storage::SaveBytes(path, nfo::BuildNfoText(unknown).view());
+    EXPECT_EQ(Run({path, "--language", "all"}), cli::kCheckPassed) << err;
+    EXPECT_EQ(Lines(err), 4u) << err;
+    EXPECT_EQ(err.rfind("The names in Language 0x5B are not checked: the game has no such "
+                        "language.\n",
+                        0),
+              0u)
+        << err;
     EXPECT_EQ(Run({path, "temperate", "--language", "french"}), cli::kCheckPassed) << err;
     EXPECT_NE(out.find("french\tTemperate\tactive\tTrains\t0\tDefault Zero\tDefault Zero\t"),
               std::string::npos)
