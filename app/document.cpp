@@ -13,6 +13,7 @@
 #include "grfbuild/grf_to_nfo.h"
 #include "nfo/error.h"
 #include "nfo/nfo_reader.h"
+#include "nfo/nfo_writer.h"
 #include "storage/read_file.h"
 #include "storage/replace_file.h"
 
@@ -91,6 +92,9 @@ void Document::open(const QString& path) {
         grfPath_.clear();
         grfRealSprites_ = 0;
         onDisk_ = ContentDigest(bytes.view());
+        firstLineNotKept_ = report.firstLineNotKept;
+        firstTextNotKept_ = report.firstTextNotKept;
+        loadedText_ = std::string(bytes.view());
         history_.startAfresh(linesNotKept_ > 0);
         emit opened(path);
         emit captionChanged();
@@ -123,6 +127,10 @@ void Document::openGrf(const QString& path) {
     }
     names_ = std::move(loaded);
     linesNotKept_ = report.linesNotKept;
+    firstLineNotKept_ = report.firstLineNotKept;
+    firstTextNotKept_ = report.firstTextNotKept;
+    // Saved in place, the GRF's text keeps every pseudo-sprite, not only the names.
+    loadedText_ = std::move(grf.text);
     onDisk_.reset();
     grfPath_ = path;
     grfRealSprites_ = grf.realSprites;
@@ -137,6 +145,9 @@ void Document::startNew(const QString& path) {
     linesNotKept_ = 0;
     grfPath_.clear();
     grfRealSprites_ = 0;
+    firstLineNotKept_ = 0;
+    firstTextNotKept_.clear();
+    loadedText_.clear();
     onDisk_.reset();
     setPath(path);
     history_.startAfresh(false);
@@ -144,9 +155,26 @@ void Document::startNew(const QString& path) {
     emit captionChanged();
 }
 
+Document::PlannedSave Document::planSave() const {
+    if (!loadedText_.empty() && linesNotKept_ == 0) {
+        if (std::optional<nfo::InPlaceSave> kept = nfo::SaveNfoInPlace(loadedText_, names_)) {
+            return {std::move(kept->text), std::move(kept->questions)};
+        }
+    }
+    return {std::string(nfo::BuildNfoText(names_).view()), {}};
+}
+
 void Document::saveTo(const QString& path) {
-    onDisk_ = ContentDigest(SaveNfoFile(LocalPath(path), names_).view());
+    saveTo(path, planSave());
+}
+
+void Document::saveTo(const QString& path, const PlannedSave& plan) {
+    storage::SaveBytes(LocalPath(path), plan.text);
+    onDisk_ = ContentDigest(plan.text);
+    loadedText_ = plan.text;
     linesNotKept_ = 0;
+    firstLineNotKept_ = 0;
+    firstTextNotKept_.clear();
     history_.markSaved();
     setPath(path);
     if (!grfPath_.isEmpty()) {

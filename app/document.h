@@ -8,8 +8,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/undo_commands.h"
+#include "nfo/in_place_save.h"
 #include "nfo/name_set.h"
 #include "storage/replace_file.h"
 
@@ -38,7 +40,8 @@ class Document : public QObject {
     // or saved, or loaded from a file not read whole (a save would replace lines that are not
     // kept). Saving clears it.
     bool isModified() const { return history_.isModified(); }
-    // Lines of the loaded file that the next save replaces without keeping; 0 once saved.
+    // Lines of the loaded file that the next save replaces without keeping (a file not read
+    // whole, which the writer saves); 0 once saved.
     std::size_t linesNotKept() const { return linesNotKept_; }
     // Whether saving to `path` replaces such lines: the file they were read from, or any file
     // for the sprites of a GRF opened.
@@ -50,6 +53,20 @@ class Document : public QObject {
     const QString& grfPath() const { return grfPath_; }
     // Its real sprites, which an NFO without their image files cannot hold.
     std::size_t grfRealSprites() const { return grfRealSprites_; }
+    // The first of them, 1-based, and its text.
+    std::size_t firstLineNotKept() const { return firstLineNotKept_; }
+    const std::string& firstTextNotKept() const { return firstTextNotKept_; }
+    // The text as loaded or last saved; empty for none.
+    const std::string& loadedText() const { return loadedText_; }
+
+    // What a save writes: a file read whole in another form than the writer's keeps every line
+    // that was not edited; any other is written by the writer. The questions say what should
+    // be confirmed first.
+    struct PlannedSave {
+        std::string text;
+        std::vector<nfo::SaveQuestion> questions;
+    };
+    PlannedSave planSave() const;
 
     // The window's caption: the file's name, "*" while modified.
     QString caption() const;
@@ -69,8 +86,9 @@ class Document : public QObject {
     // A new set for a file that the first save creates: the names cleared, the header fields
     // kept (a new set often shares them), a new history.
     void startNew(const QString& path);
-    // Writes the names to the file, which the document then belongs to, as saved.
+    // Writes the names to the file (planSave), which the document then belongs to, as saved.
     void saveTo(const QString& path);
+    void saveTo(const QString& path, const PlannedSave& plan);
 
     // A digest of the document's file where another program has written it since it was
     // loaded or last saved here (also where it has been made since startNew); nullopt while
@@ -99,6 +117,9 @@ class Document : public QObject {
     std::size_t grfRealSprites_ = 0;
     // What the file held when loaded or last saved; nullopt for none yet.
     std::optional<QByteArray> onDisk_;
+    std::size_t firstLineNotKept_ = 0;
+    std::string firstTextNotKept_;
+    std::string loadedText_;
     std::set<std::string> declinedCopies_;
 };
 

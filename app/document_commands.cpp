@@ -18,6 +18,7 @@
 #include "app/file_dialogs.h"
 #include "app/message_box.h"
 #include "app/recent_files.h"
+#include "nfo/in_place_save.h"
 #include "storage/replace_file.h"
 
 namespace app {
@@ -269,19 +270,38 @@ bool DocumentCommands::saveTo(const QString& path, bool askedAboutChange) {
         const QString& grf = document_.grfPath();
         const QMessageBox::StandardButton answer = ShowMessage(
             &window_, QMessageBox::Warning,
-            (grf.isEmpty() ? tr("%1 was not read completely: saving replaces %2 lines that "
-                                "Quorvane does not keep. Save anyway?")
-                                 .arg(QFileInfo(path).fileName())
-                           : tr("%1 was not read completely: the NFO saved from it leaves out "
-                                "%2 of its lines that Quorvane does not keep. Save anyway?")
-                                 .arg(QFileInfo(grf).fileName()))
-                .arg(document_.linesNotKept()),
+            (grf.isEmpty()
+                 ? tr("%1 was not read completely: saving replaces %2 lines that Quorvane does "
+                      "not keep, the first of them line %3: \"%4\". Save anyway?")
+                       .arg(QFileInfo(path).fileName())
+                       .arg(document_.linesNotKept())
+                       .arg(document_.firstLineNotKept())
+                       .arg(MessageFromBytes(document_.firstTextNotKept().substr(0, 60)))
+                 : tr("%1 was not read completely: the NFO saved from it leaves out %2 of its "
+                      "lines that Quorvane does not keep. Save anyway?")
+                       .arg(QFileInfo(grf).fileName())
+                       .arg(document_.linesNotKept())),
             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Save) {
             return false;
         }
     }
-    document_.saveTo(path);
+    const Document::PlannedSave plan = document_.planSave();
+    if (!plan.questions.empty()) {
+        QStringList reasons;
+        for (const nfo::SaveQuestion& question : plan.questions) {
+            reasons << SaveQuestionText(question);
+        }
+        const QMessageBox::StandardButton answer =
+            ShowMessage(&window_, QMessageBox::Warning,
+                        tr("Saving %1:\n%2\nSave anyway?")
+                            .arg(QFileInfo(path).fileName(), reasons.join(QLatin1Char('\n'))),
+                        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Save) {
+            return false;
+        }
+    }
+    document_.saveTo(path, plan);
     watchFile();
     emit saved();
     return true;
@@ -361,6 +381,35 @@ bool DocumentCommands::eventFilter(QObject* watched, QEvent* event) {
                                   Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
+}
+
+QString DocumentCommands::SaveQuestionText(const nfo::SaveQuestion& question) {
+    using Kind = nfo::SaveQuestion::Kind;
+    switch (question.kind) {
+        case Kind::RangeNotCounted:
+            return tr("Line %1 counts the sprites after it, and a sprite is added or taken out "
+                      "among them: Quorvane cannot tell whether that count should change, and "
+                      "leaves it as it is.")
+                .arg(question.line);
+        case Kind::LabelsMayBeCounts:
+            return tr(
+                "The file has labels (action 10), so the count of a skip may be a "
+                "label's number: Quorvane leaves the counts of its skips as they are.");
+        case Kind::SkipCountTooLarge:
+            return tr("The skip in line %1 would have to cover %2 sprites, more than the 255 "
+                      "it can count: its count is left as it is.")
+                .arg(question.line)
+                .arg(question.value);
+        case Kind::LanguageNotHeld:
+            return tr("The file's GRF version holds no names in language 0x%1: they are not "
+                      "saved.")
+                .arg(question.value, 2, 16, QLatin1Char('0'));
+        case Kind::ClimateRewritten:
+            return tr("The climate condition in line %1 is in a form of the file's own: saving "
+                      "rewrites it as Quorvane writes it.")
+                .arg(question.line);
+    }
+    return {};
 }
 
 bool DocumentCommands::offerSafetyCopy(const QString& path, bool saving) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "nfo/in_place_save.h"
+
 class QFileSystemWatcher;
 class QMenu;
 
@@ -58,6 +60,9 @@ class DocumentCommands : public QObject {
     // Puts the recent files into the menu, each opening its file.
     void fillRecentFiles(QMenu* menu);
 
+    // What the save asks about, as one sentence.
+    static QString SaveQuestionText(const nfo::SaveQuestion& question);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,7 +77,8 @@ class DocumentCommands : public QObject {
     void open(const QString& path);
     void openRecentFile(const QString& path);
     // False when the user would rather not replace the lines a file read in part still has,
-    // or another program's change to the file (unless askedAboutChange: asked already).
+    // a save that asks first, or another program's change to the file (unless askedAboutChange:
+    // asked already).
     bool saveTo(const QString& path, bool askedAboutChange = false);
     // Where another program wrote the document's file since it was loaded or saved: asks
     // whether to reload it (done here) or to overwrite it.

@@ -364,7 +364,8 @@ SpriteTextError::SpriteTextError(std::size_t line, Message note)
       line_(line),
       note_(std::move(note)) {}
 
-SpriteReader::SpriteReader(std::string_view text) : lines_(text, NulByte::InLine) {
+SpriteReader::SpriteReader(std::string_view text, SpriteLimits limits)
+    : lines_(text, NulByte::InLine), limits_(limits) {
     header();
 }
 
@@ -378,7 +379,7 @@ bool SpriteReader::takeLine(std::string_view& line) {
         return false;
     }
     lineNumber_ = lines_.lineNumber();
-    if (line.size() > kMaxLineLength) {
+    if (limits_ == SpriteLimits::Grf && line.size() > kMaxLineLength) {
         fail(lineNumber_,
              {QV_TEXT("nfo",
                       "the line has more than %1 characters, more than any sprite needs: "
@@ -718,7 +719,8 @@ void SpriteReader::appendData(std::string_view line, std::size_t at, bool onSpri
             break;
         }
     }
-    if (open_ && current_.kind == SpriteKind::Pseudo && out.size() > kMaxSpriteBytes) {
+    if (limits_ == SpriteLimits::Grf && open_ && current_.kind == SpriteKind::Pseudo &&
+        out.size() > kMaxSpriteBytes) {
         fail(current_.firstLine + 1,
              {QV_TEXT("nfo",
                       "sprite %1 has more than %2 bytes, the most a sprite holds in a GRF "

@@ -72,10 +72,15 @@ std::string ShownText(std::string_view text);
 SpriteText ParseSpriteText(std::string_view text);
 
 // The same, a sprite at a time, for a text too large to hold twice.
+// Grf: a sprite and a line as long as a GRF of container version 1 can hold them, as the
+// encoder needs; None: any length, as the document's reader needs for the names the writer
+// writes whatever their length.
+enum class SpriteLimits { Grf, None };
+
 class SpriteReader {
   public:
     // Reads the header.
-    explicit SpriteReader(std::string_view text);
+    explicit SpriteReader(std::string_view text, SpriteLimits limits = SpriteLimits::Grf);
 
     long long infoVersion() const { return infoVersion_; }
     // The next sprite into sprite (its bytes' room is reused); false after the last.
@@ -103,6 +108,7 @@ class SpriteReader {
     std::string spriteNumber(long long number) const;
 
     LineSplitter lines_;
+    SpriteLimits limits_;
     std::optional<std::string_view> pending_;  // a line put back, read again next
     std::size_t lineNumber_ = 0;               // 1-based, of the line being read
     long long infoVersion_ = 0;

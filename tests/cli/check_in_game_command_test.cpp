@@ -230,7 +230,9 @@ TEST_F(CheckInGameCommand, NothingRunsOnBadInput) {
         {{nfoPath, "--language", "klingon"},
          "Unknown language \"klingon\"; use the name of one of the game's language files, such "
          "as russian or english_US, or all.\n"},
-        {{broken}, "Version/Copyright line not found\n"},
+        {{broken},
+         "Line 4: \"zz\" is not a hex pair; each byte is two of the digits 0-9 and A-F, with a "
+         "space or tab between bytes.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args[0]);

@@ -45,31 +45,40 @@ TEST(LoadNfoText, ReadsAHandEditedFileUpToItsFirstNul) {
     EXPECT_EQ(Difference(expected, names), "");
 }
 
-// Lines cut off by a NUL and lines from a failure on are both reported, with the earlier
-// count cleared.
+// Only a text that fails after its action 08 leaves lines out (the writer saves it then), each
+// line the writer would not write again, with the first named; the earlier count is cleared.
+// A text read whole, a NUL and the lines after it included, keeps every line.
 TEST(LoadNfoText, ReportsTheLinesItLeftOutAlsoWhenItFails) {
     using namespace std::string_literals;
     struct Case {
         std::string text;
         std::size_t notKept;
-        std::string error;
+        std::size_t first;
+        std::string error;  // its beginning
     };
     const Case cases[] = {
-        {"1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n// mine\r\n", 1, ""},
+        {"1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n// mine\r\n", 0, 0, ""},
         {"1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\0\r\n3 * 7 04 00 1F 01 07 41 00\r\n"s,
-         1, ""},
+         0, 0, ""},
         {"1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44 4Q 00  00\r\n3 * 7 04 00 1F 01 07 41 "
          "00\r\n",
-         2, "'$4Q' is not a valid integer value"},
-        {"", 0, "Version/Copyright line not found"},
+         0, 0, "Line 2: "},
+        {"1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n// mine\r\n"
+         "3 * 7 04 00 1F 01 07 41 00\r\n4 * 2 4Q 00\r\n5 * 7 04 00 1F 01 07 41 00\r\n",
+         3, 3, "Line 5: "},
+        {"", 0, 0, "Version/Copyright line not found"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         NameSet names;
         ReadReport report;
         report.linesNotKept = 99;
-        EXPECT_EQ(ErrorOf([&] { LoadNfoText(c.text, names, &report); }), c.error);
+        const std::string error = ErrorOf([&] { LoadNfoText(c.text, names, &report); });
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+        EXPECT_EQ(error.empty(), c.error.empty());
         EXPECT_TRUE(report.linesReached);
-        EXPECT_EQ(report.linesNotKept, c.notKept) << c.text;
+        EXPECT_EQ(report.linesNotKept, c.notKept);
+        EXPECT_EQ(report.firstLineNotKept, c.first);
     }
 }
 
@@ -85,7 +94,7 @@ TEST(LoadNfoText, ABadPairKeepsTheFieldsReadBeforeIt) {
         "1 * 6 07 83 01 03 02 00\r\n2 * 8 08 02 41 42 43 44  00  00\r\n"
         "3 * 7 04 00 1F 01 07 41 00\r\n4 * 7 04 00 1F 01 01 4X 00\r\n";
     NameSet names = Edited();
-    EXPECT_EQ(ErrorOf([&] { LoadNfoText(text, names); }), "'$4X' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] { LoadNfoText(text, names); }).substr(0, 8), "Line 4: ");
     NameSet expected;
     expected.setClimate(Climate::Tropical);
     expected.setFileId("ABCD");

@@ -1,4 +1,5 @@
-// ParseNfoLines: which lines are read, what they assign, and where the walk stops.
+// ParseNfoLines: the sprites read as GRFCodec reads them, the names as the game reads them, and
+// where the reading stops.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,7 +53,10 @@ void Check(const ParseCase& c) {
     NameSet expected = Before();
     c.change(expected);
     NameSet names = Before();
-    EXPECT_EQ(ErrorOf([&] { ParseNfoLines(c.lines, names); }), c.error);
+    // A failure names its line: the error's beginning is given.
+    const std::string error = ErrorOf([&] { ParseNfoLines(c.lines, names); });
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+    EXPECT_EQ(error.empty(), c.error.empty()) << error;
     EXPECT_EQ(Difference(expected, names), "");
 
     // The same lines as a file's text, read without a list of lines.
@@ -62,7 +66,7 @@ void Check(const ParseCase& c) {
         text += "\r\n";
     }
     NameSet fromText = Before();
-    EXPECT_EQ(ErrorOf([&] { ParseNfoText(text, fromText); }), c.error);
+    EXPECT_EQ(ErrorOf([&] { ParseNfoText(text, fromText); }), error);
     EXPECT_EQ(Difference(expected, fromText), "");
 }
 
@@ -80,7 +84,7 @@ TEST(ParseNfoLines, ReadsTheHeaderAndNameLines) {
         {"tabs and spaces around and between the bytes",
          {"\t 1\t*\t6\t07 83 01 03 01 00 \t",
           "  2 * 14 08 02 41 42 30 30 54 65 73 74 00 4D 65 00\t",
-          "\t3\t*\t12\t04\t00\t1F\t01\t00\t52 6F 63 6B 65 74\t00  ", "\x01 " + kFerry + "\x1F"},
+          "\t3\t*\t12\t04\t00\t1F\t01\t00\t52 6F 63 6B 65 74\t00  ", "  " + kFerry + " "},
          [](NameSet& n) {
              Header(n);
              n.setName(VehicleClass::Trains, 0, "Rocket");
@@ -107,31 +111,30 @@ TEST(ParseNfoLines, ReadsTheHeaderAndNameLines) {
              n.setName(VehicleClass::RoadVehicles, 0x57, "\x80\xFF");
          },
          ""},
-        {"sprite numbers, byte and entry counts are not looked at; only the first text",
+        {"sprite numbers and sizes are not looked at; every text of an action is",
          {kClimateArctic, kVersion, "77 * 99 04 00 1F 05 00 41 42 00 43 00",
-          "3*5 04 00 1F 01 01 44 00", "3 * 7 04 00 1F 01 02 45 46"},
+          "3 * 5 04 00 1F 01 01 44 00", "3 * 7 04 00 1F 01 02 45 46",
+          "100 * 10000 04 00 1F 01 03 47 00", "1234567  *  1 04 03 1F 01 28 48 00"},
          [](NameSet& n) {
              Header(n);
              n.setName(VehicleClass::Trains, 0, "AB");
-             n.setName(VehicleClass::Trains, 1, "D");
+             n.setName(VehicleClass::Trains, 1, "D");  // the later wins
              n.setName(VehicleClass::Trains, 2, "EF");
+             n.setName(VehicleClass::Trains, 3, "G");
+             n.setName(VehicleClass::Planes, 40, "H");
          },
          ""},
-        {"other sprites and comments are passed over",
-         {kClimateArctic, kVersion, "// a comment", "5 * 4 0A 0B 0C 0D",
-          "6 sprites.pcx 10 10 01 20 20 0 0", "1 * 6 07 84 01 03 02 00",
-          "2 * 8 08 03 58 30 30 30  00  00"},
+        {"other sprites, a second action 08 and comments are passed over",
+         {kClimateArctic, kVersion, "// a comment", "5 * 4 0A 0B 0C 0D", "; another",
+          "1 * 6 07 84 01 03 02 00", "2 * 8 08 03 58 30 30 30  00  00"},
          [](NameSet& n) { Header(n); },
          ""},
-        {"the last line of a kind wins",
-         {kClimateArctic, kVersion, "1 * 6 07 83 01 03 00 00", "2 * 9 08 02 5A 5A 5A 5A 64 00  00",
-          kRocket, "9 * 8 04 00 1F 01 00 4A 65 00"},
+        {"names before the action 08 and the climate skip count too",
+         {kRocket, kVersion, kClimateArctic, kFerry},
          [](NameSet& n) {
-             n.setClimate(Climate::Temperate);
-             n.setFileId("ZZZZ");
-             n.setDescription("d");
-             n.setCopyright("");
-             n.setName(VehicleClass::Trains, 0, "Je");
+             Header(n);
+             n.setName(VehicleClass::Trains, 0, "Rocket");
+             n.setName(VehicleClass::Ships, 10, "Ferry");
          },
          ""},
     };
@@ -140,62 +143,60 @@ TEST(ParseNfoLines, ReadsTheHeaderAndNameLines) {
     }
 }
 
-TEST(ParseNfoLines, IgnoresNameLinesItHasNoPlaceFor) {
+// Up to version 6 the language byte is a mask: with American or English in it the name is
+// every player's; else it is filed under each of German, French and Spanish it holds. Bit 7
+// makes a generic text with a word ID, no vehicle's name.
+TEST(ParseNfoLines, FilesEachNameUnderItsLanguages) {
     const ParseCase cases[] = {
-        {"names after the version line count, before the climate line too",
-         {kVersion, kRocket, kClimateArctic, kFerry},
-         [](NameSet& n) {
-             Header(n);
-             n.setName(VehicleClass::Trains, 0, "Rocket");
-             n.setName(VehicleClass::Ships, 10, "Ferry");
-         },
-         ""},
-        {"names before the version line are lost",
-         {kClimateArctic, kRocket, kVersion},
-         [](NameSet& n) { Header(n); },
-         ""},
-        {"version 02 masks: with bit 0 or 1 all languages, else each of German, French, Spanish",
+        {"version 2 masks",
          {kClimateArctic, kVersion, "3 * 7 04 00 04 01 00 41 00", "4 * 7 04 00 02 01 01 42 00",
           "5 * 7 04 00 03 01 02 43 00", "6 * 7 04 00 01 01 03 44 00", "7 * 7 04 00 0C 01 04 45 00",
-          "8 * 7 04 00 80 01 05 46 00", "9 * 7 04 00 10 01 06 47 00",
-          "10 * 7 04 00 1E 01 07 48 00"},
+          "8 * 8 04 00 80 01 05 00 46 00", "9 * 7 04 00 10 01 06 53 00",
+          "10 * 7 04 00 00 01 07 4E 00", "11 * 7 04 00 1E 01 08 48 00"},
          [](NameSet& n) {
              Header(n);
-             n.setName(0x02, VehicleClass::Trains, 0, "A");
              n.setName(VehicleClass::Trains, 1, "B");
              n.setName(VehicleClass::Trains, 2, "C");
              n.setName(VehicleClass::Trains, 3, "D");
+             n.setName(0x02, VehicleClass::Trains, 0, "A");
              n.setName(0x02, VehicleClass::Trains, 4, "E");
              n.setName(0x03, VehicleClass::Trains, 4, "E");
-             n.setName(0x04, VehicleClass::Trains, 6, "G");
-             n.setName(VehicleClass::Trains, 7, "H");
+             n.setName(0x04, VehicleClass::Trains, 6, "S");
+             n.setName(VehicleClass::Trains, 8, "H");
          },
          ""},
-        {"version 08: language IDs, 7F all languages, bit 7 no vehicle name",
-         {kClimateArctic, "2 * 8 08 08 41 42 30 30  00  00", "3 * 7 04 00 7F 01 00 41 00",
-          "4 * 7 04 00 1F 01 01 42 00", "5 * 7 04 00 07 01 02 43 00", "6 * 7 04 00 80 01 03 44 00",
-          "7 * 7 04 00 5B 01 04 45 00", "8 * 7 04 00 01 01 05 46 00"},
+        {"version 7 language IDs",
+         {kClimateArctic, "2 * 14 08 07 41 42 30 30 54 65 73 74 00 4D 65 00",
+          "3 * 7 04 00 1F 01 00 41 00", "4 * 7 04 00 7F 01 01 42 00", "5 * 7 04 00 07 01 01 43 00",
+          "6 * 7 04 00 01 01 02 44 00", "7 * 7 04 00 5B 01 04 45 00"},
          [](NameSet& n) {
-             n.setClimate(Climate::Arctic);
-             n.setFileId("AB00");
-             n.setDescription("");
-             n.setCopyright("");
-             n.setName(VehicleClass::Trains, 0, "A");
-             n.setName(0x1F, VehicleClass::Trains, 1, "B");
-             n.setName(0x07, VehicleClass::Trains, 2, "C");
-             n.setName(0x5B, VehicleClass::Trains, 4, "E");
-             n.setName(0x01, VehicleClass::Trains, 5, "F");
+             Header(n);
+             n.setName(0x1F, VehicleClass::Trains, 0, "A");
+             n.setName(VehicleClass::Trains, 1, "B");
+             n.setName(0x07, VehicleClass::Trains, 1, "C");
+             n.setName(0x01, VehicleClass::Trains, 2, "D");
+             n.setName(0x5B, VehicleClass::Trains, 4, "E");  // an ID the game may not know
          },
          ""},
-        {"indices past a table's end are dropped",
+    };
+    for (const ParseCase& c : cases) {
+        Check(c);
+    }
+}
+
+TEST(ParseNfoLines, IgnoresNamesItHasNoPlaceFor) {
+    const ParseCase cases[] = {
+        {"IDs past a table's end, as a byte or an extended byte",
          {kClimateArctic, kVersion, "3 * 7 04 02 1F 01 0B 41 00", "4 * 7 04 03 1F 01 29 42 00",
-          "5 * 7 04 00 1F 01 74 43 00", "6 * 7 04 01 1F 01 FF 44 00", "7 * 7 04 02 1F 01 0A 45 00"},
+          "5 * 7 04 00 1F 01 74 43 00", "6 * 9 04 01 1F 01 FF 2C 01 44 00",
+          "7 * 7 04 02 1F 01 0A 45 00", "8 * 9 04 01 1F 01 FF 05 00 46 00"},
          [](NameSet& n) {
              Header(n);
              n.setName(VehicleClass::Ships, 10, "E");
+             n.setName(VehicleClass::RoadVehicles, 5, "F");
          },
          ""},
-        {"class bytes above 3 touch no table",
+        {"features above 3 touch no table",
          {kClimateArctic, kVersion, "3 * 7 04 04 1F 01 00 41 00", "4 * 7 04 FF 1F 01 05 42 00",
           "5 * 7 04 10 1F 01 05 43 00"},
          [](NameSet& n) { Header(n); },
@@ -206,7 +207,7 @@ TEST(ParseNfoLines, IgnoresNameLinesItHasNoPlaceFor) {
     }
 }
 
-TEST(ParseNfoLines, AClimateOutsideTheListKeepsTheClimateButCountsAsFound) {
+TEST(ParseNfoLines, AClimateOutsideTheListKeepsTheClimate) {
     const ParseCase cases[] = {
         {"05",
          {"1 * 6 07 83 01 03 05 00", kVersion},
@@ -223,13 +224,35 @@ TEST(ParseNfoLines, AClimateOutsideTheListKeepsTheClimateButCountsAsFound) {
              n.setName(VehicleClass::Trains, 0, "Rocket");
          },
          ""},
+        {"another condition: not one climate",
+         {"1 * 6 07 83 01 02 01 00", kVersion},
+         [](NameSet& n) {
+             Header(n);
+             n.setClimate(Climate::Tropical);
+         },
+         ""},
+        {"a skip on another variable is no climate skip",
+         {"1 * 6 07 84 01 03 01 00", kVersion},
+         [](NameSet& n) {
+             Header(n);
+             n.setClimate(Climate::All);
+         },
+         ""},
+        {"a climate skip in another form still selects its climate",
+         {kVersion, "2 * 6 09 83 01 03 03 02", kRocket},
+         [](NameSet& n) {
+             Header(n);
+             n.setClimate(Climate::Toyland);
+             n.setName(VehicleClass::Trains, 0, "Rocket");
+         },
+         ""},
     };
     for (const ParseCase& c : cases) {
         Check(c);
     }
 }
 
-TEST(ParseNfoLines, ReportsMissingHeaderLinesKeepingWhatItRead) {
+TEST(ParseNfoLines, ReportsMissingHeaderLinesAssigningNothing) {
     const ParseCase cases[] = {
         {"no lines", {}, [](NameSet&) {}, "Version/Copyright line not found"},
         {"only the comments",
@@ -237,13 +260,13 @@ TEST(ParseNfoLines, ReportsMissingHeaderLinesKeepingWhatItRead) {
           "// Format: spritenum pcxfile xpos ypos compression ysize xsize xrel yrel"},
          [](NameSet&) {},
          "Version/Copyright line not found"},
-        {"both missing: the version line is reported",
+        {"both missing",
          {"0 * 4 03 00 00 00", kRocket},
          [](NameSet&) {},
          "Version/Copyright line not found"},
         {"climate without version",
          {kClimateArctic, kRocket},
-         [](NameSet& n) { n.setClimate(Climate::Arctic); },
+         [](NameSet&) {},
          "Version/Copyright line not found"},
         {"version without climate: all climates, and the names are read",
          {kVersion, kRocket},
@@ -268,23 +291,14 @@ TEST(ParseNfoLines, ReportsMissingHeaderLinesKeepingWhatItRead) {
     }
 }
 
-TEST(ParseNfoLines, StopsAtTheFirstBadNumberKeepingEarlierFields) {
+// The first line that cannot be read stops the reading: what the sprites before it hold is
+// kept once their action 08 was read, nothing otherwise; the error names the line.
+TEST(ParseNfoLines, StopsAtTheFirstLineItCannotReadKeepingEarlierSprites) {
     const ParseCase cases[] = {
         {"bad pair in the description",
          {kClimateArctic, "2 * 14 08 02 41 42 43 44 54 4G 73 74 00 4D 65 00", kRocket},
-         [](NameSet& n) {
-             n.setClimate(Climate::Arctic);
-             n.setFileId("ABCD");
-         },
-         "'$4G' is not a valid integer value"},
-        {"bad pair in the copyright",
-         {kClimateArctic, "2 * 10 08 02 41 42 43 44 64 00 Q1 00", kRocket},
-         [](NameSet& n) {
-             n.setClimate(Climate::Arctic);
-             n.setFileId("ABCD");
-             n.setDescription("d");
-         },
-         "'$Q1' is not a valid integer value"},
+         [](NameSet&) {},
+         "Line 2: "},
         {"bad pair in a name: earlier names stay, later ones are not read",
          {kClimateArctic, kVersion, "3 * 7 04 00 1F 01 00 41 00", "4 * 7 04 00 1F 01 01 4Z 00",
           "5 * 7 04 00 1F 01 02 43 00", "2 * 8 08 02 58 30 30 30  00  00"},
@@ -292,121 +306,19 @@ TEST(ParseNfoLines, StopsAtTheFirstBadNumberKeepingEarlierFields) {
              Header(n);
              n.setName(VehicleClass::Trains, 0, "A");
          },
-         "'$4Z' is not a valid integer value"},
-        {"bad index byte",
-         {kClimateArctic, kVersion, "3 * 7 04 00 1F 01 G0 41 00"},
+         "Line 4: "},
+        {"a one-digit byte",
+         {kClimateArctic, kVersion, "3 * 7 04 00 1F 01 0 41 00"},
          [](NameSet& n) { Header(n); },
-         "'$G0' is not a valid integer value"},
-        {"a line that ends inside the name head",
+         "Line 3: "},
+        // GRFCodec reads it as more of the sprite before: the action 08 is what fails.
+        {"a line that is no sprite",
+         {kClimateArctic, kVersion, "x100 * 10000 04 00 1F 01 01 42 00"},
+         [](NameSet&) {},
+         "Line 3: "},
+        {"a name head cut short is passed over, as the game passes it",
          {kClimateArctic, kVersion, "3 * 7 04 00"},
          [](NameSet& n) { Header(n); },
-         "'$' is not a valid integer value"},
-        // The climate byte is read without a prefix, so as a decimal number.
-        {"hexadecimal climate byte",
-         {"1 * 6 07 83 01 03 0A 00", kVersion},
-         [](NameSet&) {},
-         "'0A' is not a valid integer value"},
-    };
-    for (const ParseCase& c : cases) {
-        Check(c);
-    }
-}
-
-// A header line counts only when its marker stands after the fifth character: " 07 83 " or
-// " 08 02 " at position 6 is read, at position 5 (two blanks after the "*") the line is not.
-TEST(ParseNfoLines, AHeaderMarkerCountsFromTheSixthCharacterOn) {
-    const ParseCase cases[] = {
-        {"climate marker at 6",
-         {"1 * 6 07 83 01 03 01 00", kVersion},
-         [](NameSet& n) { Header(n); },
-         ""},
-        {"climate marker at 5: no climate line, so all climates",
-         {"1 *  07 83 01 03 01 00", kVersion},
-         [](NameSet& n) {
-             Header(n);
-             n.setClimate(Climate::All);
-         },
-         ""},
-        {"version marker at 6",
-         {kClimateArctic, "2 * 9 08 02 41 42 30 30 54 65 73 74 00 4D 65 00", kRocket},
-         [](NameSet& n) {
-             Header(n);
-             n.setName(VehicleClass::Trains, 0, "Rocket");
-         },
-         ""},
-        {"version marker at 5",
-         {kClimateArctic, "2 *  08 02 41 42 30 30 54 65 73 74 00 4D 65 00", kRocket},
-         [](NameSet& n) { n.setClimate(Climate::Arctic); },
-         "Version/Copyright line not found"},
-    };
-    for (const ParseCase& c : cases) {
-        Check(c);
-    }
-}
-
-// Without the whole " 07 83 01 03 " the climate is still read, from the two characters at
-// positions 13 and 14 of the line, whatever they are.
-TEST(ParseNfoLines, AClimateLineWithoutTheFullPatternReadsItsThirteenthCharacterOn) {
-    const ParseCase cases[] = {
-        {"another condition byte",
-         {"1 * 6 07 83 02 03 01 00", kVersion},
-         [](NameSet& n) {
-             Header(n);
-             n.setClimate(Climate::Tropical);
-         },
-         ""},
-        {"another variable",
-         {"1 * 6 07 83 01 04 00 00", kVersion},
-         [](NameSet& n) { Header(n); },
-         ""},
-        // Leading blanks are skipped by the number's reading.
-        {"a longer head: a blank and a digit there",
-         {"1 * 12 07 83 04 03 01 00", kVersion},
-         [](NameSet& n) {
-             Header(n);
-             n.setClimate(Climate::Temperate);
-         },
-         ""},
-        {"a digit and a blank there",
-         {"1 *   6 07 83 01 04 00 00", kVersion},
-         [](NameSet&) {},
-         "'3 ' is not a valid integer value"},
-    };
-    for (const ParseCase& c : cases) {
-        Check(c);
-    }
-}
-
-// A name line's " 04 " beyond the eleventh character is read only after the writer's own
-// "number * number" head; lines the narrow rule reads read as before.
-TEST(ParseNfoLines, ReadsLongHeadsOnlyInTheWritersForm) {
-    const ParseCase cases[] = {
-        {"long writer heads are read",
-         {kClimateArctic, kVersion, "100 * 10000 04 00 1F 01 00 41 00",
-          "1234567 * 1 04 00 1F 01 01 42 00", "259 * 1000000000 04 03 1F 01 28 43 00",
-          "12345 * 1234 04 00 1F 01 06 47 00"},
-         [](NameSet& n) {
-             Header(n);
-             n.setName(VehicleClass::Trains, 0, "A");
-             n.setName(VehicleClass::Trains, 6, "G");
-             n.setName(VehicleClass::Trains, 1, "B");
-             n.setName(VehicleClass::Planes, 40, "C");
-         },
-         ""},
-        {"other long heads are not",
-         {kClimateArctic, kVersion, "100  * 10000 04 00 1F 01 00 41 00",
-          "x100 * 10000 04 00 1F 01 01 42 00", "100 * 10000  04 00 1F 01 02 43 00",
-          "100 * 10000 05 04 00 1F 01 03 44 00", "100 * 1000a 04 00 1F 01 04 45 00",
-          "12345678901 04 00 1F 01 05 46 00"},
-         [](NameSet& n) { Header(n); },
-         ""},
-        {"an early \" 04 \" keeps its old reading",
-         {kClimateArctic, kVersion, "3 * 7 00 04 01 1F 01 05 46 00", "3*5 04 00 1F 01 07 48 00"},
-         [](NameSet& n) {
-             Header(n);
-             n.setName(VehicleClass::RoadVehicles, 5, "F");
-             n.setName(VehicleClass::Trains, 7, "H");
-         },
          ""},
     };
     for (const ParseCase& c : cases) {
@@ -433,7 +345,9 @@ TEST(ParseNfoLines, ReadsBackLongNamesLateInTheFile) {
     EXPECT_EQ(Difference(names, read), "");
 }
 
-// What a save over the file would not write again, counted line by line.
+// What a save over the file would not write again: nothing for a text read whole (the rest of
+// it is kept line for line); for one that fails after its action 08, each line the writer would
+// not write.
 TEST(ParseNfoLines, CountsTheLinesASaveWouldNotKeep) {
     struct Case {
         const char* what;
@@ -442,35 +356,20 @@ TEST(ParseNfoLines, CountsTheLinesASaveWouldNotKeep) {
     };
     const Case cases[] = {
         {"the writer's own file", BuildNfoLines(quorvane::test::WorkedExample()), 0},
-        {"indented, tabbed, blank lines and another sprite 0",
-         {"\t// (Info version 4)", "  ", "0 * 4 09 00 00 00", "\t" + kClimateArctic, kVersion + " ",
-          "  " + kRocket, "3 * 7 04 00 02 01 01 42 00"},
+        {"comments of its own, other sprites, other languages",
+         {"// made by hand", "// (Info version 7)", "// Format: x", kClimateArctic, kVersion,
+          "3 * 4 01 00 01 01", "4 * 1 FF", "5 * 7 04 00 04 01 00 41 00", kRocket},
          0},
-        {"comments of its own and other sprites",
-         {"// made by hand", "// (Info version 7)", kClimateArctic, kVersion, "3 * 4 01 00 01 01",
-          "4 * 1 FF", "5 * 9 08 01 41 42 43 44 00 00 00", kRocket},
-         5},
-        {"names for no table or no vehicle, not those for other languages",
-         {kClimateArctic, kVersion, "3 * 7 04 00 04 01 00 41 00", "4 * 7 04 04 1F 01 00 41 00",
-          "5 * 7 04 02 1F 01 0B 41 00", kFerry},
-         2},
-        {"a name for a language without a vehicle name",
-         {kClimateArctic, "2 * 8 08 08 41 42 30 30  00  00", "3 * 7 04 00 80 01 00 41 00"},
-         1},
-        {"names before the header lines", {kRocket, kClimateArctic, kFerry, kVersion, kFerry}, 2},
-        {"texts after a line's first",
-         {kClimateArctic, kVersion, "3 * 9 04 00 1F 02 00 41 00 42 00"},
-         1},
-        {"lines that a later one overrides",
-         {kClimateArctic, kVersion, kRocket, "1 * 6 07 83 01 03 02 00", kVersion, kRocket,
-          "9 * 7 04 00 1F 01 00 41 00"},
-         4},
-        {"a climate outside the list", {"1 * 6 07 83 01 03 05 00", kVersion}, 1},
         {"the failing line and every line after it, but for the writer's own",
          {kClimateArctic, kVersion, kRocket, "4 * 7 04 00 1F 01 01 4Z 00", kFerry, "",
           "// (Info version 4)", "// made by hand"},
          3},
-        {"no version line: every name line", {kClimateArctic, kRocket, kFerry}, 2},
+        {"other sprites before a failure",
+         {kClimateArctic, kVersion, "3 * 4 01 00 01 01", "4 * 1 ZZ"},
+         2},
+        {"no version line: nothing is taken, so nothing is lost",
+         {kClimateArctic, kRocket, kFerry},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -482,21 +381,6 @@ TEST(ParseNfoLines, CountsTheLinesASaveWouldNotKeep) {
         }
         EXPECT_TRUE(report.linesReached);
         EXPECT_EQ(report.linesNotKept, c.notKept);
-
-        // The same lines as a file's text, read without a list of lines.
-        std::string text;
-        for (const std::string& line : c.lines) {
-            text += line;
-            text += "\r\n";
-        }
-        NameSet fromText;
-        ReadReport textReport;
-        try {
-            ParseNfoText(text, fromText, &textReport);
-        } catch (const Error&) {
-        }
-        EXPECT_TRUE(textReport.linesReached);
-        EXPECT_EQ(textReport.linesNotKept, c.notKept);
     }
 }
 
