@@ -1,11 +1,13 @@
-// Arbitrary bytes into the line splitter and the reader; and, read as a name set, the
-// writer's output must read back to the same set.
+// Arbitrary bytes into the line splitter and the reader; a text read whole, saved in place with
+// and without edits, must read back to the names saved; and, read as a name set, the writer's
+// output must read back to the same set.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "nfo/error.h"
+#include "nfo/in_place_save.h"
 #include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
 
@@ -60,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     nfo::NameSet parsedFromLines;
     nfo::ReadReport linesReport;
-    linesReport.linesNotKept = nfo::LinesAfterNul(bytes);
     std::string linesMessage;
     try {
         nfo::ParseNfoLines(nfo::SplitLines(bytes), parsedFromLines, &linesReport);
@@ -70,6 +71,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(parsed == parsedFromLines) || message != linesMessage ||
         report.linesNotKept != linesReport.linesNotKept) {
         std::abort();
+    }
+
+    if (message.empty()) {
+        nfo::NameSet edited = parsed;
+        edited.setName(nfo::VehicleClass::Trains, 0, "Fz");
+        edited.setName(nfo::VehicleClass::Ships, 10, "");
+        edited.setName(nfo::VehicleClass::Planes, static_cast<int>(size % 41), "P");
+        edited.setDescription(edited.description() + "d");
+        for (const nfo::NameSet* now : {&parsed, &edited}) {
+            const std::optional<nfo::InPlaceSave> saved = nfo::SaveNfoInPlace(bytes, *now);
+            if (!saved) {
+                continue;
+            }
+            nfo::NameSet back;
+            nfo::LoadNfoText(saved->text, back);  // an error escaping is a finding
+            nfo::NameSet expected = *now;
+            if (saved->text != bytes) {
+                expected.setFileId((expected.fileId() + "0000").substr(0, 4));
+                back.setFileId((back.fileId() + "0000").substr(0, 4));
+            }
+            if (!(back == expected)) {
+                std::abort();
+            }
+        }
     }
 
     nfo::NameSet written = NameSetFromBytes(data, size);

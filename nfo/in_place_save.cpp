@@ -263,8 +263,10 @@ class Editor {
         std::string bytes;
         bytes.push_back(0x08);
         bytes.push_back(old.size() > 1 ? old[1] : static_cast<char>(read_.grfVersion));
-        bytes += now_.fileId() == was.fileId() ? std::string(old.substr(2, 4))
-                                               : (now_.fileId() + "0000").substr(0, 4);
+        // An ID cut short in the file is written whole, as the writer pads it.
+        bytes += now_.fileId() == was.fileId() && old.size() >= 6
+                     ? std::string(old.substr(2, 4))
+                     : (now_.fileId() + "0000").substr(0, 4);
         bytes += now_.description();
         bytes.push_back('\0');
         bytes += now_.copyright();
@@ -512,7 +514,11 @@ class Editor {
             const std::string numbered =
                 renumber ? Numbered(head, index[k]) : head.lead + head.number;
             if (edits_[k].removed) {
-                // Left out, lines and all.
+                // Left out, lines and all; in GRFCodec's header lines an empty one stands in
+                // its place, so that the lines after it are read as they were.
+                if (n < 3) {
+                    put("", lines[last - 1].end);
+                }
             } else if (edits_[k].bytes) {
                 put(head.read ? SpriteLine(head, numbered, *edits_[k].bytes)
                               : SpriteLine(Head{}, std::to_string(index[k]), *edits_[k].bytes),
@@ -595,7 +601,14 @@ class Editor {
 }  // namespace
 
 InPlaceSave SaveInPlace(const LoadedNfo& loaded, const NameSet& now) {
-    return Editor(loaded, now).run();
+    // The reader takes a NUL as the end of the text: what follows it stays as it is, after
+    // everything the save writes.
+    const std::size_t nul = std::min(loaded.text.find('\0'), loaded.text.size());
+    LoadedNfo before = loaded;
+    before.text = loaded.text.substr(0, nul);
+    InPlaceSave saved = Editor(before, now).run();
+    saved.text += loaded.text.substr(nul);
+    return saved;
 }
 
 bool InWritersForm(std::string_view text, const NameSet& names) {

@@ -176,16 +176,18 @@ SpriteNames ReadSpriteNames(std::span<const GameSprite> sprites) {
     SpriteNames out;
     // The version decides how every action 04 reads its language byte, wherever it stands:
     // the game reads the action 08 in a stage of its own before the names.
-    for (const GameSprite& sprite : sprites) {
+    // Sprite 0 holds the count the game passes over; a text without one starts with the rest.
+    const bool count = !sprites.empty() && sprites[0].pseudo && sprites[0].bytes.size() == 4;
+    const std::size_t start = count ? 1 : 0;
+    for (std::size_t n = start; n < sprites.size(); ++n) {
+        const GameSprite& sprite = sprites[n];
         if (sprite.pseudo && sprite.bytes.size() >= 2 && sprite.bytes[0] == 0x08) {
             out.grfVersion = static_cast<unsigned char>(sprite.bytes[1]);
             break;
         }
     }
     const int version = out.grfVersion;
-    // Sprite 0 holds the count the game passes over; a text without one starts with the rest.
-    const bool count = !sprites.empty() && sprites[0].pseudo && sprites[0].bytes.size() == 4;
-    for (std::size_t n = count ? 1 : 0; n < sprites.size(); ++n) {
+    for (std::size_t n = start; n < sprites.size(); ++n) {
         const GameSprite& sprite = sprites[n];
         if (!sprite.pseudo || sprite.bytes.empty()) {
             ++out.otherSprites;
