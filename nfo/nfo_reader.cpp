@@ -76,15 +76,23 @@ TextSprites ReadTextSprites(std::string_view text) {
     }
     const std::string_view read = lead ? std::string_view(led) : text;
     auto unshift = [&](std::size_t line) { return lead && line > 0 ? line - 1 : line; };
+    auto keep = [&](SpriteSource& sprite) {
+        sprite.firstLine -= lead ? 1 : 0;
+        sprite.line = {};
+        out.sprites.push_back(std::move(sprite));
+        sprite = {};
+    };
+    std::optional<SpriteReader> reader;
     try {
-        SpriteReader reader(read, SpriteLimits::None);
-        for (SpriteSource sprite; reader.next(sprite);) {
-            sprite.firstLine -= lead ? 1 : 0;
-            sprite.line = {};
-            out.sprites.push_back(std::move(sprite));
-            sprite = {};
+        reader.emplace(read, SpriteLimits::None);
+        for (SpriteSource sprite; reader->next(sprite);) {
+            keep(sprite);
         }
     } catch (const SpriteTextError& e) {
+        // The sprite before the failing line is whole.
+        if (SpriteSource sprite; reader && reader->takeFinished(sprite)) {
+            keep(sprite);
+        }
         out.error.emplace(unshift(e.line()), e.note());
     }
     return out;

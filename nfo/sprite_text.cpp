@@ -508,6 +508,15 @@ bool SpriteReader::next(SpriteSource& sprite) {
     }
 }
 
+bool SpriteReader::takeFinished(SpriteSource& sprite) {
+    if (!done_) {
+        return false;
+    }
+    done_ = false;
+    std::swap(sprite, finished_);
+    return true;
+}
+
 void SpriteReader::bodyLine(std::string_view line) {
     const std::size_t first = SkipBlanks(line, 0);
     if (first == line.size() || CommentStartsAt(line, first)) {

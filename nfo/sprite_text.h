@@ -85,6 +85,9 @@ class SpriteReader {
     long long infoVersion() const { return infoVersion_; }
     // The next sprite into sprite (its bytes' room is reused); false after the last.
     bool next(SpriteSource& sprite);
+    // After next() threw: the sprite finished before the failing line that it had not given
+    // yet, into sprite; false when there is none.
+    bool takeFinished(SpriteSource& sprite);
     // The lines read so far; all of them once next() gave false.
     std::size_t lineCount() const { return lines_.lineNumber(); }
 
