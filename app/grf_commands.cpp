@@ -23,6 +23,8 @@
 #include "grfbuild/game_play.h"
 #include "grfbuild/game_run.h"
 #include "grfbuild/grf_build.h"
+#include "grfbuild/grf_container.h"
+#include "grfbuild/grf_encoder.h"
 #include "nfo/error.h"
 #include "storage/read_file.h"
 
@@ -47,7 +49,7 @@ void GrfCommands::chooseCodecPath() {
 
 void GrfCommands::makeGrf() {
     // Either encoder reads the file on disk, so changes not saved yet are asked about.
-    if (!documentCommands_.mayUseSavedFile()) {
+    if (!documentCommands_.mayUseSavedFile() || !mayReplaceGrf()) {
         return;
     }
     const QString codecPath = window_.edtCodecPath->text();
@@ -67,6 +69,35 @@ void GrfCommands::makeGrf() {
     if (report.folderChosen()) {
         state_.setNewGrfFolder(*report.folder());
     }
+}
+
+bool GrfCommands::mayReplaceGrf() {
+    if (document_.path().isEmpty()) {
+        return true;
+    }
+    // A GRF opened and saved as NFO without its real sprites sits beside that NFO, where
+    // either encoder writes: its images would be gone.
+    const std::string grfPath = grfbuild::GrfPathFor(LocalPath(document_.path()));
+    std::string bytes;
+    if (!storage::ReadFileBytes(grfPath, bytes)) {
+        return true;
+    }
+    std::size_t real = 0;
+    try {
+        real = grfbuild::ReadGrf(bytes).realSprites();
+    } catch (const nfo::Error&) {
+        return true;  // not a GRF we could read: nothing of it we could keep either
+    }
+    if (real == 0) {
+        return true;
+    }
+    return ShowMessage(&window_, QMessageBox::Warning,
+                       tr("%1 holds %2 real sprites, which the NFO does not hold: making the GRF "
+                          "replaces it without them. Replace it?")
+                           .arg(MessageFromBytes(grfPath))
+                           .arg(real),
+                       QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+                       {{QMessageBox::Yes, tr("Replace it")}}) == QMessageBox::Yes;
 }
 
 void GrfCommands::checkInGame(bool everyClimate) {

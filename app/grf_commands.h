@@ -35,6 +35,9 @@ class GrfCommands : public QObject {
     void tryInGame();
 
   private:
+    // False when the GRF the encoders would write holds real sprites and the user would rather
+    // keep it.
+    bool mayReplaceGrf();
     // The game's program as kept or found in the usual places, or one the user chooses when
     // there is none (then kept); nullopt when cancelled.
     std::optional<std::string> gameForCheck();

@@ -235,6 +235,30 @@ TEST_F(WindowGrfOpen, RealSpritesAreNamedInTheQuestionBeforeTheFirstSave) {
     nfo::NameSet saved;
     app::LoadNfoFile(app::LocalPath(nfo), saved);
     EXPECT_EQ(saved.name(VehicleClass::Trains, 0), "Tank");
+
+    // "Make GRF..." would write over the GRF and its pictures: it asks, and Cancel keeps it.
+    const QByteArray pictures = ReadAll(grf);
+    log.shown.clear();
+    log.answers = {QMessageBox::Cancel};
+    QTest::mouseClick(window->btnMakeGRF, Qt::LeftButton);
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("%1 holds 2 real sprites, which the NFO does not hold: making the "
+                             "GRF replaces it without them. Replace it?")
+                  .arg(QDir::toNativeSeparators(grf)));
+    EXPECT_EQ(ReadAll(grf), pictures);
+
+    log.shown.clear();
+    log.answers = {QMessageBox::Yes};
+    bool reported = false;
+    DriveModal<app::GrfReportDialog>(
+        [this] { QTest::mouseClick(window->btnMakeGRF, Qt::LeftButton); },
+        [&](app::GrfReportDialog* dialog) {
+            reported = true;
+            QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+        });
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(ReadAll(grf), Bytes(grfbuild::EncodeNfo(ReadAll(nfo).toStdString()).bytes));
 }
 
 }  // namespace
