@@ -1,7 +1,10 @@
 // AnchorLayout: designed rectangles moved and stretched with the edges they follow.
 #include "app/anchor_layout.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPair>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -203,18 +206,164 @@ QSize AnchorLayout::minimumSize() const {
                  designedSize_.height() - Shrinkable(ys, stacked, designedSize_.height()));
 }
 
+namespace {
+
+// Whether the control shows a text of its own that must fit its width.
+bool ShowsText(const QWidget* widget) {
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget) ||
+           qobject_cast<const QComboBox*>(widget);
+}
+
+// On one row: the designed places share a line across, and neither lies over the other.
+bool SideBySide(const QRect& a, const QRect& b) {
+    return !a.intersects(b) && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+}  // namespace
+
+QList<QRect> AnchorLayout::fitted() const {
+    // A label leaves this much before the control its text would run into.
+    constexpr int kLabelGap = 4;
+    const qsizetype n = entries_.size();
+    QList<QRect> rects(n);
+    QList<int> growth(n, 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        rects[i] = entries_[i].designed;
+        if (rects[i].size().isEmpty()) {
+            rects[i].setSize(entries_[i].item->sizeHint());
+        }
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const Entry& entry = entries_[i];
+        const QWidget* widget = entry.item->widget();
+        if (!widget || entry.item->isEmpty() || !ShowsText(widget) ||
+            (entry.anchors.testFlag(Anchor::Left) && entry.anchors.testFlag(Anchor::Right))) {
+            continue;
+        }
+        const int needed = widget->sizeHint().width();
+        if (!entry.designed.size().isEmpty()) {
+            growth[i] = std::max(0, needed - entry.designed.width());
+            continue;
+        }
+        // A label of its own size has the room up to the control that follows it on its row.
+        int room = -1;
+        const QRect start(rects[i].topLeft(), QSize(1, rects[i].height()));
+        for (qsizetype j = 0; j < n; ++j) {
+            if (j != i && !entries_[j].item->isEmpty() && SideBySide(start, rects[j]) &&
+                rects[j].left() > rects[i].left()) {
+                const int space = rects[j].left() - rects[i].left();
+                room = room < 0 ? space : std::min(room, space);
+            }
+        }
+        if (room >= 0 && needed > room) {
+            growth[i] = needed + kLabelGap - room;
+            rects[i].setWidth(room);
+        }
+    }
+    // Away from the edge each follows: from the left edge rightwards, from the right leftwards;
+    // a control's growth and what pushed it move the ones after it on its row.
+    QList<qsizetype> order(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        order[i] = i;
+    }
+    const auto follows = [&](qsizetype i, Anchor edge) {
+        return entries_[i].anchors.testFlag(edge);
+    };
+    const auto stretches = [&](qsizetype i) {
+        return follows(i, Anchor::Left) && follows(i, Anchor::Right);
+    };
+    QList<QRect> out = rects;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (growth[i] > 0) {
+            if (follows(i, Anchor::Right) && !follows(i, Anchor::Left)) {
+                out[i].setLeft(out[i].left() - growth[i]);
+            } else {
+                out[i].setRight(out[i].right() + growth[i]);
+            }
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [&](qsizetype a, qsizetype b) { return rects[a].left() < rects[b].left(); });
+    for (const qsizetype b : order) {
+        if (!follows(b, Anchor::Left) || entries_[b].item->isEmpty()) {
+            continue;
+        }
+        int push = 0;
+        for (const qsizetype a : order) {
+            if (a != b && follows(a, Anchor::Left) && !stretches(a) &&
+                !entries_[a].item->isEmpty() && rects[a].right() < rects[b].left() &&
+                SideBySide(rects[a], rects[b])) {
+                push = std::max(push, out[a].right() - rects[a].right());
+            }
+        }
+        if (push > 0) {
+            if (stretches(b)) {
+                out[b].setLeft(std::min(out[b].left() + push, out[b].right()));
+            } else {
+                out[b].translate(push, 0);
+            }
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [&](qsizetype a, qsizetype b) { return rects[a].right() > rects[b].right(); });
+    for (const qsizetype b : order) {
+        if (!follows(b, Anchor::Right) || entries_[b].item->isEmpty()) {
+            continue;
+        }
+        int push = 0;
+        for (const qsizetype a : order) {
+            if (a != b && follows(a, Anchor::Right) && !stretches(a) &&
+                !entries_[a].item->isEmpty() && rects[a].left() > rects[b].right() &&
+                SideBySide(rects[a], rects[b])) {
+                push = std::max(push, rects[a].left() - out[a].left());
+            }
+        }
+        if (push > 0) {
+            if (stretches(b)) {
+                out[b].setRight(std::max(out[b].right() - push, out[b].left()));
+            } else {
+                out[b].translate(-push, 0);
+            }
+        }
+    }
+    // A label keeps its own size within the room it was given.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (entries_[i].designed.size().isEmpty() && growth[i] > 0) {
+            out[i].setWidth(entries_[i].item->widget()->sizeHint().width());
+        }
+    }
+    return out;
+}
+
+QRect AnchorLayout::designedRect(const QWidget* widget) const {
+    for (const Entry& entry : entries_) {
+        if (entry.item->widget() == widget) {
+            return entry.designed;
+        }
+    }
+    return {};
+}
+
+QRect AnchorLayout::fittedRect(const QWidget* widget) const {
+    const QList<QRect> rects = fitted();
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].item->widget() == widget) {
+            return rects[i];
+        }
+    }
+    return {};
+}
+
 void AnchorLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     // Designed positions count from the parent's outer corner, even where the parent keeps
     // margins of its own (a group box's title).
     const QWidget* parent = parentWidget();
     const QRect area = parent ? parent->rect() : rect;
-    for (const Entry& entry : entries_) {
-        QRect designed = entry.designed;
-        if (designed.size().isEmpty()) {
-            designed.setSize(entry.item->sizeHint());
-        }
-        QRect placed = Place(designed, entry.anchors, designedSize_, area.size());
+    const QList<QRect> rects = fitted();
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        QRect placed = Place(rects[i], entry.anchors, designedSize_, area.size());
         placed.translate(area.topLeft());
         // The designed size wins over a control's own minimum, as in the table it comes from.
         if (QWidget* widget = entry.item->widget()) {

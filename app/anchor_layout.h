@@ -17,7 +17,10 @@ inline constexpr Anchors kLeftTop = Anchors(Anchor::Left) | Anchor::Top;
 
 // Positions are given for the parent's designed client size. A control anchored on both
 // sides of an axis stretches; on one side it moves with that edge; on neither it keeps
-// its place relative to the middle. The parent may be made smaller than designed; one that
+// its place relative to the middle. A label, button or drop-down whose text needs more room
+// than designed (a translation, a wider font) grows away from the edge it follows, and the
+// controls beside it on its row that follow the same edge move by as much; one that stretches
+// gives up the room instead. The parent may be made smaller than designed; one that
 // keeps the order (setKeepsOrder) only as far as its controls keep their order, apart as
 // designed, and those that stretch keep a usable length.
 class AnchorLayout : public QLayout {
@@ -38,6 +41,12 @@ class AnchorLayout : public QLayout {
 
     // Where the control goes in a parent of the given size.
     static QRect Place(QRect designed, Anchors anchors, QSize designedSize, QSize actual);
+    // The control's place as designed (an empty size for one added at a point); empty for a
+    // control not in this layout.
+    QRect designedRect(const QWidget* widget) const;
+    // The control's designed place, once its text and its neighbours' have room (its own size
+    // hint for one added at a point); empty for a control not in this layout.
+    QRect fittedRect(const QWidget* widget) const;
 
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
@@ -58,6 +67,9 @@ class AnchorLayout : public QLayout {
         QPoint designedPos;
         Anchors anchors;
     };
+    // Each entry's designed place with room for the texts, in the entries' order.
+    QList<QRect> fitted() const;
+
     QSize designedSize_;
     QList<Entry> entries_;
     QList<Room> rooms_;

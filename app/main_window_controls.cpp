@@ -233,21 +233,24 @@ void TbtnSaveTemp::createControls() {
 }
 
 bool TbtnSaveTemp::captionsFit() {
-    layout()->setGeometry(QRect(QPoint(), kDesignedClientSize));
-    GroupBox1->layout()->setGeometry(GroupBox1->rect());
-    const std::pair<const QLabel*, int> labels[] = {{lblNfoFile, edtNfoFile->x()},
-                                                    {lblClimate, kClimateBox.x()},
-                                                    {lblId, edtID->x()},
-                                                    {lblDescr, edtDescr->x()},
-                                                    {lblCopyright, edtCopyright->x()},
-                                                    {Label1, edtCodecPath->x()}};
+    // Against the designed places: the layout grows a control whose text does not fit them.
+    const auto* window = static_cast<const AnchorLayout*>(layout());
+    const auto* group = static_cast<const AnchorLayout*>(GroupBox1->layout());
+    const auto designed = [&](const QWidget* control) {
+        const QRect inWindow = window->designedRect(control);
+        return inWindow.isNull() ? group->designedRect(control) : inWindow;
+    };
+    const std::pair<const QLabel*, const QWidget*> labels[] = {
+        {lblNfoFile, edtNfoFile}, {lblClimate, nullptr},        {lblId, edtID},
+        {lblDescr, edtDescr},     {lblCopyright, edtCopyright}, {Label1, edtCodecPath}};
     for (const auto& [label, next] : labels) {
-        if (label->x() + label->sizeHint().width() > next) {
+        const int nextX = next ? designed(next).x() : kClimateBox.x();
+        if (designed(label).x() + label->sizeHint().width() > nextX) {
             return false;
         }
     }
     for (const QPushButton* button : {btnNfoSelect, btnNfoSave, btnAbout, btnClear, btnMakeGRF}) {
-        if (button->sizeHint().width() > button->width()) {
+        if (button->sizeHint().width() > designed(button).width()) {
             return false;
         }
     }
