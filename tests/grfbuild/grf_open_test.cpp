@@ -133,15 +133,12 @@ TEST(GrfOpen, EncodedAgainEachGrfIsByteIdenticalWhereItHasNoRealSprites) {
     }
 }
 
-// The document reads the GRF's NFO text as it reads the NFO the GRF was made from (in hex, as
-// the GRF's text is): the same names, header and climate, or the same refusal.
+// The document reads the GRF's NFO text as it reads the NFO the GRF was made from (NML's own in
+// its quoted form): the same names, header and climate, or the same refusal.
 TEST(GrfOpen, EachGrfReadsAsTheNfoItWasMadeFrom) {
     REQUIRE_TOOLS();
     TempDir work;
     for (const Made& made : MadeGrfs(work)) {
-        if (made.what.ends_with("NML")) {
-            continue;  // NML's own text quotes its strings; TheGameShowsTheNamesReadFromTheGrf
-        }
         SCOPED_TRACE(made.what);
         nfo::NameSet fromGrf;
         nfo::NameSet fromNfo;
@@ -183,10 +180,9 @@ TEST(GrfOpen, TheGameShowsTheNamesReadFromTheGrf) {
                                              << ": " << line.typed << " / " << line.shown;
             ++shown;
         }
-        // Nor is a name missed: every vehicle the game shows renamed has a name read. NML
-        // writes its IDs as extended bytes (FF and a word), which the reader passes over.
+        // Nor is a name missed: every vehicle the game shows renamed has a name read.
         for (const GameVehicle& vehicle : outcome.runs[0].run.vehicles) {
-            if (vehicle.offered && !made.what.ends_with("NML") &&
+            if (vehicle.offered &&
                 vehicle.name != game::OriginalVehicle(vehicle.cls, vehicle.index).name) {
                 EXPECT_NE(names.name(vehicle.cls, vehicle.index), "")
                     << nfo::TabCaption(vehicle.cls) << " " << vehicle.index << " shows as "
@@ -195,7 +191,8 @@ TEST(GrfOpen, TheGameShowsTheNamesReadFromTheGrf) {
         }
         ++sets;
     }
-    EXPECT_GE(sets, 6) << "fewer sets read whole than those of the writer and GRFCodec's own";
+    // All but the binary include's, which has no action 08.
+    EXPECT_EQ(sets, 10);
     EXPECT_GE(shown, 4);
 }
 
