@@ -408,6 +408,11 @@ QString DocumentCommands::SaveQuestionText(const nfo::SaveQuestion& question) {
             return tr("The climate condition in line %1 is in a form of the file's own: saving "
                       "rewrites it as Quorvane writes it.")
                 .arg(question.line);
+        case Kind::VersionRaised:
+            return tr("Names in a language that only GRF version %1 holds make the file one of "
+                      "version %1: every player sees the same names, but the file's other "
+                      "sprites may mean something else to the game in that version.")
+                .arg(question.value);
     }
     return {};
 }

@@ -204,6 +204,9 @@ class Editor {
 
     InPlaceSave run() {
         const NameSet& was = *in_.names;
+        if (needsVersion8()) {
+            raiseToVersion8();
+        }
         editHeader(was);
         editClimate(was);
         std::vector<LanguageId> languages = was.languages();
@@ -248,12 +251,81 @@ class Editor {
         return newSprites_.size() - 1;
     }
 
+    // Whether names in the set need a language no mask of the file's version names.
+    bool needsVersion8() const {
+        if (read_.grfVersion >= 7) {
+            return false;
+        }
+        const std::vector<LanguageId> languages = now_.languages();
+        return std::any_of(languages.begin(), languages.end(), [this](LanguageId language) {
+            return !LanguageByte(language, read_.grfVersion);
+        });
+    }
+
+    // Version 8 from now on: the action 08 says so, and each name's language byte is the ID
+    // the game filed it under. Every player sees the names they saw; other sprites may read
+    // otherwise in version 8, so the save asks where there are any.
+    void raiseToVersion8() {
+        version_ = 8;
+        const bool generic = std::any_of(read_.actions.begin(), read_.actions.end(),
+                                         [](const NameAction& a) { return a.wordId; });
+        if (read_.otherSprites > 0 || generic) {
+            ask(SaveQuestion::Kind::VersionRaised, 0, 8);
+        }
+        std::string header(in_.sprites[read_.headerSprite].bytes);
+        if (header.size() > 1) {
+            header[1] = static_cast<char>(version_);
+        }
+        edits_[read_.headerSprite].bytes = std::move(header);
+
+        const std::size_t originals = actions_.size();
+        for (std::size_t a = 0; a < originals; ++a) {
+            std::vector<LanguageId> filed;
+            for (const Entry& entry : entries_) {
+                if (entry.action == a) {
+                    filed = entry.languages;  // one mask for the whole action
+                    break;
+                }
+            }
+            actions_[a].changed = true;
+            if (filed.empty()) {
+                // A mask of no language, shown to no player: as an ID it would be one.
+                for (auto& slot : actions_[a].slots) {
+                    slot.reset();
+                }
+                continue;
+            }
+            actions_[a].language = filed.front();
+            // Each further language of a mask: an action of its own right after it.
+            for (std::size_t l = 1; l < filed.size(); ++l) {
+                Action copy = actions_[a];
+                copy.original = false;
+                copy.language = filed[l];
+                const std::size_t index = actions_.size();
+                actions_.push_back(std::move(copy));
+                detachedFirst_.push_back(index);
+                const std::size_t count = entries_.size();
+                for (std::size_t e = 0; e < count; ++e) {
+                    if (entries_[e].action == a) {
+                        entries_.push_back(
+                            {entries_[e].cls, entries_[e].id, {filed[l]}, index, entries_[e].slot});
+                    }
+                }
+            }
+            for (Entry& entry : entries_) {
+                if (entry.action == a) {
+                    entry.languages = {filed.front()};
+                }
+            }
+        }
+    }
+
     void editHeader(const NameSet& was) {
         if (now_.fileId() == was.fileId() && now_.description() == was.description() &&
             now_.copyright() == was.copyright()) {
             return;
         }
-        const std::string_view old = in_.sprites[read_.headerSprite].bytes;
+        const std::string old(bytesOf(read_.headerSprite));
         // What follows the copyright's 00 stays.
         std::size_t tail = std::min<std::size_t>(old.size(), 6);
         for (int texts = 0; texts < 2 && tail < old.size(); ++texts) {
@@ -262,7 +334,7 @@ class Editor {
         }
         std::string bytes;
         bytes.push_back(0x08);
-        bytes.push_back(old.size() > 1 ? old[1] : static_cast<char>(read_.grfVersion));
+        bytes.push_back(old.size() > 1 ? old[1] : static_cast<char>(version_));
         // An ID cut short in the file is written whole, as the writer pads it.
         bytes += now_.fileId() == was.fileId() && old.size() >= 6
                      ? std::string(old.substr(2, 4))
@@ -330,7 +402,7 @@ class Editor {
         if (text.empty()) {
             return;
         }
-        const std::optional<LanguageId> byte = LanguageByte(language, read_.grfVersion);
+        const std::optional<LanguageId> byte = LanguageByte(language, version_);
         if (!byte) {
             ask(SaveQuestion::Kind::LanguageNotHeld, 0, language);
             return;
@@ -361,7 +433,7 @@ class Editor {
         std::erase(entry.languages, language);
         LanguageId mask = 0;
         for (LanguageId l : entry.languages) {
-            mask = static_cast<LanguageId>(mask | LanguageByte(l, read_.grfVersion).value_or(0));
+            mask = static_cast<LanguageId>(mask | LanguageByte(l, version_).value_or(0));
         }
         std::string text = *action.slots[entry.slot];
         std::size_t live = 0;
@@ -596,6 +668,7 @@ class Editor {
     std::vector<std::size_t> detachedFirst_;
     std::size_t lastName_ = 0;
     std::vector<SaveQuestion> questions_;
+    int version_ = read_.grfVersion;  // as the file is saved
 };
 
 }  // namespace

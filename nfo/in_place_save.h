@@ -34,6 +34,11 @@ struct SaveQuestion {
         SkipCountTooLarge,
         // Names in a language that the file's GRF version cannot hold; they are not written.
         LanguageNotHeld,
+        // Names in a language that only version 8 holds turn a version 6 or older file into
+        // one of version 8, which may change what its other sprites mean to the game (value:
+        // the new version). Asked only where the file holds sprites besides sprite 0, the
+        // climate skip, the action 08 and the names.
+        VersionRaised,
         // The climate condition, in a form of the file's own, is rewritten as the writer's.
         ClimateRewritten,
     };
@@ -53,7 +58,10 @@ struct InPlaceSave {
 // as one action 04 after the file's last name (or after its action 08 and climate skip), changed
 // header fields and a changed climate value rewritten in their sprites. Then sprite numbers,
 // sprite 0's count and the counts of skips whose range gained or lost sprites are brought up to
-// date; a question says where that cannot be told.
+// date; a question says where that cannot be told. Names in a language that a version 6 or older
+// file cannot hold make it version 8: action 08's version byte, and every name's language byte
+// turned from its mask into the language's ID (a mask of several languages split into one action
+// each, one of none left out), so that every player sees what they saw before.
 InPlaceSave SaveInPlace(const LoadedNfo& loaded, const NameSet& now);
 
 // Whether the text is exactly what the writer makes of the names, but for sprite 0's count.

@@ -180,12 +180,12 @@ TEST(SaveNfoInPlace, WritesLanguagesAsTheFilesVersionReadsThem) {
          [](NameSet& n) { n.setName(0x03, VehicleClass::Trains, 3, "T"); },
          "2 * 7 04 00 08 01 03 54 00\n",
          {}},
-        {"version 2: Russian cannot be written",
+        {"version 2: Russian makes it version 8, without a question where it holds nothing else",
          "02",
          "",
          [](NameSet& n) { n.setName(0x07, VehicleClass::Trains, 3, "T"); },
-         "",
-         {{SaveQuestion::Kind::LanguageNotHeld, 0, 0x07}}},
+         "2 * 7 04 00 07 01 03 54 00\n",
+         {}},
         {"version 2: German changed in a mask for German and French",
          "02",
          "2 * 7 04 00 0C 01 00 47 00\n",
@@ -217,6 +217,59 @@ TEST(SaveNfoInPlace, WritesLanguagesAsTheFilesVersionReadsThem) {
                   c.expected);
         EXPECT_EQ(saved->questions, c.questions);
     }
+}
+
+// Names in a language a version 2 file cannot hold make it version 8: the action 08 says so,
+// every name's mask becomes the ID of each language it was filed under (a mask of several split,
+// one of none left out), and each player sees what they saw; with other sprites it asks first.
+TEST(SaveNfoInPlace, RaisesAVersion2FileToVersion8ForALanguageItCannotHold) {
+    const std::string text = Join(kFile, "\r\n");
+    NameSet now;
+    LoadNfoText(text, now);
+    now.setName(0x07, VehicleClass::Trains, 0, "R");
+    std::optional<InPlaceSave> saved = SaveNfoInPlace(text, now);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->text,
+              Join(Apply(kFile, {{3, {"0 * 4 06 00 00 00"}},
+                                 {5, {"2 * 14 08 08 51 56 30 31 44 65 73 63 00 43 6F 00"}},
+                                 {8, {"3 * 9 04 00 7F 02 00 41 00 42 00"}},
+                                 {9, {"4 * 7 04 00 02 01 00 47 00", "5 * 7 04 00 07 01 00 52 00"}},
+                                 {10, {"6 * 5 01 00 01 01 00  // not a name"}}}),
+                   "\r\n"));
+    EXPECT_EQ(saved->questions,
+              std::vector<SaveQuestion>({{SaveQuestion::Kind::VersionRaised, 0, 8}}));
+    NameSet back;
+    LoadNfoText(saved->text, back);
+    EXPECT_EQ(quorvane::test::Difference(now, back), "");
+
+    // Masks of several languages, of English with others, and of none; nothing but names.
+    const std::string masks =
+        "// x\n0 * 4 05 00 00 00\n1 * 8 08 02 41 42 43 44 00 00\n2 * 9 04 01 0C 02 00 41 00 42 00\n"
+        "3 * 7 04 00 1E 01 05 45 00\n4 * 7 04 00 00 01 06 4E 00\n5 * 7 04 00 10 01 07 53 00\n";
+    NameSet loaded;
+    LoadNfoText(masks, loaded);
+    ASSERT_EQ(loaded.name(0x03, VehicleClass::RoadVehicles, 1), "B");
+    now = loaded;
+    now.setName(0x07, VehicleClass::Ships, 0, "R");
+    saved = SaveNfoInPlace(masks, now);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->text,
+              "// x\n0 * 4 06 00 00 00\n1 * 8 08 08 41 42 43 44 00 00\n"
+              "2 * 9 04 01 02 02 00 41 00 42 00\n3 * 9 04 01 03 02 00 41 00 42 00\n"
+              "4 * 7 04 00 7F 01 05 45 00\n5 * 7 04 00 04 01 07 53 00\n"
+              "6 * 7 04 02 07 01 00 52 00\n");
+    EXPECT_TRUE(saved->questions.empty());
+    back = NameSet();
+    LoadNfoText(saved->text, back);
+    EXPECT_EQ(quorvane::test::Difference(now, back), "");
+
+    // German, French and Spanish alone keep version 2.
+    now = loaded;
+    now.setName(0x04, VehicleClass::Ships, 0, "E");
+    saved = SaveNfoInPlace(masks, now);
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->text.find("1 * 8 08 02 41 42 43 44 00 00\n"), std::string::npos);
+    EXPECT_NE(saved->text.find("\n6 * 7 04 02 10 01 00 45 00\n"), std::string::npos) << saved->text;
 }
 
 // A skip that counts the sprites after it covers what was added among them or after its last.
