@@ -147,6 +147,29 @@ TEST_F(WindowGameCheck, MakesTheGrfAndShowsWhatTheGameShows) {
     }));
 }
 
+// An all-climates set is checked in each of the four climates by "Check in game" itself, and
+// is active in each.
+TEST_F(WindowGameCheck, AnAllClimatesSetIsCheckedInEveryClimate) {
+    REQUIRE_GAME();
+    window->history().setClimate(nfo::Climate::All);
+    // A name for Temperate too: Rocket runs in Arctic and Tropical, the ferry in Toyland.
+    window->history().typeName(nfo::VehicleClass::Trains, 0, "Kirby");
+    window->history().endTyping();
+    log.answers = {QMessageBox::Save};  // the changes are saved first
+    EXPECT_TRUE(Check(window->actCheckInGame, [](GameCheckDialog* d) {
+        WaitForResult(d);
+        const QString summary = d->lblSummary->text();
+        EXPECT_EQ(summary.count('\n'), 3) << summary.toStdString();
+        for (const char* climate : {"Temperate", "Arctic", "Tropical", "Toyland"}) {
+            EXPECT_TRUE(summary.contains(QStringLiteral("%1: the add-on").arg(climate)))
+                << summary.toStdString();
+        }
+        EXPECT_EQ(summary.count(QStringLiteral(" is active")), 4) << summary.toStdString();
+        EXPECT_EQ(d->lblProgress->text(), "The game shows the names as typed.");
+    }));
+    ASSERT_EQ(log.shown.size(), 1u);
+}
+
 // With a language chosen in the window, the game runs in that interface language and the
 // summary names it; an empty Russian name is what Russian players see of the names for all
 // languages.
