@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/fMain.h"
+#include "app/game_words.h"
 #include "cli/command_line.h"
 #include "cli/interface_language.h"
 #include "cli/programs.h"
@@ -22,7 +23,11 @@ int main(int argc, char** argv) {
         }
         QApplication application(argc, argv);  // takes Qt's own options out of argv
         const std::string settingsPath = settings::SettingsFilePath(cli::MainProgramPath());
-        cli::InstallInterfaceLanguage(command.interfaceLanguage, settingsPath);
+        const QString language =
+            cli::InstallInterfaceLanguage(command.interfaceLanguage, settingsPath);
+        // The game's own words (vehicle names, climates, classes) in that language.
+        app::UseGameWordsFor(
+            language, settings::SettingsFile(settingsPath).ReadTextSetting(settings::kGamePath));
         app::InitApplication(application);
         app::TbtnSaveTemp btnSaveTemp(settingsPath);
         btnSaveTemp.show();

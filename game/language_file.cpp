@@ -2,6 +2,7 @@
 // length.
 #include "game/language_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/vehicle_info.h"
@@ -27,6 +28,8 @@ constexpr StringNumber kTabBits = 11;
 
 // The game writes a gender as U+E037 and its number before a name.
 constexpr std::string_view kGenderMark = "\xEE\x80\xB7";
+// And U+E03A before the forms of a string for the grammatical cases.
+constexpr std::string_view kCasesMark = "\xEE\x80\xBA";
 
 std::string Field(std::string_view bytes, std::size_t at, std::size_t size) {
     const std::string_view field = bytes.substr(at, size);
@@ -80,6 +83,23 @@ std::string LanguageFile::text(StringNumber number) const {
     std::string_view text = tabs_[tab][index];
     if (text.starts_with(kGenderMark) && text.size() > kGenderMark.size()) {
         text.remove_prefix(kGenderMark.size() + 1);
+    }
+    // A string with forms for grammatical cases: <mark> <count>, each form as <case> <length:2,
+    // high byte first> <text, NUL-ended>, then the form for no case, which is the one shown.
+    if (text.starts_with(kCasesMark) && text.size() > kCasesMark.size()) {
+        std::size_t at = kCasesMark.size();
+        const auto count = static_cast<unsigned char>(text[at++]);
+        for (unsigned i = 0; i < count; ++i) {
+            if (at + 3 > text.size()) {
+                at = text.size();  // cut short: no form for no case
+                break;
+            }
+            const std::size_t length =
+                static_cast<std::size_t>(static_cast<unsigned char>(text[at + 1]) << 8 |
+                                         static_cast<unsigned char>(text[at + 2]));
+            at = std::min(text.size(), at + 3 + length);
+        }
+        text.remove_prefix(std::min(at, text.size()));
     }
     return std::string(text);
 }

@@ -50,7 +50,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: quorvane [FILE.nfo]
+        <source>Usage: quorvane [FILE.nfo|FILE.grf]
        quorvane --make-grf NAME.nfo [OUT.grf]
        quorvane --check-in-game NAME.nfo|NAME.grf [CLIMATE] [--language NAME]
        quorvane --play NAME.nfo [CLIMATE] [--language NAME]
@@ -59,6 +59,7 @@ Edits replacement names of TTD&apos;s original vehicles and saves them as an NFO
 file, the text form of a GRF add-on.
 
   FILE.nfo             open this NFO file in the window
+  FILE.grf             open this add-on&apos;s GRF in the window, to save it as NFO
   --make-grf NAME.nfo [OUT.grf]
                        encode NAME.nfo into OUT.grf (NAME.grf beside it when
                        not given) with the built-in encoder, without a window;
@@ -130,6 +131,10 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of the game&apos;s climates in a list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All climates</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -346,10 +351,6 @@ This file no longer exists; it has been taken off the recent files.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep. Save anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file instead of saving?</source>
         <translation type="unfinished"></translation>
@@ -369,6 +370,48 @@ Put that back into the file before opening it?</source>
     </message>
     <message>
         <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on without them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not read completely: the NFO saved from it leaves out %2 of its lines that Quorvane does not keep. Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving %1:
+%2
+Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 counts the sprites after it, and a sprite is added or taken out among them: Quorvane cannot tell whether that count should change, and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has labels (action 10), so the count of a skip may be a label&apos;s number: Quorvane leaves the counts of its skips as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The skip in line %1 would have to cover %2 sprites, more than the 255 it can count: its count is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s GRF version holds no names in language 0x%1: they are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -574,6 +617,14 @@ Put that back into the file before opening it?</source>
     </message>
     <message>
         <source>There is no NFO file to try yet: create or select one, then save the names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -933,6 +984,14 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>Shown as the add-on&apos;s description when it is chosen in the game&apos;s list of NewGRFs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTD add-on (*.grf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,6 +24,7 @@
 
 #include "app/fMain.h"
 #include "app/find_bar.h"
+#include "app/game_words.h"
 #include "cli/interface_language.h"
 #include "tests/support/message_log.h"
 #include "tests/support/shown_window.h"
@@ -166,6 +167,8 @@ TEST(TextWidths, EveryControlsTextFitsTheDesignedWindowInEveryLanguage) {
         const std::string shown = language.isEmpty() ? "en" : language.toStdString();
         SCOPED_TRACE(shown + " at scale " + std::to_string(qApp->devicePixelRatio()));
         cli::InstallTranslations(language);
+        // The game's words too, where the game is installed, as the program takes them.
+        app::UseGameWordsFor(language, "");
         MessageLog log;
         TbtnSaveTemp window;
         ASSERT_TRUE(ShowActive(window));
@@ -206,6 +209,7 @@ TEST(TextWidths, EveryControlsTextFitsTheDesignedWindowInEveryLanguage) {
         window.close();
     }
     cli::InstallTranslations({});
+    app::UseGameWordsFor({}, "");
 }
 
 }  // namespace

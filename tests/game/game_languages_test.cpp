@@ -172,6 +172,25 @@ TEST(LanguageFile, ReadsTheHeaderAndEachStringByItsNumber) {
     EXPECT_EQ(language.find("Sub-arctic"), std::nullopt);
 }
 
+// A string with forms for the grammatical cases shows its form for no case; one cut short
+// has none.
+TEST(LanguageFile, AStringWithCaseFormsGivesItsFormForNoCase) {
+    const std::string cases = "\xEE\x80\xBA";
+    const std::string genitive = "воздушного транспорта";
+    const std::string two = cases + '\x02' + '\x06' + '\x00' +
+                            static_cast<char>(genitive.size() + 1) + genitive + '\0' + '\x01' +
+                            '\x00' + '\x03' + "ab" + '\0' + "Авиатранспорт";
+    const std::string gendered =
+        "\xEE\x80\xB7\x02" + cases + '\x01' + '\x02' + '\x00' + '\x02' + "x" + '\0' + "Zug";
+    const std::string cut = cases + '\x03' + '\x01' + '\x00';
+    const LanguageFile language(
+        MakeLanguageFile({{two, gendered, cut, cases}}, 0x07, "Russian", "Русский"));
+    EXPECT_EQ(language.text(0), "Авиатранспорт");
+    EXPECT_EQ(language.text(1), "Zug");
+    EXPECT_EQ(language.text(2), "");
+    EXPECT_EQ(language.text(3), cases);
+}
+
 TEST(LanguageFile, RefusesWhatIsNoLanguageFileOrEndsEarly) {
     const std::string whole =
         MakeLanguageFile({{"One", std::string(300, 'y')}, {"Two"}}, 0x07, "Russian", "Русский");
