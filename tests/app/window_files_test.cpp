@@ -25,6 +25,8 @@
 #include <string_view>
 
 #include "app/fMain.h"
+#include "app/language_choice.h"
+#include "app/name_table_model.h"
 #include "app/nfo_file.h"
 #include "app/text_binding.h"
 #include "nfo/byte_text.h"
@@ -367,6 +369,44 @@ TEST_F(WindowFiles, AHandWrittenFileReadWholeKeepsEveryOtherLine) {
         " 00 4D 65 00";
     expected.replace(oldLine, newLine);
     EXPECT_EQ(ReadAll(file), expected);
+}
+
+// A Russian name typed into a hand-written version 2 file that holds another sprite: the save
+// asks first, since version 8 may read that sprite otherwise; Cancel writes nothing, Save makes
+// it version 8 with every other line kept.
+TEST_F(WindowFiles, ANameOnlyVersion8HoldsAsksBeforeAHandWrittenFileIsRaised) {
+    const QByteArray text =
+        "// Made by hand\n// (Info version 4)\n// Format: spritenum pcxfile xpos ypos compression "
+        "ysize xsize xrel yrel\n0 * 4 04 00 00 00\n1 * 6 07 83 01 03 00 00\n"
+        "2 * 8 08 02 41 42 30 30 00 00\n3 * 3 0C 41 42\n4 * 7 04 00 1F 01 00 41 00\n";
+    const QString file = path("hand.nfo");
+    WriteAll(file, text);
+    select(file);
+    ASSERT_FALSE(window.isModified());
+    window.languageChoice().choose(0x07);
+    app::NameTableModel* trains = window.gridModel(VehicleClass::Trains);
+    ASSERT_TRUE(trains->setData(trains->index(0, app::NameTableModel::NameColumn),
+                                QStringLiteral("Ракета")));
+    window.history().endTyping();
+    log.shown.clear();
+    log.answers = {QMessageBox::Cancel};
+    window.btnNfoSave->click();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("Saving hand.nfo:\nNames in a language that only GRF version 8 "
+                             "holds make the file one of version 8: every player sees the same "
+                             "names, but the file's other sprites may mean something else to the "
+                             "game in that version.\nSave anyway?"));
+    EXPECT_EQ(ReadAll(file), text);
+    log.answers = {QMessageBox::Save};
+    window.btnNfoSave->click();
+    EXPECT_EQ(ReadAll(file),
+              QByteArray("// Made by hand\n// (Info version 4)\n// Format: spritenum pcxfile xpos "
+                         "ypos compression ysize xsize xrel yrel\n0 * 4 05 00 00 00\n"
+                         "1 * 6 07 83 01 03 00 00\n2 * 8 08 08 41 42 30 30 00 00\n"
+                         "3 * 3 0C 41 42\n4 * 7 04 00 7F 01 00 41 00\n"
+                         "5 * 20 04 00 07 01 00 C3 9E D0 A0 D0 B0 D0 BA D0 B5 D1 82 D0 B0 00\n"));
+    EXPECT_FALSE(window.isModified());
 }
 
 // A file Quorvane wrote, and one made new, are neither modified nor asked about.

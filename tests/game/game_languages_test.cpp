@@ -1,6 +1,7 @@
 // The game's language table, its rule for the name a player sees, and reading a language file.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "game/language_file.h"
 #include "game/vehicle_info.h"
 #include "nfo/error.h"
+#include "nfo/in_place_save.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
@@ -325,6 +327,24 @@ TEST(NameShown, EveryPlayerSeesAfterASaveWhatTheySawBefore) {
                 << "player " << int{player};
         }
         EXPECT_TRUE(again == loaded);
+
+        // Saved in place with a Russian name for train 1 (a version 2 file becomes version 8):
+        // train 0 shows every player what it showed; train 1 the Russian name to Russians.
+        nfo::NameSet edited = loaded;
+        edited.setName(0x07, VehicleClass::Trains, 1, "R1");
+        const std::optional<nfo::InPlaceSave> inPlace = nfo::SaveNfoInPlace(c.file, edited);
+        ASSERT_TRUE(inPlace);
+        EXPECT_TRUE(inPlace->questions.empty());
+        nfo::NameSet reread;
+        nfo::LoadNfoText(inPlace->text, reread);
+        for (LanguageId player : players) {
+            EXPECT_EQ(NameShown(reread, player, VehicleClass::Trains, 0, "own").text,
+                      NameShown(loaded, player, VehicleClass::Trains, 0, "own").text)
+                << "player " << int{player};
+            EXPECT_EQ(NameShown(reread, player, VehicleClass::Trains, 1, "own").text,
+                      player == 0x07 ? "R1" : "own")
+                << "player " << int{player};
+        }
     }
 }
 
