@@ -1,7 +1,7 @@
-// GRFs made by GRFCodec (container 1), the built-in encoder and NML (container 2, with language
-// files) from small sources of our own, opened as the window opens them: their NFO text encodes
-// to the same GRF where they hold no real sprites, the document reads them as it reads the NFO
-// they were made from, and the game shows the names read.
+// GRFs made by GRFCodec (container 1) and the built-in encoder from the NFO fixtures of every
+// form, and by NML (container 2, with language files) from small sources of our own, opened as the
+// window opens them: their NFO text encodes to the same GRF where they hold no real sprites, the
+// document reads them as it reads the NFO they were made from, and the game shows the names read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_languages.h"
 #include "game/game_text.h"
 #include "game/vehicle_info.h"
 #include "grfbuild/game_check.h"
@@ -53,11 +54,13 @@ struct Made {
 std::vector<Made> MadeGrfs(const TempDir& work) {
     fs::copy(fs::path(QUORVANE_FIXTURES) / "sprite_text" / "sources", work.path(),
              fs::copy_options::recursive);
+    fs::copy(fs::path(QUORVANE_FIXTURES) / "nfo_forms", work.path(), fs::copy_options::recursive);
     fs::copy(fs::path(QUORVANE_FIXTURES) / "all_climates.nfo", work / "all_climates.nfo");
     quorvane::test::WriteBytes(work / "example.nfo",
                                nfo::BuildNfoText(quorvane::test::WorkedExample()).view());
     std::vector<Made> made;
-    for (const char* name : {"example", "all_climates", "names", "actions", "include"}) {
+    for (const char* name : {"example", "all_climates", "version2_hand", "version7_crlf",
+                             "version8_skips", "names", "actions", "include"}) {
         const std::string nfo = ReadBytes(work / (std::string(name) + ".nfo"));
         EXPECT_EQ(RunGrfcodec({"-e", "-q", std::string(name) + ".grf", "."}, work.path(),
                               work / "grfcodec.log"),
@@ -180,11 +183,14 @@ TEST(GrfOpen, TheGameShowsTheNamesReadFromTheGrf) {
                                              << ": " << line.typed << " / " << line.shown;
             ++shown;
         }
-        // Nor is a name missed: every vehicle the game shows renamed has a name read.
+        // Nor is a name missed: every vehicle the game shows renamed has a name read that an
+        // English player sees (the game's interface in the check).
         for (const GameVehicle& vehicle : outcome.runs[0].run.vehicles) {
-            if (vehicle.offered &&
-                vehicle.name != game::OriginalVehicle(vehicle.cls, vehicle.index).name) {
-                EXPECT_NE(names.name(vehicle.cls, vehicle.index), "")
+            const std::string& own = game::OriginalVehicle(vehicle.cls, vehicle.index).name;
+            if (vehicle.offered && vehicle.name != own) {
+                EXPECT_NE(game::NameShown(names, game::kEnglishUk, vehicle.cls, vehicle.index, own)
+                              .source,
+                          game::NameSource::Game)
                     << nfo::TabCaption(vehicle.cls) << " " << vehicle.index << " shows as "
                     << vehicle.name;
             }
@@ -192,7 +198,7 @@ TEST(GrfOpen, TheGameShowsTheNamesReadFromTheGrf) {
         ++sets;
     }
     // All but the binary include's, which has no action 08.
-    EXPECT_EQ(sets, 10);
+    EXPECT_EQ(sets, 16);
     EXPECT_GE(shown, 4);
 }
 
