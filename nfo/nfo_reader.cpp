@@ -42,6 +42,24 @@ void CountLinesNotKept(std::string_view text, const NameSet& names, ReadReport& 
     }
 }
 
+// The actions ReadSpriteNames reads, and a save rewrites or counts from.
+bool NeededWhole(char action) {
+    switch (static_cast<unsigned char>(action)) {
+        case 0x01:
+        case 0x04:
+        case 0x05:
+        case 0x07:
+        case 0x08:
+        case 0x09:
+        case 0x0A:
+        case 0x11:
+        case 0x12:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 std::vector<GameSprite> TextSprites::game() const {
@@ -79,6 +97,12 @@ TextSprites ReadTextSprites(std::string_view text) {
     auto keep = [&](SpriteSource& sprite) {
         sprite.firstLine -= lead ? 1 : 0;
         sprite.line = {};
+        // Only sprite 0 and the actions the names depend on are read again: the others keep
+        // their first byte, which says what they are, and no more room.
+        if (!out.sprites.empty() && sprite.bytes.size() > 1 && !NeededWhole(sprite.bytes[0])) {
+            sprite.bytes.resize(1);
+            sprite.bytes.shrink_to_fit();
+        }
         out.sprites.push_back(std::move(sprite));
         sprite = {};
     };

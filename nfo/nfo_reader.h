@@ -36,7 +36,8 @@ struct ReadReport {
 // A text's sprites as the game meets them, read as GRFCodec reads them up to the first NUL
 // (the end of the text, as the reader has always taken it). A text whose first line is not
 // GRFCodec's comment is read as if one stood before it. Where a line cannot be read, the
-// sprites before it are kept and the error with them.
+// sprites before it are kept and the error with them. Of sprites no name depends on, only
+// the first byte is kept.
 struct TextSprites {
     std::vector<SpriteSource> sprites;  // lines counted in the text as given
     std::optional<SpriteTextError> error;
