@@ -409,6 +409,41 @@ TEST_F(WindowFiles, ANameOnlyVersion8HoldsAsksBeforeAHandWrittenFileIsRaised) {
     EXPECT_FALSE(window.isModified());
 }
 
+// Where a save cannot tell how a count changes (here: labels, so a skip's count may be one),
+// it says why and asks; Cancel writes nothing, Save writes with the count left as it was.
+TEST_F(WindowFiles, ASaveThatCannotTellACountAsksWhy) {
+    const QByteArray text =
+        "// Made by hand\n0 * 4 05 00 00 00\n1 * 10 08 02 41 42 43 44 00 00\n2 * 3 10 02 00\n"
+        "3 * 6 07 83 01 03 00 02\n4 * 7 04 00 1F 01 00 41 00\n5 * 3 10 02 00\n";
+    const QString file = path("labels.nfo");
+    WriteAll(file, text);
+    select(file);
+    ASSERT_FALSE(window.isModified());
+    app::NameTableModel* trains = window.gridModel(VehicleClass::Trains);
+    ASSERT_TRUE(
+        trains->setData(trains->index(1, app::NameTableModel::NameColumn), QStringLiteral("B")));
+    window.history().endTyping();
+    log.shown.clear();
+    log.answers = {QMessageBox::Cancel};
+    window.btnNfoSave->click();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("Saving labels.nfo:\nThe file has labels (action 10), so the count "
+                             "of a skip may be a label's number: Quorvane leaves the counts of "
+                             "its skips as they are.\nSave anyway?"));
+    EXPECT_EQ(log.shown[0].buttons, QMessageBox::Save | QMessageBox::Cancel);
+    EXPECT_EQ(ReadAll(file), text);
+    EXPECT_TRUE(window.isModified());
+
+    log.answers = {QMessageBox::Save};
+    window.btnNfoSave->click();
+    EXPECT_EQ(ReadAll(file),
+              QByteArray("// Made by hand\n0 * 4 06 00 00 00\n1 * 10 08 02 41 42 43 44 00 00\n"
+                         "2 * 3 10 02 00\n3 * 6 07 83 01 03 00 02\n4 * 7 04 00 1F 01 00 41 00\n"
+                         "5 * 7 04 00 1F 01 01 42 00\n6 * 3 10 02 00\n"));
+    EXPECT_FALSE(window.isModified());
+}
+
 // A file Quorvane wrote, and one made new, are neither modified nor asked about.
 TEST_F(WindowFiles, AFileQuorvaneWroteIsSavedWithoutAsking) {
     const QString written = path("written.nfo");
