@@ -10,6 +10,7 @@
 #include "game/game_languages.h"
 #include "grfbuild/game_check.h"
 #include "grfbuild/game_run.h"
+#include "grfbuild/grf_container.h"
 #include "grfbuild/grf_encoder.h"
 #include "nfo/error.h"
 #include "nfo/name_set.h"
@@ -128,6 +129,7 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
                 climates = nfo::GameClimates(names->climate());
             }
         } else {
+            grfbuild::ReadGrf(bytes);  // a damaged file is said to be so, where, before the game
             request.grfBytes = bytes;
             if (!climates) {
                 const auto own = grfbuild::GrfClimate(bytes);

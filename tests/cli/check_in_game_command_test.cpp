@@ -216,6 +216,9 @@ TEST_F(CheckInGameCommand, NothingRunsOnBadInput) {
     const std::string missing = dir / "missing.nfo";
     const std::string broken = dir / "broken.nfo";
     quorvane::test::WriteBytes(broken, "// header\n// (Info version 7)\n// Format: x\n0 * 4 zz\n");
+    const std::string cut = dir / "cut.grf";
+    quorvane::test::WriteBytes(cut,
+                               std::string("\x04\x00\xFF\x01\x00\x00\x00\x08\x00\xFF\x08", 11));
     const std::vector<Case> cases = {
         {{}, usage},
         {{nfoPath, "arctic", "more"}, usage},
@@ -230,6 +233,9 @@ TEST_F(CheckInGameCommand, NothingRunsOnBadInput) {
         {{nfoPath, "--language", "klingon"},
          "Unknown language \"klingon\"; use the name of one of the game's language files, such "
          "as russian or english_US, or all.\n"},
+        {{cut},
+         "The GRF file is cut short: at offset 10 (0xA) expected a pseudo-sprite of 8 bytes, but "
+         "the file ends at offset 11 (0xB)\n"},
         {{broken},
          "Line 4: \"zz\" is not a hex pair; each byte is two of the digits 0-9 and A-F, with a "
          "space or tab between bytes.\n"},
