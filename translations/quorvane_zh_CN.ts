@@ -568,7 +568,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Running the game in %1 (%2 of %3)...</source>
-        <translation>正在以%1运行游戏（第 %2 个，共 %3 个）...</translation>
+        <translation>正在%1中运行游戏（第 %2 个，共 %3 个）...</translation>
     </message>
     <message>
         <source>The check was cancelled.</source>
