@@ -2,6 +2,7 @@
 // typed.
 #include "grfbuild/game_check.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -111,8 +112,9 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-std::string Count(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+// A text of the context "grfbuild" in the interface's language, its %1... filled in.
+std::string Say(const char* text, const std::vector<std::string>& args = {}) {
+    return nfo::FillArguments(QCoreApplication::translate("grfbuild", text).toStdString(), args);
 }
 
 }  // namespace
@@ -191,22 +193,25 @@ GameRun ParseGameOutput(std::string_view output) {
 
 std::string GameRunProblem(const GameRun& run, int exitCode) {
     if (exitCode != 0) {
-        std::string text = "The game stopped with exit code " + std::to_string(exitCode);
-        if (!run.gameMessage.empty()) {
-            text += ": " + run.gameMessage;
-        } else {
-            text += ".";
-        }
+        const std::string code = std::to_string(exitCode);
+        std::string text =
+            run.gameMessage.empty()
+                ? Say(QT_TRANSLATE_NOOP("grfbuild", "The game stopped with exit code %1."), {code})
+                : Say(QT_TRANSLATE_NOOP("grfbuild", "The game stopped with exit code %1: %2"),
+                      {code, run.gameMessage});
         if (run.gameMessage.find("graphics set") != std::string::npos) {
-            text += " Install a base graphics set such as openttd-opengfx.";
+            text += " " + Say(QT_TRANSLATE_NOOP(
+                              "grfbuild", "Install a base graphics set such as openttd-opengfx."));
         }
         return text;
     }
     if (!run.scriptStarted) {
-        return "The game did not run the check script; it needs OpenTTD 13 or later.";
+        return Say(QT_TRANSLATE_NOOP(
+            "grfbuild", "The game did not run the check script; it needs OpenTTD 13 or later."));
     }
     if (!run.scriptFinished) {
-        return "The game ended before the check script had listed every vehicle.";
+        return Say(QT_TRANSLATE_NOOP(
+            "grfbuild", "The game ended before the check script had listed every vehicle."));
     }
     return "";
 }
@@ -270,18 +275,31 @@ ClimateCheck CompareWithGame(const nfo::NameSet* names, const GameRun& run, nfo:
     return check;
 }
 
-std::string LineStatus(const CheckLine& line, nfo::Climate climate) {
+namespace {
+
+// In the interface's language, or (for the table that scripts read) in English.
+std::string Status(const CheckLine& line, nfo::Climate climate, bool translated) {
+    const auto say = [&](const char* text, const std::vector<std::string>& args = {}) {
+        return translated ? Say(text, args) : nfo::FillArguments(text, args);
+    };
     if (!line.offered) {
-        return std::string("not offered in ") + nfo::ClimateText(climate);
+        return say(QT_TRANSLATE_NOOP("grfbuild", "not offered in %1"), {nfo::ClimateText(climate)});
     }
     if (!line.hasTyped()) {
-        return "offered";
+        return say(QT_TRANSLATE_NOOP("grfbuild", "offered"));
     }
     if (!line.showsAsTyped()) {
-        return "shows something else";
+        return say(QT_TRANSLATE_NOOP("grfbuild", "shows something else"));
     }
-    return NeedsGameFont(line.typed) ? "shows as typed; needs a font set in the game"
-                                     : "shows as typed";
+    return NeedsGameFont(line.typed)
+               ? say(QT_TRANSLATE_NOOP("grfbuild", "shows as typed; needs a font set in the game"))
+               : say(QT_TRANSLATE_NOOP("grfbuild", "shows as typed"));
+}
+
+}  // namespace
+
+std::string LineStatus(const CheckLine& line, nfo::Climate climate) {
+    return Status(line, climate, true);
 }
 
 std::string CheckLanguageName(nfo::LanguageId language) {
@@ -289,34 +307,40 @@ std::string CheckLanguageName(nfo::LanguageId language) {
         return std::string(known->englishName);
     }
     constexpr char kDigits[] = "0123456789ABCDEF";
-    return std::string("Language 0x") + kDigits[language >> 4] + kDigits[language & 0xF];
+    return Say(QT_TRANSLATE_NOOP("grfbuild", "Language 0x%1"),
+               {{kDigits[language >> 4], kDigits[language & 0xF]}});
 }
 
 namespace {
 
 // "Temperate", or "Temperate, in Russian" for a check in a language.
 std::string CheckHeading(const ClimateCheck& check) {
-    std::string text = nfo::ClimateText(check.climate);
     if (check.language != nfo::kAllLanguages) {
-        text += ", in " + CheckLanguageName(check.language);
+        return Say(QT_TRANSLATE_NOOP("grfbuild", "%1, in %2"),
+                   {nfo::ClimateText(check.climate), CheckLanguageName(check.language)});
     }
-    return text;
+    return nfo::ClimateText(check.climate);
 }
 
 }  // namespace
 
 std::string CheckSummary(const ClimateCheck& check) {
-    std::string text = CheckHeading(check) + ": ";
-    const std::string quoted = "\"" + OneLine(check.addOnName) + "\"";
+    // Clauses joined as one sentence: "HEADING: STATE; COUNTS; NOT OFFERED."
+    std::vector<std::string> clauses;
+    const std::string name = OneLine(check.addOnName);
     switch (check.addOn) {
         case AddOnState::Active:
-            text += "the add-on " + quoted + " is active";
+            clauses.push_back(
+                Say(QT_TRANSLATE_NOOP("grfbuild", "the add-on \"%1\" is active"), {name}));
             break;
         case AddOnState::Disabled:
-            text += "the add-on " + quoted + " is disabled in this climate";
+            clauses.push_back(
+                Say(QT_TRANSLATE_NOOP("grfbuild", "the add-on \"%1\" is disabled in this climate"),
+                    {name}));
             break;
         case AddOnState::NotLoaded:
-            text += "the game did not load the add-on";
+            clauses.push_back(
+                Say(QT_TRANSLATE_NOOP("grfbuild", "the game did not load the add-on")));
             break;
     }
     if (check.fromGrf) {
@@ -324,20 +348,34 @@ std::string CheckSummary(const ClimateCheck& check) {
         for (const CheckLine& line : check.lines) {
             offered += line.offered ? 1 : 0;
         }
-        text += "; the game offers " + Count(offered, "vehicle", "vehicles");
+        clauses.push_back(offered == 1
+                              ? Say(QT_TRANSLATE_NOOP("grfbuild", "the game offers 1 vehicle"))
+                              : Say(QT_TRANSLATE_NOOP("grfbuild", "the game offers %1 vehicles"),
+                                    {std::to_string(offered)}));
     } else {
-        text += "; " + std::to_string(check.asTyped) + " of " + std::to_string(check.typedOffered) +
-                " typed names show as typed";
+        clauses.push_back(Say(QT_TRANSLATE_NOOP("grfbuild", "%1 of %2 typed names show as typed"),
+                              {std::to_string(check.asTyped), std::to_string(check.typedOffered)}));
         if (check.typedNotOffered > 0) {
-            text +=
-                "; " +
-                Count(check.typedNotOffered, "name is for a vehicle", "names are for vehicles") +
-                " not offered in " + nfo::ClimateText(check.climate);
+            const std::string climate = nfo::ClimateText(check.climate);
+            clauses.push_back(
+                check.typedNotOffered == 1
+                    ? Say(QT_TRANSLATE_NOOP("grfbuild",
+                                            "1 name is for a vehicle not offered in %1"),
+                          {climate})
+                    : Say(QT_TRANSLATE_NOOP("grfbuild",
+                                            "%1 names are for vehicles not offered in %2"),
+                          {std::to_string(check.typedNotOffered), climate}));
         }
     }
-    text += ".";
+    std::string joined = clauses.front();
+    for (std::size_t i = 1; i < clauses.size(); ++i) {
+        //: Two clauses of the game check's summary, one after the other.
+        joined = Say(QT_TRANSLATE_NOOP("grfbuild", "%1; %2"), {joined, clauses[i]});
+    }
+    std::string text = Say(QT_TRANSLATE_NOOP("grfbuild", "%1: %2."), {CheckHeading(check), joined});
     if (!check.gameMessage.empty()) {
-        text += " The game says: " + OneLine(check.gameMessage);
+        text += " " + Say(QT_TRANSLATE_NOOP("grfbuild", "The game says: %1"),
+                          {OneLine(check.gameMessage)});
     }
     return text;
 }
@@ -347,9 +385,10 @@ bool DisabledAsMade(const ClimateCheck& check, std::optional<nfo::Climate> madeF
 }
 
 std::string DisabledAsMadeSummary(const ClimateCheck& check, nfo::Climate madeFor) {
-    return CheckHeading(check) + ": the add-on \"" + OneLine(check.addOnName) +
-           "\" is disabled in this climate, as made: it is for " + nfo::ClimateText(madeFor) +
-           " only.";
+    return Say(QT_TRANSLATE_NOOP("grfbuild",
+                                 "%1: the add-on \"%2\" is disabled in this climate, "
+                                 "as made: it is for %3 only."),
+               {CheckHeading(check), OneLine(check.addOnName), nfo::ClimateText(madeFor)});
 }
 
 std::string CheckTable(const std::vector<ClimateCheck>& checks) {
@@ -372,7 +411,8 @@ std::string CheckTable(const std::vector<ClimateCheck>& checks) {
             text += language + nfo::ClimateText(check.climate) + "\t" + state + "\t" +
                     nfo::TabCaption(line.cls) + "\t" + std::to_string(line.index) + "\t" +
                     OneLine(line.typed) + "\t" + OneLine(line.shown) + "\t" +
-                    (line.offered ? "yes" : "no") + "\t" + LineStatus(line, check.climate) + "\n";
+                    (line.offered ? "yes" : "no") + "\t" + Status(line, check.climate, false) +
+                    "\n";
         }
     }
     return text;

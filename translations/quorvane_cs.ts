@@ -414,6 +414,10 @@ Save anyway?</source>
         <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -1150,6 +1154,103 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>Cannot create a folder for the game: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game stopped with exit code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game stopped with exit code %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install a base graphics set such as openttd-opengfx.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game did not run the check script; it needs OpenTTD 13 or later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ended before the check script had listed every vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not offered in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shows something else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shows as typed; needs a font set in the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shows as typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the add-on &quot;%1&quot; is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the add-on &quot;%1&quot; is disabled in this climate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game did not load the add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game offers 1 vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game offers %1 vehicles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 typed names show as typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 name is for a vehicle not offered in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names are for vehicles not offered in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two clauses of the game check&apos;s summary, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game says: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
