@@ -17,7 +17,7 @@ QString FromView(std::string_view text) {
 }
 
 QString UnknownLanguage(nfo::LanguageId language) {
-    return Tr("Language 0x%1")
+    return Tr(QT_TRANSLATE_NOOP("LanguageNames", "Language 0x%1"))
         .arg(QString::number(language, 16).toUpper().rightJustified(2, QLatin1Char('0')));
 }
 
@@ -25,7 +25,7 @@ QString UnknownLanguage(nfo::LanguageId language) {
 
 QString LanguageTitle(nfo::LanguageId language) {
     if (language == nfo::kAllLanguages) {
-        return Tr("All languages");
+        return Tr(QT_TRANSLATE_NOOP("LanguageNames", "All languages"));
     }
     const game::GameLanguage* known = game::FindGameLanguage(language);
     if (!known) {
@@ -34,12 +34,13 @@ QString LanguageTitle(nfo::LanguageId language) {
     if (known->ownName == known->englishName) {
         return FromView(known->englishName);
     }
-    return Tr("%1 — %2").arg(FromView(known->ownName), FromView(known->englishName));
+    return Tr(QT_TRANSLATE_NOOP("LanguageNames", "%1 — %2"))
+        .arg(FromView(known->ownName), FromView(known->englishName));
 }
 
 QString LanguageName(nfo::LanguageId language) {
     if (language == nfo::kAllLanguages) {
-        return Tr("all languages");
+        return Tr(QT_TRANSLATE_NOOP("LanguageNames", "all languages"));
     }
     const game::GameLanguage* known = game::FindGameLanguage(language);
     return known ? FromView(known->englishName) : UnknownLanguage(language);

@@ -152,8 +152,11 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
             if (game::FindGameLanguage(held)) {
                 languages.push_back(held);
             } else {
-                PrintLine(err, Tr("The names in %1 are not checked: the game has no such language.",
-                                  grfbuild::CheckLanguageName(held)));
+                PrintLine(err,
+                          Tr(QT_TRANSLATE_NOOP(
+                                 "app",
+                                 "The names in %1 are not checked: the game has no such language."),
+                             grfbuild::CheckLanguageName(held)));
             }
         }
     }

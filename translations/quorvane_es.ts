@@ -166,6 +166,25 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Language 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
@@ -290,6 +309,10 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names in %1 are not checked: the game has no such language.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

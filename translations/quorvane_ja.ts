@@ -200,6 +200,25 @@ TTD のオリジナル車両の代わりの名前を編集し、GRF アドオン
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Language 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
@@ -325,6 +344,10 @@ TTD のオリジナル車両の代わりの名前を編集し、GRF アドオン
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
         <translation>不明な言語「%1」です。ゲームの言語ファイルの名前 (russian や english_US など) か all を指定してください。</translation>
+    </message>
+    <message>
+        <source>The names in %1 are not checked: the game has no such language.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

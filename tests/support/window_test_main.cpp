@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/fMain.h"
+#include "tests/support/shown_texts.h"
 
 namespace {
 
@@ -34,5 +35,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     app::InitApplication(application);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest);
-    return RUN_ALL_TESTS();
+    const ShownTexts texts;
+    const int result = RUN_ALL_TESTS();
+    const int missing = texts.check();
+    return result != 0 ? result : missing;
 }
