@@ -5,49 +5,49 @@
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić programu okienkowego „%1”: %2</translation>
     </message>
     <message>
         <source>cannot start the program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić programu „%1”: %2</translation>
     </message>
     <message>
         <source>--interface-language needs a language code, such as de or pt_BR</source>
-        <translation type="unfinished"></translation>
+        <translation>--interface-language wymaga kodu języka, np. de lub pt_BR</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>--make-grf needs the NFO file to encode</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf wymaga pliku NFO do zakodowania</translation>
     </message>
     <message>
         <source>--make-grf takes an NFO file and a GRF file, no more</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf przyjmuje plik NFO i plik GRF, nic więcej</translation>
     </message>
     <message>
         <source>only one NFO file can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>można otworzyć tylko jeden plik NFO</translation>
     </message>
     <message>
         <source>%1:%2: warning: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: ostrzeżenie: %3</translation>
     </message>
     <message>
         <source>%1: warning: %2 more warnings not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ostrzeżenie: nie pokazano dalszych ostrzeżeń: %2</translation>
     </message>
     <message>
         <source>%1:%2: error: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: error: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: błąd: %3</translation>
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie „quorvane --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>Usage: quorvane [FILE.nfo|FILE.grf]
@@ -82,7 +82,41 @@ file, the text form of a GRF add-on.
 Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie:
+  quorvane [PLIK.nfo|PLIK.grf]
+  quorvane --make-grf NAZWA.nfo [WYJŚCIE.grf]
+  quorvane --check-in-game NAZWA.nfo|NAZWA.grf [KLIMAT] [--language JĘZYK]
+  quorvane --play NAZWA.nfo [KLIMAT] [--language JĘZYK]
+
+Edytuje nowe nazwy oryginalnych pojazdów TTD i zapisuje je jako plik NFO,
+tekstową postać dodatku GRF.
+
+  PLIK.nfo             otwórz ten plik NFO w oknie
+  PLIK.grf             otwórz GRF tego dodatku w oknie, aby zapisać go jako NFO
+  --make-grf NAZWA.nfo [WYJŚCIE.grf]
+                       zakoduj NAZWA.nfo do WYJŚCIE.grf (gdy go nie podano –
+                       do NAZWA.grf obok niego) wbudowanym koderem, bez okna;
+                       ostrzeżenia trafiają na standardowe wyjście błędów
+  --check-in-game NAZWA.nfo|NAZWA.grf [KLIMAT]
+                       uruchom zainstalowaną grę z dodatkiem i wypisz, co
+                       pokazuje ona dla każdego pojazdu; KLIMAT to temperate,
+                       arctic, tropical, toyland lub all; --language russian
+                       uruchamia grę w tym języku i porównuje to, co widzą
+                       jej gracze, --language all – w każdym języku, w którym
+                       plik ma nazwy
+  --play NAZWA.nfo [KLIMAT] [--language JĘZYK]
+                       uruchom zainstalowaną grę w oknie z nową grą w klimacie
+                       KLIMAT (gdy go nie podano – w klimacie pliku)
+                       i włączonym dodatkiem, we własnym folderze gry,
+                       w języku JĘZYK (nazwa jego pliku językowego, np.
+                       russian); kończy działanie, gdy gra już działa (0),
+                       lub z kodem 1, gdy nie udało się jej uruchomić
+  -h, --help           wyświetl tę pomoc i zakończ
+  --version            wyświetl wersję i zakończ
+
+Kod wyjścia --make-grf: 0, gdy plik GRF został zapisany, 1, gdy nie został,
+2 przy błędnym wierszu poleceń.
+</translation>
     </message>
 </context>
 <context>
@@ -90,35 +124,35 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>Vehicle Name Editor</source>
         <extracomment>The desktop entry&apos;s GenericName: what kind of program Quorvane is, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Edytor nazw pojazdów</translation>
     </message>
     <message>
         <source>Give TTD&apos;s original vehicles new names and write them as an NFO add-on for GRFCodec</source>
         <extracomment>The desktop entry&apos;s Comment, shown as the program&apos;s tooltip in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nadawaj oryginalnym pojazdom TTD nowe nazwy i zapisuj je jako dodatek NFO dla GRFCodec</translation>
     </message>
 </context>
 <context>
     <name>EditHistory</name>
     <message>
         <source>Change climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana klimatu</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieoczekiwany błąd</translation>
     </message>
     <message>
         <source>There is not enough memory to complete this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby ukończyć tę operację</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The mark added to end an error message that has none of its own; in a language that ends a sentence otherwise (Chinese and Japanese &quot;。&quot;), that mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -126,43 +160,43 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>%1, %2</source>
         <extracomment>Two or more of the game&apos;s climates in a list, before the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of the game&apos;s climates in a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie klimaty</translation>
     </message>
 </context>
 <context>
     <name>GridClipboard</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejanie</translation>
     </message>
     <message>
         <source>%1 of %2 lines does not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 wierszy się nie mieści</translation>
     </message>
     <message>
         <source>%1 of %2 lines do not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 wierszy się nie mieści</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1 below row %3; the last row is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wklejono: %1 poniżej wiersza %3; ostatni wiersz to %4.</translation>
     </message>
     <message>
         <source>Nothing was pasted: line %1, character %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wklejono: wiersz %1, znak %2: %3</translation>
     </message>
     <message>
         <source>The first line, &quot;%1&quot;, was left out: it does not fit the lines below it, as a heading does not. The other lines were pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy wiersz, „%1”, pominięto: nie pasuje do wierszy pod nim, tak jak nagłówek. Pozostałe wiersze wklejono.</translation>
     </message>
 </context>
 <context>
@@ -188,128 +222,128 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa edytowana w komórce może mieć najwyżej %L1 znaków: dłuższej nie zmieści żaden GRF.</translation>
     </message>
 </context>
 <context>
     <name>TextBinding</name>
     <message>
         <source>NUL (%1) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaku NUL (%1) nie można zapisać w pliku NFO.</translation>
     </message>
     <message>
         <source>%1 is half of a character and cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to połowa znaku, której nie można zapisać w pliku NFO.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be part of the file ID; only Latin-1 characters can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak „%1” (%2) nie może być częścią ID pliku; mogą nią być tylko znaki Latin-1.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaku „%1” (%2) nie można zapisać w pliku NFO.</translation>
     </message>
     <message>
         <source>Store as Unicode text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako tekst Unicode</translation>
     </message>
     <message>
         <source>Store as 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako tekst 8-bitowy</translation>
     </message>
 </context>
 <context>
     <name>VehicleHints</name>
     <message>
         <source>This text is the Unicode marker (C3 9E) alone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten tekst to sam znacznik Unicode (C3 9E): %1.</translation>
     </message>
     <message>
         <source>Its bytes begin with the Unicode marker (C3 9E), but the rest is not valid UTF-8: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego bajty zaczynają się od znacznika Unicode (C3 9E), ale reszta nie jest poprawnym UTF-8: %1.</translation>
     </message>
     <message>
         <source>“%1” (%2) is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” (%2): %3.</translation>
     </message>
     <message>
         <source>Character %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak %1: %2.</translation>
     </message>
     <message>
         <source>Byte %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajt %1: %2.</translation>
     </message>
     <message>
         <source>Offered in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępny: %1.</translation>
     </message>
     <message>
         <source>Not offered in %1: players in this climate will not see the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępny (%1): gracze w tym klimacie nie zobaczą tej nazwy.</translation>
     </message>
     <message>
         <source>The game will not print every character here as typed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie wyświetli tu każdego znaku tak, jak go wpisano:</translation>
     </message>
     <message>
         <source>The game&apos;s own sprite font has no letters beyond Latin-1: players see &quot;?&quot; for the others here (Cyrillic, for example) unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Własna czcionka sprite’owa gry nie ma liter spoza Latin-1: zamiast pozostałych (np. cyrylicy) gracze widzą tu „?”, chyba że ustawią w openttd.cfg czcionkę TrueType, która je zawiera (small_font, medium_font i large_font), albo grają w wersję gry dostarczającą takie czcionki (OpenTTD 14 i nowsze – dla alfabetu łacińskiego, greckiego i cyrylicy).</translation>
     </message>
     <message>
         <source>Some names have letters beyond Latin-1, which the game&apos;s own sprite font lacks: players see &quot;?&quot; for them unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre nazwy mają litery spoza Latin-1, których brak we własnej czcionce sprite’owej gry: zamiast nich gracze widzą „?”, chyba że ustawią w openttd.cfg czcionkę TrueType, która je zawiera (small_font, medium_font i large_font), albo grają w wersję gry dostarczającą takie czcionki (OpenTTD 14 i nowsze – dla alfabetu łacińskiego, greckiego i cyrylicy).</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The file &quot;%1&quot; is neither an .nfo nor a .grf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” nie jest ani plikiem .nfo, ani plikiem .grf.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical, toyland or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany klimat „%1”; użyj temperate, arctic, tropical, toyland lub all.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an .nfo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” nie jest plikiem .nfo.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical or toyland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany klimat „%1”; użyj temperate, arctic, tropical lub toyland.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra zakończyła się zaraz po uruchomieniu.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra zakończyła się zaraz po uruchomieniu: %1</translation>
     </message>
     <message>
         <source>The game runs as process %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra działa jako proces %1.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; is removed when Quorvane next starts after the game has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jej folder „%1” zostanie usunięty przy następnym uruchomieniu Quorvane po zakończeniu gry.</translation>
     </message>
     <message>
         <source>Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] [--language NAME|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quorvane --play NAZWA.nfo [temperate|arctic|tropical|toyland] [--language JĘZYK|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany język „%1”; podaj nazwę jednego z plików językowych gry, np. russian, albo all.</translation>
     </message>
     <message>
         <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quorvane --check-in-game NAZWA.nfo|NAZWA.grf [temperate|arctic|tropical|toyland|all] [--language JĘZYK|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany język „%1”; podaj nazwę jednego z plików językowych gry, np. russian lub english_US, albo all.</translation>
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
@@ -320,122 +354,134 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>app::Document</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>%1%2 - Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 – Quorvane</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez nazwy</translation>
     </message>
 </context>
 <context>
     <name>app::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w %1?</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany?</translation>
     </message>
     <message>
         <source>Save changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zapisać zmiany w %1?</translation>
     </message>
     <message>
         <source>Save changes first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zapisać zmiany?</translation>
     </message>
     <message>
         <source>Continue without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj bez zapisywania</translation>
     </message>
     <message>
         <source>%1
 The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ten folder nie istnieje.</translation>
     </message>
     <message>
         <source>%1
 This file does not exist.
 Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ten plik nie istnieje.
+Czy chcesz go utworzyć?</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ostatnich plików</translation>
     </message>
     <message>
         <source>%1
 This file no longer exists; it has been taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ten plik już nie istnieje; usunięto go z listy ostatnich plików.</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file instead of saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie %1 rozpoczęte %2 nie zostało ukończone. Poprzednia zawartość pliku jest przechowywana w „%3”.
+Przywrócić ją do pliku zamiast zapisywać?</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file before opening it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie %1 rozpoczęte %2 nie zostało ukończone. Poprzednia zawartość pliku jest przechowywana w „%3”.
+Przywrócić ją do pliku przed otwarciem?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Reload it, or overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został zmieniony przez inny program. Wczytać go ponownie czy nadpisać?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpisz</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik NFO bez ich plików obrazów nie może zawierać prawdziwych sprite’ów z %1 (liczba prawdziwych sprite’ów: %2). Kontynuować bez nich?</translation>
     </message>
     <message>
         <source>Go on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj bez nich</translation>
     </message>
     <message>
         <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 nie został wczytany w całości: zapisanie zastąpi wiersze, których Quorvane nie przechowuje (liczba wierszy: %2), a pierwszy z nich to wiersz %3: „%4”. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>%1 was not read completely: the NFO saved from it leaves out %2 of its lines that Quorvane does not keep. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 nie został wczytany w całości: zapisany z niego NFO pominie jego wiersze, których Quorvane nie przechowuje (liczba wierszy: %2). Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Saving %1:
 %2
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie %1:
+%2
+Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Line %1 counts the sprites after it, and a sprite is added or taken out among them: Quorvane cannot tell whether that count should change, and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 liczy sprite’y po nim, a wśród nich dodano lub usunięto sprite: Quorvane nie może ustalić, czy ta liczba powinna się zmienić, i pozostawia ją bez zmian.</translation>
     </message>
     <message>
         <source>The file has labels (action 10), so the count of a skip may be a label&apos;s number: Quorvane leaves the counts of its skips as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ma etykiety (action 10), więc liczba w przeskoku może być numerem etykiety: Quorvane pozostawia liczby jego przeskoków bez zmian.</translation>
     </message>
     <message>
         <source>The skip in line %1 would have to cover %2 sprites, more than the 255 it can count: its count is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskok w wierszu %1 musiałby objąć więcej sprite’ów (%2) niż 255, które może policzyć: jego liczba pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>The file&apos;s GRF version holds no names in language 0x%1: they are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja GRF tego pliku nie mieści nazw w języku 0x%1: nie zostaną one zapisane.</translation>
     </message>
     <message>
         <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunek klimatu w wierszu %1 ma postać właściwą temu plikowi: zapisanie przepisze go tak, jak zapisuje go Quorvane.</translation>
+    </message>
+    <message>
+        <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
+        <translation>Nazwy w języku, który ma tylko GRF w wersji %1, czynią plik plikiem w wersji %1: każdy gracz widzi te same nazwy, ale pozostałe sprite’y pliku mogą w tej wersji znaczyć dla gry coś innego.</translation>
     </message>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
@@ -446,738 +492,741 @@ Save anyway?</source>
     <name>app::EditHistory</name>
     <message>
         <source>Edit name</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja nazwy</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanie</translation>
     </message>
 </context>
 <context>
     <name>app::FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź:</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni wynik (Shift+F3)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny wynik (F3)</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij (Esc)</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień na:</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>w</translation>
     </message>
     <message>
         <source>All tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie karty</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień wszystko</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy język</translation>
     </message>
     <message>
         <source>Find and replace in the names of every language, not only in the one shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź i zamień w nazwach w każdym języku, nie tylko w wyświetlanym</translation>
     </message>
 </context>
 <context>
     <name>app::FindCommands</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wyników</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 wynik</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki: %1</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiana</translation>
     </message>
     <message>
         <source>No name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmieniono żadnej nazwy</translation>
     </message>
     <message>
         <source>1 name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono 1 nazwę</translation>
     </message>
     <message>
         <source>%1 names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba zmienionych nazw: %1</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckDialog</name>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie w grze</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Running the game in %1 (%2 of %3)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie gry: %1 (%2 z %3)...</translation>
     </message>
     <message>
         <source>The check was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie anulowano.</translation>
     </message>
     <message>
         <source>The check could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ukończyć sprawdzania.</translation>
     </message>
     <message>
         <source>The game shows the names as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra wyświetla nazwy tak, jak je wpisano.</translation>
     </message>
     <message>
         <source>The game does not show every name as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie wyświetla wszystkich nazw tak, jak je wpisano.</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckModel</name>
     <message>
         <source>The game shows something else than was typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra wyświetla coś innego, niż wpisano</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>tak</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisana nazwa</translation>
     </message>
     <message>
         <source>Name in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa w grze</translation>
     </message>
     <message>
         <source>Offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępny</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
 </context>
 <context>
     <name>app::GamePlays</name>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra zakończyła się zaraz po uruchomieniu.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra zakończyła się zaraz po uruchomieniu: %1</translation>
     </message>
 </context>
 <context>
     <name>app::GrfCommands</name>
     <message>
         <source>There is no NFO file to encode yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze pliku NFO do zakodowania: utwórz lub wybierz plik, a potem zapisz nazwy</translation>
     </message>
     <message>
         <source>There is no NFO file to check yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze pliku NFO do sprawdzenia: utwórz lub wybierz plik, a potem zapisz nazwy</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrać teraz plik programu gry?</translation>
     </message>
     <message>
         <source>There is no NFO file to try yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze pliku NFO do wypróbowania: utwórz lub wybierz plik, a potem zapisz nazwy</translation>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zawiera prawdziwe sprite’y (%2), których nie ma w NFO: utworzenie GRF zastąpi go bez nich. Zastąpić go?</translation>
     </message>
     <message>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
 </context>
 <context>
     <name>app::GrfReportDialog</name>
     <message>
         <source>Make GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz GRF</translation>
     </message>
     <message>
         <source>GRF file written: %1
 %2 sprites, %3 names, %4 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano plik GRF: %1
+Sprite’y: %2, nazwy: %3, bajty: %4.</translation>
     </message>
     <message>
         <source>1 warning; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ostrzeżenie; znalezione bajty zostały zakodowane:</translation>
     </message>
     <message>
         <source>%1 warnings; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenia: %1; znalezione bajty zostały zakodowane:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... i jeszcze %1.</translation>
     </message>
     <message>
         <source>Copy to the game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do folderu NewGRF gry</translation>
     </message>
     <message>
         <source>Change folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień folder...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder NewGRF gry: %1</translation>
     </message>
     <message>
         <source>The game reads add-ons from %1 folders; the copy asks which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra wczytuje dodatki z kilku folderów (%1); przy kopiowaniu padnie pytanie, do którego.</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder NewGRF gry</translation>
     </message>
     <message>
         <source>The game reads add-ons from each of these folders. Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra wczytuje dodatki z każdego z tych folderów. Kopiuj do:</translation>
     </message>
     <message>
         <source>%1 in %2 is a link to %3. Replace the link with the new GRF?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w %2 to dowiązanie do %3. Zastąpić dowiązanie nowym plikiem GRF?</translation>
     </message>
     <message>
         <source>%1 is already in %2. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już jest w %2. Zastąpić go?</translation>
     </message>
     <message>
         <source>Copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano do %1.</translation>
     </message>
 </context>
 <context>
     <name>app::GridCommands</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycinanie</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyszczenie tabel</translation>
     </message>
     <message>
         <source>Clear only the names for all languages, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić tylko nazwy dla wszystkich języków czy nazwy w każdym języku?</translation>
     </message>
     <message>
         <source>Clear only the names in %1, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić tylko nazwy w języku „%1” czy nazwy w każdym języku?</translation>
     </message>
     <message>
         <source>Only for all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko dla wszystkich języków</translation>
     </message>
     <message>
         <source>Only %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko %1</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy język</translation>
     </message>
 </context>
 <context>
     <name>app::HeaderBinding</name>
     <message>
         <source>The file ID is empty: the file was saved with the GRF ID &quot;0000&quot;, which other add-ons may have too, and two add-ons with the same GRF ID cannot be used together. Type four characters of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID pliku jest puste: plik zapisano z GRF ID „0000”, które mogą mieć też inne dodatki, a dwóch dodatków o tym samym GRF ID nie można używać razem. Wpisz cztery własne znaki.</translation>
     </message>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis jest pusty: plik zapisano bez niego, więc dodatek nie ma nazwy na liście NewGRF w grze.</translation>
     </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>app::NameGridView</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long. It is not opened for editing in its cell, which takes names up to the %L2 bytes a GRF can hold. To replace it, type over it or paste another name; Delete clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość tej nazwy w bajtach: %L1 – tak długiej nazwy nie zmieści żaden GRF. Nie otwiera się jej do edycji w komórce, która przyjmuje nazwy do %L2 bajtów, tyle ile mieści GRF. Aby ją zastąpić, wpisz tekst w jej miejsce lub wklej inną nazwę; klawisz Delete ją czyści.</translation>
     </message>
 </context>
 <context>
     <name>app::NameTableModel</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość tej nazwy w bajtach: %L1 – tak długiej nazwy nie zmieści żaden GRF.</translation>
     </message>
     <message>
         <source>%1 of %2 names entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisane nazwy: %1 z %2</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pojazdu</translation>
     </message>
     <message>
         <source>Change of text form</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana postaci tekstu</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name for all languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nazwy w języku „%1”: jego gracze widzą nazwę dla wszystkich języków.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nazwy w języku „%1”: jego gracze widzą nazwę w języku „%2”.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the game&apos;s own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nazwy w języku „%1”: jego gracze widzą własną nazwę gry.</translation>
     </message>
 </context>
 <context>
     <name>app::TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Version %1, released %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1, wydana %2</translation>
     </message>
     <message>
         <source>Copyright © %1 the Quorvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 twórcy Quorvane</translation>
     </message>
     <message>
         <source>Made with C++ and Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stworzono w C++ i Qt %1</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona WWW:</translation>
     </message>
     <message>
         <source>Quorvane is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
 
 It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence&apos;s full text and more: &lt;https://www.gnu.org/licenses/&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane jest wolnym oprogramowaniem: możesz go rozprowadzać dalej i/lub modyfikować na warunkach Powszechnej Licencji Publicznej GNU, wydanej przez Fundację Wolnego Oprogramowania – według wersji 3 tej Licencji lub (według twojego wyboru) którejś z późniejszych wersji.
+
+Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PRZYDATNOŚCI HANDLOWEJ albo PRZYDATNOŚCI DO OKREŚLONYCH ZASTOSOWAŃ. Pełny tekst licencji i więcej: &lt;https://www.gnu.org/licenses/&gt;.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>app::TbtnSaveTemp</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Create/Select NFO...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz/wybierz NFO...</translation>
     </message>
     <message>
         <source>Create or select the NFO file (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz lub wybierz plik NFO (Ctrl+O)</translation>
     </message>
     <message>
         <source>Save NFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz NFO</translation>
     </message>
     <message>
         <source>Save the names to the NFO file (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nazwy w pliku NFO (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save NFO As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz NFO jako...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź...</translation>
     </message>
     <message>
         <source>Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź następny</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź poprzedni</translation>
     </message>
     <message>
         <source>NFO file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka pliku NFO:</translation>
     </message>
     <message>
         <source>Climate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat:</translation>
     </message>
     <message>
         <source>File ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID pliku:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawa autorskie:</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść tabele</translation>
     </message>
     <message>
         <source>GRF Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie GRF</translation>
     </message>
     <message>
         <source>GRFCodec file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka GRFCodec:</translation>
     </message>
     <message>
         <source>Choose the GRFCodec program</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz program GRFCodec</translation>
     </message>
     <message>
         <source>Make GRF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz GRF...</translation>
     </message>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź w grze</translation>
     </message>
     <message>
         <source>Check in game in every climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź w grze we wszystkich klimatach</translation>
     </message>
     <message>
         <source>TTD NFO (*.nfo)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTD NFO (*.nfo)</translation>
     </message>
     <message>
         <source>Save NFO As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz NFO jako</translation>
     </message>
     <message>
         <source>GRFCodec (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec (%1)</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz program gry</translation>
     </message>
     <message>
         <source>The language whose names the grids show and edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Język, którego nazwy tabele wyświetlają i edytują</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Create or select an NFO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz lub wybierz plik NFO</translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj w grze</translation>
     </message>
     <message>
         <source>The GRF ID, four characters: the game tells add-ons apart by it, and two add-ons with the same GRF ID cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF ID, cztery znaki: po nim gra rozróżnia dodatki, a dwóch dodatków o tym samym GRF ID nie można używać razem.</translation>
     </message>
     <message>
         <source>The add-on&apos;s name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa dodatku na liście NewGRF w grze.</translation>
     </message>
     <message>
         <source>Shown as the add-on&apos;s description when it is chosen in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlane jako opis dodatku, gdy zostanie on wybrany na liście NewGRF w grze.</translation>
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatek TTD (*.grf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>game</name>
     <message>
         <source>Unicode text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst Unicode, %1 bajt</translation>
     </message>
     <message>
         <source>Unicode text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst Unicode, bajty: %1</translation>
     </message>
     <message>
         <source>8-bit text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst 8-bitowy, %1 bajt</translation>
     </message>
     <message>
         <source>8-bit text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst 8-bitowy, bajty: %1</translation>
     </message>
     <message>
         <source>the game shows an empty name here</source>
-        <translation type="unfinished"></translation>
+        <translation>gra wyświetli tu pustą nazwę</translation>
     </message>
     <message>
         <source>the game will show a broken text here</source>
-        <translation type="unfinished"></translation>
+        <translation>gra wyświetli tu uszkodzony tekst</translation>
     </message>
     <message>
         <source>a control character, which the game does not draw</source>
-        <translation type="unfinished"></translation>
+        <translation>znak sterujący, którego gra nie rysuje</translation>
     </message>
     <message>
         <source>in the range where the game keeps its own control codes (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>w zakresie, w którym gra trzyma własne kody sterujące (kolory i podstawienia tekstu)</translation>
     </message>
     <message>
         <source>a control code in the game (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>kod sterujący gry (kolory i podstawienia tekstu)</translation>
     </message>
     <message>
         <source>shown by the game as the euro sign</source>
-        <translation type="unfinished"></translation>
+        <translation>wyświetlany przez grę jako znak euro</translation>
     </message>
     <message>
         <source>shown by the game as Y with diaeresis</source>
-        <translation type="unfinished"></translation>
+        <translation>wyświetlany przez grę jako Y z diaerezą</translation>
     </message>
     <message>
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>rysowany przez grę jako symbol (strzałka, ptaszek, krzyżyk lub znak pojazdu)</translation>
     </message>
 </context>
 <context>
     <name>grfbuild</name>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono OpenTTD. Zainstaluj grę i zestaw grafiki podstawowej albo wybierz plik programu gry.</translation>
     </message>
     <message>
         <source>openttd.exe was looked for in %1, and on PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukano openttd.exe w %1 oraz w PATH.</translation>
     </message>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, for example with &quot;sudo apt-get install openttd openttd-opengfx&quot;, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono OpenTTD. Zainstaluj grę i zestaw grafiki podstawowej, np. poleceniem „sudo apt-get install openttd openttd-opengfx”, albo wybierz plik programu gry.</translation>
     </message>
     <message>
         <source>The game program &quot;%1&quot; was not found or cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono programu gry „%1” lub nie można go uruchomić.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; is a %2 package, which runs in a sandbox with folders of its own; it cannot be started without the game&apos;s own settings, saves and add-ons. Install OpenTTD from the system&apos;s packages (openttd) or choose another program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra „%1” to pakiet %2, który działa w piaskownicy z własnymi folderami; nie można jej uruchomić bez własnych ustawień, zapisów i dodatków gry. Zainstaluj OpenTTD z pakietów systemu (openttd) albo wybierz inny plik programu.</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu tymczasowego dla gry: %1</translation>
     </message>
     <message>
         <source>Cannot write the game&apos;s files into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać plików gry w „%1”.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić gry „%1”: %2</translation>
     </message>
     <message>
         <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra wypisała ponad %1 MB podczas sprawdzania (%2), znacznie więcej, niż potrzeba do sprawdzenia; została zatrzymana.</translation>
     </message>
     <message>
         <source>The game stopped unexpectedly while checking in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nieoczekiwanie przerwała działanie podczas sprawdzania (%1).</translation>
     </message>
     <message>
         <source>The game did not finish within 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie zakończyła działania w ciągu 1 sekundy.</translation>
     </message>
     <message>
         <source>The game did not finish within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie zakończyła działania w wyznaczonym czasie (%1 s).</translation>
     </message>
     <message>
         <source>GRFCodec cannot be started on &quot;%1&quot;: the console (cmd.exe) would take the part between two &quot;%&quot; for a variable&apos;s name. Rename the file or folder without &quot;%&quot;, or leave the GRFCodec path empty to use the built-in encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić GRFCodec dla „%1”: konsola (cmd.exe) uzna część między dwoma „%” za nazwę zmiennej. Zmień nazwę pliku lub folderu na taką bez „%” albo zostaw ścieżkę GRFCodec pustą, aby użyć wbudowanego kodera</translation>
     </message>
     <message>
         <source>&quot;**&quot; includes a binary file, which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>„**” dołącza plik binarny, którego wbudowany koder nie potrafi zakodować; ustaw ścieżkę GRFCodec, aby zakodować ten plik</translation>
     </message>
     <message>
         <source>sprite number %1 where %2 was expected; it is encoded as sprite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>numer sprite’a %1 tam, gdzie oczekiwano %2; zostaje zakodowany jako sprite %2</translation>
     </message>
     <message>
         <source>%1 is a real sprite (a picture from a file), which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to prawdziwy sprite (obraz z pliku), którego wbudowany koder nie potrafi zakodować; ustaw ścieżkę GRFCodec, aby zakodować ten plik</translation>
     </message>
     <message>
         <source>sprite %1 says %2 bytes but has %3; the %3 bytes are encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite %1 podaje rozmiar %2, a ma bajtów: %3; kodowane są obecne bajty (%3)</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2.</translation>
     </message>
     <message>
         <source>Cannot encode &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zakodować „%1”. %2</translation>
     </message>
     <message>
         <source>It is the NFO file being encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest kodowany plik NFO</translation>
     </message>
     <message>
         <source>The console (cmd.exe) could not be started to run GRFCodec in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić konsoli (cmd.exe), w której miał działać GRFCodec</translation>
     </message>
     <message>
         <source>No terminal program found to run GRFCodec in (looked for %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono programu terminala do uruchomienia GRFCodec (szukano: %1).</translation>
     </message>
     <message>
         <source>GRFCodec has finished. Press Enter to close this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec zakończył działanie. Naciśnij Enter, aby zamknąć to okno.</translation>
     </message>
     <message>
         <source>No terminal program could be started to run GRFCodec in (tried %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić żadnego programu terminala dla GRFCodec (próbowano: %1).</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu „%1”. %2</translation>
     </message>
     <message>
         <source>Cannot create a folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu dla gry: %1</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
@@ -1281,181 +1330,181 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>nfo</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
         <source>Version/Copyright line not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wiersza Version/Copyright</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2.</translation>
     </message>
     <message>
         <source>the line has more than %1 characters, more than any sprite needs: a sprite holds at most %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz ma więcej niż %1 znaków, więcej, niż potrzebuje jakikolwiek sprite: sprite mieści najwyżej %2 bajtów</translation>
     </message>
     <message>
         <source>the file is empty; GRFCodec needs a first line beginning with &quot;// &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest pusty; GRFCodec wymaga pierwszego wiersza zaczynającego się od „// ”</translation>
     </message>
     <message>
         <source>GRFCodec needs a first line beginning with &quot;// &quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec wymaga pierwszego wiersza zaczynającego się od „// ”; znaleziono %1</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips this line as the format line; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>po %1 GRFCodec pomija ten wiersz jako wiersz formatu; znaleziono %2</translation>
     </message>
     <message>
         <source>after %1 GRFCodec reads no sprite until a line beginning with &quot;// Format: &quot;, and there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>po %1 GRFCodec nie czyta żadnego sprite’a aż do wiersza zaczynającego się od „// Format: ”, a takiego nie ma</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips every line up to the one beginning with &quot;// Format: &quot;, this one too; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>po %1 GRFCodec pomija każdy wiersz aż do tego, który zaczyna się od „// Format: ”, także ten; znaleziono %2</translation>
     </message>
     <message>
         <source>sprite number %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>numer sprite’a %1 jest większy, niż GRFCodec czyta</translation>
     </message>
     <message>
         <source>%1 adds a form to a real sprite, and no real sprite comes before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dodaje postać do prawdziwego sprite’a, a przed nim nie ma żadnego prawdziwego sprite’a</translation>
     </message>
     <message>
         <source>a byte count was expected after &quot;*&quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>po „*” oczekiwano liczby bajtów; znaleziono %1</translation>
     </message>
     <message>
         <source>byte count %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba bajtów %1 jest większa, niż GRFCodec czyta</translation>
     </message>
     <message>
         <source>GRFCodec reads quoted text on a line that continues a sprite only in files of Info version 5 or later; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst w cudzysłowie w wierszu kontynuującym sprite GRFCodec czyta tylko w plikach Info version 5 lub nowszych; znaleziono %1</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected; hex pairs continue a sprite only after its first byte</source>
-        <translation type="unfinished"></translation>
+        <translation>znaleziono %1 tam, gdzie oczekiwano wiersza sprite’a „N * SIZE XX XX ...” lub komentarza; pary szesnastkowe kontynuują sprite dopiero po jego pierwszym bajcie</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected</source>
-        <translation type="unfinished"></translation>
+        <translation>znaleziono %1 tam, gdzie oczekiwano wiersza sprite’a „N * SIZE XX XX ...” lub komentarza</translation>
     </message>
     <message>
         <source>%1 is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab between bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest parą szesnastkową; każdy bajt to dwie cyfry spośród 0-9 i A-F, a bajty oddziela spacja lub tabulator</translation>
     </message>
     <message>
         <source>sprite %1 has more than %2 bytes, the most a sprite holds in a GRF of container version 1</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite %1 ma więcej niż %2 bajtów, najwięcej, ile mieści sprite w GRF w wersji kontenera 1</translation>
     </message>
     <message>
         <source>the quoted text %1 has no closing quote on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst w cudzysłowie %1 nie ma w swoim wierszu cudzysłowu zamykającego</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; \U takes up to four hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencji ucieczki %1 w tekście w cudzysłowie GRFCodec nie czyta; \U przyjmuje do czterech cyfr szesnastkowych</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; it reads \n, \&quot;, \\, \XX and \UXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencji ucieczki %1 w tekście w cudzysłowie GRFCodec nie czyta; czyta \n, \&quot;, \\, \XX i \UXXXX</translation>
     </message>
     <message>
         <source>the escape %1 is read by GRFCodec only in files of Info version 7 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencję ucieczki %1 GRFCodec czyta tylko w plikach Info version 7 lub nowszych</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec reads; \b, \w and \d take a decimal number, &quot;x&quot; and a hexadecimal one, or (\w and \d) a date</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencji ucieczki %1 GRFCodec nie czyta; \b, \w i \d przyjmują liczbę dziesiętną, „x” i liczbę szesnastkową albo (\w i \d) datę</translation>
     </message>
     <message>
         <source>the escape %1 holds a value larger than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencja ucieczki %1 zawiera wartość większą niż %2</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec knows</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencji ucieczki %1 GRFCodec nie zna</translation>
     </message>
     <message>
         <source>sprite %1 has no bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite %1 nie ma bajtów</translation>
     </message>
 </context>
 <context>
     <name>settings</name>
     <message>
         <source>Unable to write to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1 (%2).</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1</translation>
     </message>
 </context>
 <context>
     <name>storage</name>
     <message>
         <source>Stream write error (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu strumienia (%1).</translation>
     </message>
     <message>
         <source>Stream write error (%1). The file could not be put back as it was; its previous content is kept in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu strumienia (%1). Nie udało się przywrócić pliku do poprzedniego stanu; jego poprzednia zawartość jest przechowywana w „%2”.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
         <source>It is a named pipe, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To potok nazwany, a nie zwykły plik</translation>
     </message>
     <message>
         <source>It is a character device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To urządzenie znakowe, a nie zwykły plik</translation>
     </message>
     <message>
         <source>It is a block device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To urządzenie blokowe, a nie zwykły plik</translation>
     </message>
     <message>
         <source>It is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To gniazdo, a nie zwykły plik</translation>
     </message>
     <message>
         <source>It is, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik</translation>
     </message>
     <message>
         <source>It holds %1 bytes, too many to load into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar w bajtach: %1 – za dużo, aby wczytać plik do pamięci</translation>
     </message>
     <message>
         <source>It is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To urządzenie, a nie zwykły plik</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is reserved by Windows for a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa „%1” jest zarezerwowana w Windows dla urządzenia</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a dot, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa „%1” kończy się kropką, której Windows nie zachowuje w nazwie pliku</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a space, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa „%1” kończy się spacją, której Windows nie zachowuje w nazwie pliku</translation>
     </message>
     <message>
         <source>It is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To folder, a nie zwykły plik</translation>
     </message>
 </context>
 </TS>
