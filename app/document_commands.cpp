@@ -218,14 +218,19 @@ bool DocumentCommands::saveAs() {
     }
     if (const QString& grf = document_.grfPath(); !grf.isEmpty()) {
         if (const std::size_t real = document_.grfRealSprites(); real > 0) {
+            const QString name = QFileInfo(grf).fileName();
+            const bool one = real == 1;
             const QMessageBox::StandardButton answer = ShowMessage(
                 &window_, QMessageBox::Question,
-                tr("An NFO without their image files cannot hold the real sprites of %1 (%2 "
-                   "real sprites). Go on without them?")
-                    .arg(QFileInfo(grf).fileName())
-                    .arg(real),
+                one ? tr("An NFO without its image file cannot hold the real sprite of %1 (1 "
+                         "real sprite). Go on without it?")
+                          .arg(name)
+                    : tr("An NFO without their image files cannot hold the real sprites of %1 "
+                         "(%2 real sprites). Go on without them?")
+                          .arg(name)
+                          .arg(real),
                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save,
-                {{QMessageBox::Save, tr("Go on without them")}});
+                {{QMessageBox::Save, one ? tr("Go on without it") : tr("Go on without them")}});
             if (answer != QMessageBox::Save) {
                 return false;
             }

@@ -91,11 +91,15 @@ bool GrfCommands::mayReplaceGrf() {
     if (real == 0) {
         return true;
     }
-    return ShowMessage(&window_, QMessageBox::Warning,
-                       tr("%1 holds %2 real sprites, which the NFO does not hold: making the GRF "
-                          "replaces it without them. Replace it?")
-                           .arg(MessageFromBytes(grfPath))
-                           .arg(real),
+    const QString question =
+        real == 1 ? tr("%1 holds 1 real sprite, which the NFO does not hold: making the GRF "
+                       "replaces it without it. Replace it?")
+                        .arg(MessageFromBytes(grfPath))
+                  : tr("%1 holds %2 real sprites, which the NFO does not hold: making the GRF "
+                       "replaces it without them. Replace it?")
+                        .arg(MessageFromBytes(grfPath))
+                        .arg(real);
+    return ShowMessage(&window_, QMessageBox::Warning, question,
                        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
                        {{QMessageBox::Yes, tr("Replace it")}}) == QMessageBox::Yes;
 }

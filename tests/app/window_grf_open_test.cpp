@@ -290,4 +290,42 @@ TEST_F(WindowGrfOpen, RealSpritesAreNamedInTheQuestionBeforeTheFirstSave) {
     EXPECT_EQ(ReadAll(grf), Bytes(grfbuild::EncodeNfo(ReadAll(nfo).toStdString()).bytes));
 }
 
+// One real sprite is named as one in both questions, not as "1 real sprites".
+TEST_F(WindowGrfOpen, OneRealSpriteIsNamedInTheSingular) {
+    if (!quorvane::test::HaveGrfCodec()) {
+        GTEST_SKIP() << "grfcodec was not found when the build was configured";
+    }
+    const QString grf = path(QStringLiteral("picture.grf"));
+    WriteAll(
+        grf,
+        Bytes(quorvane::test::GrfcodecGrf(quorvane::test::CrLfText(
+            {"// Hand-written", "// (Info version 4)",
+             "// Format: spritenum pcxfile xpos ypos compression ysize xsize xrel yrel",
+             "0 * 4 03 00 00 00", "1 * 8 08 02 50 49 43 54 00 00",
+             "2 sprites/image.pcx 0 0 01 8 16 -1 -2", "3 * 10 04 00 1F 01 00 54 61 6E 6B 00"}))));
+    window->openFile(grf);
+    ASSERT_TRUE(log.shown.empty()) << log.shown.front().text.toStdString();
+
+    const QString nfo = path(QStringLiteral("picture.nfo"));
+    files.push_back(nfo);
+    log.answers = {QMessageBox::Save};
+    QTest::mouseClick(window->btnNfoSave, Qt::LeftButton);
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("An NFO without its image file cannot hold the real sprite of "
+                             "picture.grf (1 real sprite). Go on without it?"));
+    EXPECT_EQ(log.shown[0].buttonTexts.value(QMessageBox::Save),
+              QStringLiteral("Go on without it"));
+    EXPECT_EQ(window->edtNfoFile->text(), nfo);
+
+    log.shown.clear();
+    log.answers = {QMessageBox::Cancel};
+    QTest::mouseClick(window->btnMakeGRF, Qt::LeftButton);
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("%1 holds 1 real sprite, which the NFO does not hold: making the GRF "
+                             "replaces it without it. Replace it?")
+                  .arg(QDir::toNativeSeparators(grf)));
+}
+
 }  // namespace
