@@ -1276,6 +1276,138 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the real sprite&apos;s %1 of data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the next code of the real sprite at offset %1, which decodes to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a run of at most %1 in the real sprite at offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a run of %1 in the real sprite at offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the distance of a copy in the real sprite at offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of %1 from %2 back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the type of the sprite at offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pseudo-sprite of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rest of a real sprite&apos;s head (7 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a real sprite of at least 8 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a size of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sprite section&apos;s offset (4 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the offset of a sprite section within the file, which ends at offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one that points to offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the compression byte 00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sprite reference of 4 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sprite section ID of a real sprite (4 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the size of a sprite section entry (4 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sprite section entry of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the sprites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nfo</name>
