@@ -5,49 +5,49 @@
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fensterprogramm „%1“ kann nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>cannot start the program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm „%1“ kann nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>--interface-language needs a language code, such as de or pt_BR</source>
-        <translation type="unfinished"></translation>
+        <translation>--interface-language braucht einen Sprachcode wie de oder pt_BR</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>--make-grf needs the NFO file to encode</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf braucht die zu kodierende NFO-Datei</translation>
     </message>
     <message>
         <source>--make-grf takes an NFO file and a GRF file, no more</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf nimmt eine NFO-Datei und eine GRF-Datei, nicht mehr</translation>
     </message>
     <message>
         <source>only one NFO file can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine NFO-Datei geöffnet werden</translation>
     </message>
     <message>
         <source>%1:%2: warning: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: Warnung: %3</translation>
     </message>
     <message>
         <source>%1: warning: %2 more warnings not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Warnung: %2 weitere Warnungen nicht angezeigt</translation>
     </message>
     <message>
         <source>%1:%2: error: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: error: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: Fehler: %3</translation>
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>„quorvane --help“ gibt weitere Informationen.</translation>
     </message>
     <message>
         <source>Usage: quorvane [FILE.nfo|FILE.grf]
@@ -102,23 +102,23 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>EditHistory</name>
     <message>
         <source>Change climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klima ändern</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>There is not enough memory to complete this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Vorgang ist nicht genügend Speicher vorhanden</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The mark added to end an error message that has none of its own; in a language that ends a sentence otherwise (Chinese and Japanese &quot;。&quot;), that mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -126,12 +126,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>%1, %2</source>
         <extracomment>Two or more of the game&apos;s climates in a list, before the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of the game&apos;s climates in a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>All climates</source>
@@ -142,27 +142,27 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>GridClipboard</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>%1 of %2 lines does not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeilen passt nicht</translation>
     </message>
     <message>
         <source>%1 of %2 lines do not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeilen passen nicht</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1 below row %3; the last row is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts eingefügt: %1 unterhalb von Zeile %3; die letzte Zeile ist %4.</translation>
     </message>
     <message>
         <source>Nothing was pasted: line %1, character %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts eingefügt: Zeile %1, Zeichen %2: %3</translation>
     </message>
     <message>
         <source>The first line, &quot;%1&quot;, was left out: it does not fit the lines below it, as a heading does not. The other lines were pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile, „%1“, wurde weggelassen: Sie passt nicht zu den Zeilen darunter, wie eine Überschrift. Die anderen Zeilen wurden eingefügt.</translation>
     </message>
 </context>
 <context>
@@ -188,128 +188,128 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein in seiner Zelle bearbeiteter Name hat höchstens %L1 Zeichen: Ein längerer passt in kein GRF.</translation>
     </message>
 </context>
 <context>
     <name>TextBinding</name>
     <message>
         <source>NUL (%1) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL (%1) kann nicht in einer NFO-Datei gespeichert werden.</translation>
     </message>
     <message>
         <source>%1 is half of a character and cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein halbes Zeichen und kann nicht in einer NFO-Datei gespeichert werden.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be part of the file ID; only Latin-1 characters can.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2) kann nicht Teil der Datei-ID sein; nur Latin-1-Zeichen sind möglich.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2) kann nicht in einer NFO-Datei gespeichert werden.</translation>
     </message>
     <message>
         <source>Store as Unicode text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Unicode-Text speichern</translation>
     </message>
     <message>
         <source>Store as 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als 8-Bit-Text speichern</translation>
     </message>
 </context>
 <context>
     <name>VehicleHints</name>
     <message>
         <source>This text is the Unicode marker (C3 9E) alone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text ist nur die Unicode-Kennung (C3 9E): %1.</translation>
     </message>
     <message>
         <source>Its bytes begin with the Unicode marker (C3 9E), but the rest is not valid UTF-8: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bytes beginnen mit der Unicode-Kennung (C3 9E), der Rest ist aber kein gültiges UTF-8: %1.</translation>
     </message>
     <message>
         <source>“%1” (%2) is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2) ist %3.</translation>
     </message>
     <message>
         <source>Character %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1 ist %2.</translation>
     </message>
     <message>
         <source>Byte %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 ist %2.</translation>
     </message>
     <message>
         <source>Offered in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar: %1.</translation>
     </message>
     <message>
         <source>Not offered in %1: players in this climate will not see the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar: %1 – Spieler in diesem Klima sehen den Namen nicht.</translation>
     </message>
     <message>
         <source>The game will not print every character here as typed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel zeigt hier nicht jedes Zeichen so an, wie es eingegeben wurde:</translation>
     </message>
     <message>
         <source>The game&apos;s own sprite font has no letters beyond Latin-1: players see &quot;?&quot; for the others here (Cyrillic, for example) unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Sprite-Schriftart des Spiels hat keine Buchstaben außerhalb von Latin-1: Spieler sehen hier für die anderen „?“ (zum Beispiel für Kyrillisch), außer sie stellen in openttd.cfg eine TrueType-Schriftart ein, die sie enthält (small_font, medium_font und large_font), oder spielen eine Spielversion, die solche Schriftarten mitbringt (OpenTTD 14 und neuer, für Lateinisch, Griechisch und Kyrillisch).</translation>
     </message>
     <message>
         <source>Some names have letters beyond Latin-1, which the game&apos;s own sprite font lacks: players see &quot;?&quot; for them unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Namen haben Buchstaben außerhalb von Latin-1, die der eigenen Sprite-Schriftart des Spiels fehlen: Spieler sehen dafür „?“, außer sie stellen in openttd.cfg eine TrueType-Schriftart ein, die sie enthält (small_font, medium_font und large_font), oder spielen eine Spielversion, die solche Schriftarten mitbringt (OpenTTD 14 und neuer, für Lateinisch, Griechisch und Kyrillisch).</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The file &quot;%1&quot; is neither an .nfo nor a .grf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist weder eine .nfo- noch eine .grf-Datei.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical, toyland or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Klima „%1“; möglich sind temperate, arctic, tropical, toyland oder all.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an .nfo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist keine .nfo-Datei.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical or toyland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Klima „%1“; möglich sind temperate, arctic, tropical oder toyland.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde gleich nach dem Start beendet.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde gleich nach dem Start beendet: %1</translation>
     </message>
     <message>
         <source>The game runs as process %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel läuft als Prozess %1.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; is removed when Quorvane next starts after the game has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein Ordner „%1“ wird entfernt, wenn Quorvane nach dem Ende des Spiels das nächste Mal startet.</translation>
     </message>
     <message>
         <source>Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] [--language NAME|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] [--language NAME|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Sprache „%1“; geben Sie den Namen einer Sprachdatei des Spiels an, etwa russian, oder all.</translation>
     </message>
     <message>
         <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all] [--language SPRACHE|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Sprache „%1“; geben Sie den Namen einer Sprachdatei des Spiels an, etwa russian oder english_US, oder all.</translation>
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
@@ -320,80 +320,86 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>app::Document</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>%1%2 - Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 - Quorvane</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>app::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>Save changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 zuerst speichern?</translation>
     </message>
     <message>
         <source>Save changes first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen zuerst speichern?</translation>
     </message>
     <message>
         <source>Continue without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern fortfahren</translation>
     </message>
     <message>
         <source>%1
 The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Der Ordner existiert nicht.</translation>
     </message>
     <message>
         <source>%1
 This file does not exist.
 Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei existiert nicht.
+Möchten Sie sie erstellen?</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt verwendeten Dateien</translation>
     </message>
     <message>
         <source>%1
 This file no longer exists; it has been taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei existiert nicht mehr; sie wurde aus den zuletzt verwendeten Dateien entfernt.</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file instead of saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein am %2 begonnenes Speichern von %1 wurde nicht abgeschlossen. Der vorherige Inhalt der Datei ist in „%3“ erhalten.
+Diesen wiederherstellen, statt zu speichern?</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file before opening it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein am %2 begonnenes Speichern von %1 wurde nicht abgeschlossen. Der vorherige Inhalt der Datei ist in „%3“ erhalten.
+Diesen vor dem Öffnen wiederherstellen?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Reload it, or overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden oder überschreiben?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
@@ -446,205 +452,205 @@ Save anyway?</source>
     <name>app::EditHistory</name>
     <message>
         <source>Edit name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name bearbeiten</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
 </context>
 <context>
     <name>app::FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer (Umschalt+F3)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer (F3)</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch:</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>All tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Registerkarten</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ersetzen</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sprachen</translation>
     </message>
     <message>
         <source>Find and replace in the names of every language, not only in the one shown</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Namen aller Sprachen suchen und ersetzen, nicht nur in der angezeigten</translation>
     </message>
 </context>
 <context>
     <name>app::FindCommands</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Treffer</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Treffer</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>No name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name geändert</translation>
     </message>
     <message>
         <source>1 name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Name geändert</translation>
     </message>
     <message>
         <source>%1 names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Namen geändert</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckDialog</name>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spiel prüfen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Running the game in %1 (%2 of %3)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel läuft: %1 (%2 von %3)...</translation>
     </message>
     <message>
         <source>The check was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The check could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>The game shows the names as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel zeigt die Namen wie eingegeben.</translation>
     </message>
     <message>
         <source>The game does not show every name as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel zeigt nicht jeden Namen wie eingegeben.</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckModel</name>
     <message>
         <source>The game shows something else than was typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel zeigt etwas anderes als eingegeben</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klima</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegebener Name</translation>
     </message>
     <message>
         <source>Name in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Name im Spiel</translation>
     </message>
     <message>
         <source>Offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
     <name>app::GamePlays</name>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde gleich nach dem Start beendet.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde gleich nach dem Start beendet: %1</translation>
     </message>
 </context>
 <context>
     <name>app::GrfCommands</name>
     <message>
         <source>There is no NFO file to encode yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine NFO-Datei zum Kodieren: Erstellen oder wählen Sie eine und speichern Sie dann die Namen</translation>
     </message>
     <message>
         <source>There is no NFO file to check yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine NFO-Datei zum Prüfen: Erstellen oder wählen Sie eine und speichern Sie dann die Namen</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt die Programmdatei des Spiels wählen?</translation>
     </message>
     <message>
         <source>There is no NFO file to try yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine NFO-Datei zum Testen: Erstellen oder wählen Sie eine und speichern Sie dann die Namen</translation>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
@@ -659,359 +665,362 @@ Save anyway?</source>
     <name>app::GrfReportDialog</name>
     <message>
         <source>Make GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF erstellen</translation>
     </message>
     <message>
         <source>GRF file written: %1
 %2 sprites, %3 names, %4 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF-Datei geschrieben: %1
+%2 Sprites, %3 Namen, %4 Bytes.</translation>
     </message>
     <message>
         <source>1 warning; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Warnung; die vorgefundenen Bytes werden kodiert:</translation>
     </message>
     <message>
         <source>%1 warnings; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Warnungen; die vorgefundenen Bytes werden kodiert:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere.</translation>
     </message>
     <message>
         <source>Copy to the game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In den NewGRF-Ordner des Spiels kopieren</translation>
     </message>
     <message>
         <source>Change folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner ändern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NewGRF-Ordner des Spiels: %1</translation>
     </message>
     <message>
         <source>The game reads add-ons from %1 folders; the copy asks which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel liest NewGRFs aus %1 Ordnern; beim Kopieren wird gefragt, in welchen.</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>NewGRF-Ordner des Spiels</translation>
     </message>
     <message>
         <source>The game reads add-ons from each of these folders. Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel liest NewGRFs aus jedem dieser Ordner. Kopieren nach:</translation>
     </message>
     <message>
         <source>%1 in %2 is a link to %3. Replace the link with the new GRF?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 ist eine Verknüpfung auf %3. Die Verknüpfung durch das neue GRF ersetzen?</translation>
     </message>
     <message>
         <source>%1 is already in %2. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits in %2. Ersetzen?</translation>
     </message>
     <message>
         <source>Copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 kopiert.</translation>
     </message>
 </context>
 <context>
     <name>app::GridCommands</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen leeren</translation>
     </message>
     <message>
         <source>Clear only the names for all languages, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Namen für alle Sprachen leeren oder die Namen in jeder Sprache?</translation>
     </message>
     <message>
         <source>Clear only the names in %1, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Namen in %1 leeren oder die Namen in jeder Sprache?</translation>
     </message>
     <message>
         <source>Only for all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für alle Sprachen</translation>
     </message>
     <message>
         <source>Only %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur %1</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sprachen</translation>
     </message>
 </context>
 <context>
     <name>app::HeaderBinding</name>
     <message>
         <source>The file ID is empty: the file was saved with the GRF ID &quot;0000&quot;, which other add-ons may have too, and two add-ons with the same GRF ID cannot be used together. Type four characters of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei-ID ist leer: Die Datei wurde mit der GRF-ID „0000“ gespeichert, die auch andere NewGRFs haben können, und zwei NewGRFs mit derselben GRF-ID können nicht zusammen verwendet werden. Geben Sie vier eigene Zeichen ein.</translation>
     </message>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung ist leer: Die Datei wurde ohne gespeichert, daher hat das NewGRF keinen Namen in der NewGRF-Liste des Spiels.</translation>
     </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>app::NameGridView</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long. It is not opened for editing in its cell, which takes names up to the %L2 bytes a GRF can hold. To replace it, type over it or paste another name; Delete clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name ist %L1 Bytes lang: So einen langen Namen kann kein GRF aufnehmen. Er wird nicht in seiner Zelle zum Bearbeiten geöffnet, die Namen bis zu den %L2 Bytes aufnimmt, die ein GRF fassen kann. Um ihn zu ersetzen, überschreiben Sie ihn oder fügen Sie einen anderen Namen ein; Entf leert ihn.</translation>
     </message>
 </context>
 <context>
     <name>app::NameTableModel</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name ist %L1 Bytes lang: So einen langen Namen kann kein GRF aufnehmen.</translation>
     </message>
     <message>
         <source>%1 of %2 names entered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Namen eingegeben</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugname</translation>
     </message>
     <message>
         <source>Change of text form</source>
-        <translation type="unfinished"></translation>
+        <translation>Textform ändern</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name for all languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name für %1: Spieler dieser Sprache sehen den Namen für alle Sprachen.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name für %1: Spieler dieser Sprache sehen den Namen für %2.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the game&apos;s own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name für %1: Spieler dieser Sprache sehen den eigenen Namen des Spiels.</translation>
     </message>
 </context>
 <context>
     <name>app::TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>Version %1, released %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, veröffentlicht am %2</translation>
     </message>
     <message>
         <source>Copyright © %1 the Quorvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 die Entwickler von Quorvane</translation>
     </message>
     <message>
         <source>Made with C++ and Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit C++ und Qt %1</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>Quorvane is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
 
 It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence&apos;s full text and more: &lt;https://www.gnu.org/licenses/&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version.
+
+Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewährleistung der MARKTFÄHIGKEIT oder EIGNUNG FÜR EINEN BESTIMMTEN ZWECK. Der vollständige Text der Lizenz und mehr: &lt;https://www.gnu.org/licenses/&gt;.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>app::TbtnSaveTemp</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Create/Select NFO...</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO erstellen/wählen...</translation>
     </message>
     <message>
         <source>Create or select the NFO file (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die NFO-Datei erstellen oder auswählen (Strg+O)</translation>
     </message>
     <message>
         <source>Save NFO</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO speichern</translation>
     </message>
     <message>
         <source>Save the names to the NFO file (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen in der NFO-Datei speichern (Strg+S)</translation>
     </message>
     <message>
         <source>Save NFO As...</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO speichern unter...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts suchen</translation>
     </message>
     <message>
         <source>NFO file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der NFO-Datei:</translation>
     </message>
     <message>
         <source>Climate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klima:</translation>
     </message>
     <message>
         <source>File ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-ID:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright:</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen leeren</translation>
     </message>
     <message>
         <source>GRF Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF-Kodierung</translation>
     </message>
     <message>
         <source>GRFCodec file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zu GRFCodec:</translation>
     </message>
     <message>
         <source>Choose the GRFCodec program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm GRFCodec auswählen</translation>
     </message>
     <message>
         <source>Make GRF...</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF erstellen...</translation>
     </message>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spiel prüfen</translation>
     </message>
     <message>
         <source>Check in game in every climate</source>
-        <translation type="unfinished"></translation>
+        <translation>In jedem Klima im Spiel prüfen</translation>
     </message>
     <message>
         <source>TTD NFO (*.nfo)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTD-NFO (*.nfo)</translation>
     </message>
     <message>
         <source>Save NFO As</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO speichern unter</translation>
     </message>
     <message>
         <source>GRFCodec (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec (%1)</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm des Spiels auswählen</translation>
     </message>
     <message>
         <source>The language whose names the grids show and edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache, deren Namen die Tabellen zeigen und bearbeiten</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Create or select an NFO file</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO-Datei erstellen oder auswählen</translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spiel testen</translation>
     </message>
     <message>
         <source>The GRF ID, four characters: the game tells add-ons apart by it, and two add-ons with the same GRF ID cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GRF-ID, vier Zeichen: Das Spiel unterscheidet NewGRFs daran, und zwei NewGRFs mit derselben GRF-ID können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
         <source>The add-on&apos;s name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des NewGRF in der NewGRF-Liste des Spiels.</translation>
     </message>
     <message>
         <source>Shown as the add-on&apos;s description when it is chosen in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird als Beschreibung des NewGRF angezeigt, wenn es in der NewGRF-Liste des Spiels ausgewählt ist.</translation>
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
@@ -1026,158 +1035,158 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>game</name>
     <message>
         <source>Unicode text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-Text, %1 Byte</translation>
     </message>
     <message>
         <source>Unicode text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-Text, %1 Bytes</translation>
     </message>
     <message>
         <source>8-bit text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>8-Bit-Text, %1 Byte</translation>
     </message>
     <message>
         <source>8-bit text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>8-Bit-Text, %1 Bytes</translation>
     </message>
     <message>
         <source>the game shows an empty name here</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel zeigt hier einen leeren Namen</translation>
     </message>
     <message>
         <source>the game will show a broken text here</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel zeigt hier einen kaputten Text</translation>
     </message>
     <message>
         <source>a control character, which the game does not draw</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Steuerzeichen, das das Spiel nicht zeichnet</translation>
     </message>
     <message>
         <source>in the range where the game keeps its own control codes (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>im Bereich, in dem das Spiel seine eigenen Steuercodes hat (Farben und Textersetzungen)</translation>
     </message>
     <message>
         <source>a control code in the game (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>im Spiel ein Steuercode (Farben und Textersetzungen)</translation>
     </message>
     <message>
         <source>shown by the game as the euro sign</source>
-        <translation type="unfinished"></translation>
+        <translation>im Spiel das Euro-Zeichen</translation>
     </message>
     <message>
         <source>shown by the game as Y with diaeresis</source>
-        <translation type="unfinished"></translation>
+        <translation>im Spiel ein Y mit Trema</translation>
     </message>
     <message>
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>im Spiel ein Symbol (ein Pfeil, Haken, Kreuz oder Fahrzeugzeichen)</translation>
     </message>
 </context>
 <context>
     <name>grfbuild</name>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenTTD wurde nicht gefunden. Installieren Sie das Spiel und Basisgrafiken oder wählen Sie die Programmdatei des Spiels.</translation>
     </message>
     <message>
         <source>openttd.exe was looked for in %1, and on PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>openttd.exe wurde in %1 und im PATH gesucht.</translation>
     </message>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, for example with &quot;sudo apt-get install openttd openttd-opengfx&quot;, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenTTD wurde nicht gefunden. Installieren Sie das Spiel und Basisgrafiken, zum Beispiel mit „sudo apt-get install openttd openttd-opengfx“, oder wählen Sie die Programmdatei des Spiels.</translation>
     </message>
     <message>
         <source>The game program &quot;%1&quot; was not found or cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielprogramm „%1“ wurde nicht gefunden oder kann nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; is a %2 package, which runs in a sandbox with folders of its own; it cannot be started without the game&apos;s own settings, saves and add-ons. Install OpenTTD from the system&apos;s packages (openttd) or choose another program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel „%1“ ist ein %2-Paket, das in einer Sandbox mit eigenen Ordnern läuft; es kann nicht ohne die eigenen Einstellungen, Spielstände und NewGRFs des Spiels gestartet werden. Installieren Sie OpenTTD aus den Paketen des Systems (openttd) oder wählen Sie eine andere Programmdatei.</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Spiel kann kein temporärer Ordner erstellt werden: %1</translation>
     </message>
     <message>
         <source>Cannot write the game&apos;s files into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien des Spiels können nicht nach „%1“ geschrieben werden.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel „%1“ konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel hat bei der Prüfung (%2) mehr als %1 MB geschrieben, weit mehr, als eine Prüfung braucht; es wurde angehalten.</translation>
     </message>
     <message>
         <source>The game stopped unexpectedly while checking in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde bei der Prüfung (%1) unerwartet beendet.</translation>
     </message>
     <message>
         <source>The game did not finish within 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel war nicht innerhalb von 1 Sekunde fertig.</translation>
     </message>
     <message>
         <source>The game did not finish within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel war nicht innerhalb von %1 Sekunden fertig.</translation>
     </message>
     <message>
         <source>GRFCodec cannot be started on &quot;%1&quot;: the console (cmd.exe) would take the part between two &quot;%&quot; for a variable&apos;s name. Rename the file or folder without &quot;%&quot;, or leave the GRFCodec path empty to use the built-in encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec kann nicht mit „%1“ gestartet werden: Die Konsole (cmd.exe) würde den Teil zwischen zwei „%“ für den Namen einer Variablen halten. Benennen Sie die Datei oder den Ordner ohne „%“ um oder lassen Sie den GRFCodec-Pfad leer, um den eingebauten Encoder zu verwenden</translation>
     </message>
     <message>
         <source>&quot;**&quot; includes a binary file, which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>„**“ bindet eine Binärdatei ein, die der eingebaute Encoder nicht kodieren kann; geben Sie den GRFCodec-Pfad an, um diese Datei zu kodieren</translation>
     </message>
     <message>
         <source>sprite number %1 where %2 was expected; it is encoded as sprite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite-Nummer %1, wo %2 erwartet wurde; es wird als Sprite %2 kodiert</translation>
     </message>
     <message>
         <source>%1 is a real sprite (a picture from a file), which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Real-Sprite (ein Bild aus einer Datei), das der eingebaute Encoder nicht kodieren kann; geben Sie den GRFCodec-Pfad an, um diese Datei zu kodieren</translation>
     </message>
     <message>
         <source>sprite %1 says %2 bytes but has %3; the %3 bytes are encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 gibt %2 Bytes an, hat aber %3; die %3 Bytes werden kodiert</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2.</translation>
     </message>
     <message>
         <source>Cannot encode &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht kodiert werden. %2</translation>
     </message>
     <message>
         <source>It is the NFO file being encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist die NFO-Datei, die kodiert wird</translation>
     </message>
     <message>
         <source>The console (cmd.exe) could not be started to run GRFCodec in</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konsole (cmd.exe) konnte nicht gestartet werden, um GRFCodec darin auszuführen</translation>
     </message>
     <message>
         <source>No terminal program found to run GRFCodec in (looked for %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Terminalprogramm gefunden, um GRFCodec darin auszuführen (gesucht: %1).</translation>
     </message>
     <message>
         <source>GRFCodec has finished. Press Enter to close this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec ist fertig. Drücken Sie die Eingabetaste, um dieses Fenster zu schließen.</translation>
     </message>
     <message>
         <source>No terminal program could be started to run GRFCodec in (tried %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Terminalprogramm konnte gestartet werden, um GRFCodec darin auszuführen (versucht: %1).</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>Cannot create a folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Spiel kann kein Ordner erstellt werden: %1</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
@@ -1413,181 +1422,181 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>nfo</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
     </message>
     <message>
         <source>Version/Copyright line not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions-/Copyright-Zeile nicht gefunden</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2.</translation>
     </message>
     <message>
         <source>the line has more than %1 characters, more than any sprite needs: a sprite holds at most %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile hat mehr als %1 Zeichen, mehr als ein Sprite braucht: Ein Sprite fasst höchstens %2 Bytes</translation>
     </message>
     <message>
         <source>the file is empty; GRFCodec needs a first line beginning with &quot;// &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer; GRFCodec braucht eine erste Zeile, die mit „// “ beginnt</translation>
     </message>
     <message>
         <source>GRFCodec needs a first line beginning with &quot;// &quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec braucht eine erste Zeile, die mit „// “ beginnt; gefunden: %1</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips this line as the format line; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nach %1 überspringt GRFCodec diese Zeile als Formatzeile; gefunden: %2</translation>
     </message>
     <message>
         <source>after %1 GRFCodec reads no sprite until a line beginning with &quot;// Format: &quot;, and there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>nach %1 liest GRFCodec kein Sprite bis zu einer Zeile, die mit „// Format: “ beginnt, und es gibt keine</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips every line up to the one beginning with &quot;// Format: &quot;, this one too; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nach %1 überspringt GRFCodec jede Zeile bis zu der, die mit „// Format: “ beginnt, auch diese; gefunden: %2</translation>
     </message>
     <message>
         <source>sprite number %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite-Nummer %1 ist größer, als GRFCodec liest</translation>
     </message>
     <message>
         <source>%1 adds a form to a real sprite, and no real sprite comes before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fügt einem Real-Sprite eine Form hinzu, aber davor steht kein Real-Sprite</translation>
     </message>
     <message>
         <source>a byte count was expected after &quot;*&quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nach „*“ wurde eine Byteanzahl erwartet; gefunden: %1</translation>
     </message>
     <message>
         <source>byte count %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Byteanzahl %1 ist größer, als GRFCodec liest</translation>
     </message>
     <message>
         <source>GRFCodec reads quoted text on a line that continues a sprite only in files of Info version 5 or later; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec liest Text in Anführungszeichen auf einer Zeile, die ein Sprite fortsetzt, nur in Dateien ab Info version 5; gefunden: %1</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected; hex pairs continue a sprite only after its first byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gefunden, wo eine Sprite-Zeile „N * SIZE XX XX ...“ oder ein Kommentar erwartet wurde; Hex-Paare setzen ein Sprite erst nach seinem ersten Byte fort</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gefunden, wo eine Sprite-Zeile „N * SIZE XX XX ...“ oder ein Kommentar erwartet wurde</translation>
     </message>
     <message>
         <source>%1 is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab between bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Hex-Paar; jedes Byte besteht aus zwei der Ziffern 0-9 und A-F, mit einem Leerzeichen oder Tabulator zwischen den Bytes</translation>
     </message>
     <message>
         <source>sprite %1 has more than %2 bytes, the most a sprite holds in a GRF of container version 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 hat mehr als %2 Bytes, das Maximum eines Sprites in einem GRF der Containerversion 1</translation>
     </message>
     <message>
         <source>the quoted text %1 has no closing quote on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text in Anführungszeichen %1 hat auf seiner Zeile kein schließendes Anführungszeichen</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; \U takes up to four hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>die Escape-Sequenz %1 in Text in Anführungszeichen liest GRFCodec nicht; \U nimmt bis zu vier Hex-Ziffern</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; it reads \n, \&quot;, \\, \XX and \UXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>die Escape-Sequenz %1 in Text in Anführungszeichen liest GRFCodec nicht; es liest \n, \&quot;, \\, \XX und \UXXXX</translation>
     </message>
     <message>
         <source>the escape %1 is read by GRFCodec only in files of Info version 7 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>die Escape-Sequenz %1 liest GRFCodec nur in Dateien ab Info version 7</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec reads; \b, \w and \d take a decimal number, &quot;x&quot; and a hexadecimal one, or (\w and \d) a date</source>
-        <translation type="unfinished"></translation>
+        <translation>die Escape-Sequenz %1 liest GRFCodec nicht; \b, \w und \d nehmen eine Dezimalzahl, „x“ und eine Hexadezimalzahl oder (\w und \d) ein Datum</translation>
     </message>
     <message>
         <source>the escape %1 holds a value larger than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Escape-Sequenz %1 enthält einen Wert größer als %2</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec knows</source>
-        <translation type="unfinished"></translation>
+        <translation>die Escape-Sequenz %1 kennt GRFCodec nicht</translation>
     </message>
     <message>
         <source>sprite %1 has no bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite %1 hat keine Bytes</translation>
     </message>
 </context>
 <context>
     <name>settings</name>
     <message>
         <source>Unable to write to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>storage</name>
     <message>
         <source>Stream write error (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Datenstroms (%1).</translation>
     </message>
     <message>
         <source>Stream write error (%1). The file could not be put back as it was; its previous content is kept in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Datenstroms (%1). Die Datei konnte nicht wiederhergestellt werden; ihr vorheriger Inhalt ist in „%2“ erhalten.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>It is a named pipe, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist eine benannte Pipe, keine reguläre Datei</translation>
     </message>
     <message>
         <source>It is a character device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist ein zeichenorientiertes Gerät, keine reguläre Datei</translation>
     </message>
     <message>
         <source>It is a block device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist ein blockorientiertes Gerät, keine reguläre Datei</translation>
     </message>
     <message>
         <source>It is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist ein Socket, keine reguläre Datei</translation>
     </message>
     <message>
         <source>It is, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>It holds %1 bytes, too many to load into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hat %1 Bytes, zu viele, um sie in den Speicher zu laden</translation>
     </message>
     <message>
         <source>It is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist ein Gerät, keine reguläre Datei</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is reserved by Windows for a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ ist unter Windows für ein Gerät reserviert</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a dot, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ endet mit einem Punkt, den Windows in einem Dateinamen nicht behält</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a space, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ endet mit einem Leerzeichen, das Windows in einem Dateinamen nicht behält</translation>
     </message>
     <message>
         <source>It is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist ein Ordner, keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

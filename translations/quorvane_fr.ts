@@ -5,49 +5,49 @@
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lancer le programme fenêtré « %1 » : %2</translation>
     </message>
     <message>
         <source>cannot start the program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lancer le programme « %1 » : %2</translation>
     </message>
     <message>
         <source>--interface-language needs a language code, such as de or pt_BR</source>
-        <translation type="unfinished"></translation>
+        <translation>--interface-language demande un code de langue, comme de ou pt_BR</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>--make-grf needs the NFO file to encode</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf demande le fichier NFO à encoder</translation>
     </message>
     <message>
         <source>--make-grf takes an NFO file and a GRF file, no more</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf prend un fichier NFO et un fichier GRF, pas plus</translation>
     </message>
     <message>
         <source>only one NFO file can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul fichier NFO peut être ouvert</translation>
     </message>
     <message>
         <source>%1:%2: warning: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: avertissement : %3</translation>
     </message>
     <message>
         <source>%1: warning: %2 more warnings not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: avertissement : %2 autres avertissements non affichés</translation>
     </message>
     <message>
         <source>%1:%2: error: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: error: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: erreur : %3</translation>
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « quorvane --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Usage: quorvane [FILE.nfo|FILE.grf]
@@ -102,23 +102,23 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>EditHistory</name>
     <message>
         <source>Change climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de climat</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue est survenue</translation>
     </message>
     <message>
         <source>There is not enough memory to complete this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez de mémoire pour terminer cette opération</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The mark added to end an error message that has none of its own; in a language that ends a sentence otherwise (Chinese and Japanese &quot;。&quot;), that mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -126,12 +126,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>%1, %2</source>
         <extracomment>Two or more of the game&apos;s climates in a list, before the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of the game&apos;s climates in a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>All climates</source>
@@ -142,27 +142,27 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>GridClipboard</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>%1 of %2 lines does not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligne sur %2 ne rentre pas</translation>
     </message>
     <message>
         <source>%1 of %2 lines do not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes sur %2 ne rentrent pas</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1 below row %3; the last row is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé : %1 sous la rangée %3 ; la dernière rangée est %4.</translation>
     </message>
     <message>
         <source>Nothing was pasted: line %1, character %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé : ligne %1, caractère %2 : %3</translation>
     </message>
     <message>
         <source>The first line, &quot;%1&quot;, was left out: it does not fit the lines below it, as a heading does not. The other lines were pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première ligne, « %1 », a été ignorée : elle ne correspond pas aux lignes suivantes, comme un en-tête. Les autres lignes ont été collées.</translation>
     </message>
 </context>
 <context>
@@ -188,128 +188,128 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom modifié dans sa cellule compte au plus %L1 caractères : aucun GRF ne peut en contenir un plus long.</translation>
     </message>
 </context>
 <context>
     <name>TextBinding</name>
     <message>
         <source>NUL (%1) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL (%1) ne peut pas être enregistré dans un fichier NFO.</translation>
     </message>
     <message>
         <source>%1 is half of a character and cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une moitié de caractère et ne peut pas être enregistré dans un fichier NFO.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be part of the file ID; only Latin-1 characters can.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » (%2) ne peut pas faire partie de l&apos;ID du fichier ; seuls les caractères Latin-1 le peuvent.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » (%2) ne peut pas être enregistré dans un fichier NFO.</translation>
     </message>
     <message>
         <source>Store as Unicode text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en texte Unicode</translation>
     </message>
     <message>
         <source>Store as 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en texte 8 bits</translation>
     </message>
 </context>
 <context>
     <name>VehicleHints</name>
     <message>
         <source>This text is the Unicode marker (C3 9E) alone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte est le seul marqueur Unicode (C3 9E) : %1.</translation>
     </message>
     <message>
         <source>Its bytes begin with the Unicode marker (C3 9E), but the rest is not valid UTF-8: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses octets commencent par le marqueur Unicode (C3 9E), mais le reste n&apos;est pas de l&apos;UTF-8 valide : %1.</translation>
     </message>
     <message>
         <source>“%1” (%2) is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » (%2) est %3.</translation>
     </message>
     <message>
         <source>Character %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère %1 est %2.</translation>
     </message>
     <message>
         <source>Byte %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;octet %1 est %2.</translation>
     </message>
     <message>
         <source>Offered in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible : %1.</translation>
     </message>
     <message>
         <source>Not offered in %1: players in this climate will not see the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible : %1 – les joueurs de ce climat ne verront pas le nom.</translation>
     </message>
     <message>
         <source>The game will not print every character here as typed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;affichera pas ici chaque caractère tel qu&apos;il a été saisi :</translation>
     </message>
     <message>
         <source>The game&apos;s own sprite font has no letters beyond Latin-1: players see &quot;?&quot; for the others here (Cyrillic, for example) unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>La police sprite du jeu n&apos;a pas de lettres hors de Latin-1 : les joueurs voient ici « ? » pour les autres (le cyrillique, par exemple), sauf s&apos;ils choisissent dans openttd.cfg une police TrueType qui les contient (small_font, medium_font et large_font), ou jouent à une version du jeu fournie avec de telles polices (OpenTTD 14 et suivants, pour le latin, le grec et le cyrillique).</translation>
     </message>
     <message>
         <source>Some names have letters beyond Latin-1, which the game&apos;s own sprite font lacks: players see &quot;?&quot; for them unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains noms ont des lettres hors de Latin-1, qui manquent à la police sprite du jeu : les joueurs voient « ? » à leur place, sauf s&apos;ils choisissent dans openttd.cfg une police TrueType qui les contient (small_font, medium_font et large_font), ou jouent à une version du jeu fournie avec de telles polices (OpenTTD 14 et suivants, pour le latin, le grec et le cyrillique).</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The file &quot;%1&quot; is neither an .nfo nor a .grf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;est ni un fichier .nfo ni un fichier .grf.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical, toyland or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Climat inconnu « %1 » ; utilisez temperate, arctic, tropical, toyland ou all.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an .nfo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;est pas un fichier .nfo.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical or toyland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Climat inconnu « %1 » ; utilisez temperate, arctic, tropical ou toyland.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s&apos;est arrêté dès son lancement.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s&apos;est arrêté dès son lancement : %1</translation>
     </message>
     <message>
         <source>The game runs as process %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu tourne sous le processus %1.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; is removed when Quorvane next starts after the game has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dossier « %1 » sera supprimé au prochain démarrage de Quorvane, une fois le jeu terminé.</translation>
     </message>
     <message>
         <source>Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] [--language NAME|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : quorvane --play NOM.nfo [temperate|arctic|tropical|toyland] [--language NOM|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue inconnue « %1 » ; utilisez le nom d&apos;un des fichiers de langue du jeu, comme russian, ou all.</translation>
     </message>
     <message>
         <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : quorvane --check-in-game NOM.nfo|NOM.grf [temperate|arctic|tropical|toyland|all] [--language LANGUE|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue inconnue « %1 » ; utilisez le nom d&apos;un des fichiers de langue du jeu, comme russian ou english_US, ou all.</translation>
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
@@ -320,80 +320,86 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>app::Document</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>%1%2 - Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 - Quorvane</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>app::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Save changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer d&apos;abord les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Save changes first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer d&apos;abord les modifications ?</translation>
     </message>
     <message>
         <source>Continue without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer sans enregistrer</translation>
     </message>
     <message>
         <source>%1
 The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1
 This file does not exist.
 Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ce fichier n&apos;existe pas.
+Voulez-vous le créer ?</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier récent</translation>
     </message>
     <message>
         <source>%1
 This file no longer exists; it has been taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ce fichier n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file instead of saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement de %1 commencé le %2 ne s&apos;est pas terminé. L&apos;ancien contenu du fichier est conservé dans « %3 ».
+Le remettre dans le fichier au lieu d&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file before opening it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement de %1 commencé le %2 ne s&apos;est pas terminé. L&apos;ancien contenu du fichier est conservé dans « %3 ».
+Le remettre dans le fichier avant de l&apos;ouvrir ?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Reload it, or overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme. Le recharger ou l&apos;écraser ?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
@@ -446,205 +452,205 @@ Save anyway?</source>
     <name>app::EditHistory</name>
     <message>
         <source>Edit name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le nom</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie</translation>
     </message>
 </context>
 <context>
     <name>app::FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence précédente (Maj+F3)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence suivante (F3)</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par :</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>dans</translation>
     </message>
     <message>
         <source>All tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les onglets</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout remplacer</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les langues</translation>
     </message>
     <message>
         <source>Find and replace in the names of every language, not only in the one shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et remplacer dans les noms de toutes les langues, pas seulement dans celle affichée</translation>
     </message>
 </context>
 <context>
     <name>app::FindCommands</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune occurrence</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 occurrence</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 occurrences</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>No name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom modifié</translation>
     </message>
     <message>
         <source>1 name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nom modifié</translation>
     </message>
     <message>
         <source>%1 names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms modifiés</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckDialog</name>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier en jeu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Running the game in %1 (%2 of %3)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu tourne : %1 (%2 sur %3)...</translation>
     </message>
     <message>
         <source>The check was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification a été annulée.</translation>
     </message>
     <message>
         <source>The check could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification n&apos;a pas pu être terminée.</translation>
     </message>
     <message>
         <source>The game shows the names as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu affiche les noms tels qu&apos;ils ont été saisis.</translation>
     </message>
     <message>
         <source>The game does not show every name as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;affiche pas chaque nom tel qu&apos;il a été saisi.</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckModel</name>
     <message>
         <source>The game shows something else than was typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu affiche autre chose que ce qui a été saisi</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Climat</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom saisi</translation>
     </message>
     <message>
         <source>Name in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom dans le jeu</translation>
     </message>
     <message>
         <source>Offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
     <name>app::GamePlays</name>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s&apos;est arrêté dès son lancement.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s&apos;est arrêté dès son lancement : %1</translation>
     </message>
 </context>
 <context>
     <name>app::GrfCommands</name>
     <message>
         <source>There is no NFO file to encode yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore de fichier NFO à encoder : créez-en ou choisissez-en un, puis enregistrez les noms</translation>
     </message>
     <message>
         <source>There is no NFO file to check yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore de fichier NFO à vérifier : créez-en ou choisissez-en un, puis enregistrez les noms</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier programme du jeu maintenant ?</translation>
     </message>
     <message>
         <source>There is no NFO file to try yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore de fichier NFO à essayer : créez-en ou choisissez-en un, puis enregistrez les noms</translation>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
@@ -659,359 +665,362 @@ Save anyway?</source>
     <name>app::GrfReportDialog</name>
     <message>
         <source>Make GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le GRF</translation>
     </message>
     <message>
         <source>GRF file written: %1
 %2 sprites, %3 names, %4 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier GRF écrit : %1
+%2 sprites, %3 noms, %4 octets.</translation>
     </message>
     <message>
         <source>1 warning; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 avertissement ; les octets trouvés sont encodés :</translation>
     </message>
     <message>
         <source>%1 warnings; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avertissements ; les octets trouvés sont encodés :</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus.</translation>
     </message>
     <message>
         <source>Copy to the game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le dossier NewGRF du jeu</translation>
     </message>
     <message>
         <source>Change folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier NewGRF du jeu : %1</translation>
     </message>
     <message>
         <source>The game reads add-ons from %1 folders; the copy asks which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu lit les NewGRF dans %1 dossiers ; la copie demande lequel utiliser.</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier NewGRF du jeu</translation>
     </message>
     <message>
         <source>The game reads add-ons from each of these folders. Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu lit les NewGRF dans chacun de ces dossiers. Copier vers :</translation>
     </message>
     <message>
         <source>%1 in %2 is a link to %3. Replace the link with the new GRF?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2 est un lien vers %3. Remplacer le lien par le nouveau GRF ?</translation>
     </message>
     <message>
         <source>%1 is already in %2. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà dans %2. Le remplacer ?</translation>
     </message>
     <message>
         <source>Copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié vers %1.</translation>
     </message>
 </context>
 <context>
     <name>app::GridCommands</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider les tableaux</translation>
     </message>
     <message>
         <source>Clear only the names for all languages, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer seulement les noms pour toutes les langues, ou les noms dans chaque langue ?</translation>
     </message>
     <message>
         <source>Clear only the names in %1, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer seulement les noms en %1, ou les noms dans chaque langue ?</translation>
     </message>
     <message>
         <source>Only for all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement pour toutes les langues</translation>
     </message>
     <message>
         <source>Only %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement %1</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les langues</translation>
     </message>
 </context>
 <context>
     <name>app::HeaderBinding</name>
     <message>
         <source>The file ID is empty: the file was saved with the GRF ID &quot;0000&quot;, which other add-ons may have too, and two add-ons with the same GRF ID cannot be used together. Type four characters of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du fichier est vide : le fichier a été enregistré avec l&apos;ID GRF « 0000 », que d&apos;autres NewGRF peuvent aussi avoir, et deux NewGRF de même ID GRF ne peuvent pas être utilisés ensemble. Saisissez quatre caractères de votre choix.</translation>
     </message>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description est vide : le fichier a été enregistré sans description, le NewGRF n&apos;a donc pas de nom dans la liste des NewGRF du jeu.</translation>
     </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>app::NameGridView</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long. It is not opened for editing in its cell, which takes names up to the %L2 bytes a GRF can hold. To replace it, type over it or paste another name; Delete clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom fait %L1 octets : aucun GRF ne peut contenir un nom aussi long. Il n&apos;est pas ouvert pour modification dans sa cellule, qui accepte les noms jusqu&apos;aux %L2 octets qu&apos;un GRF peut contenir. Pour le remplacer, tapez par-dessus ou collez un autre nom ; Suppr l&apos;efface.</translation>
     </message>
 </context>
 <context>
     <name>app::NameTableModel</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom fait %L1 octets : aucun GRF ne peut contenir un nom aussi long.</translation>
     </message>
     <message>
         <source>%1 of %2 names entered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms saisis sur %2</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du véhicule</translation>
     </message>
     <message>
         <source>Change of text form</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de forme du texte</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name for all languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom en %1 : les joueurs de cette langue voient le nom pour toutes les langues.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom en %1 : les joueurs de cette langue voient le nom en %2.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the game&apos;s own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom en %1 : les joueurs de cette langue voient le nom propre au jeu.</translation>
     </message>
 </context>
 <context>
     <name>app::TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce programme</translation>
     </message>
     <message>
         <source>Version %1, released %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, publiée le %2</translation>
     </message>
     <message>
         <source>Copyright © %1 the Quorvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 les développeurs de Quorvane</translation>
     </message>
     <message>
         <source>Made with C++ and Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisé avec C++ et Qt %1</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web :</translation>
     </message>
     <message>
         <source>Quorvane is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
 
 It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence&apos;s full text and more: &lt;https://www.gnu.org/licenses/&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure.
+
+Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER. Le texte complet de la licence et plus : &lt;https://www.gnu.org/licenses/&gt;.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>app::TbtnSaveTemp</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Create/Select NFO...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer/choisir NFO...</translation>
     </message>
     <message>
         <source>Create or select the NFO file (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer ou choisir le fichier NFO (Ctrl+O)</translation>
     </message>
     <message>
         <source>Save NFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer NFO</translation>
     </message>
     <message>
         <source>Save the names to the NFO file (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les noms dans le fichier NFO (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save NFO As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer NFO sous...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le précédent</translation>
     </message>
     <message>
         <source>NFO file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier NFO :</translation>
     </message>
     <message>
         <source>Climate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Climat :</translation>
     </message>
     <message>
         <source>File ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du fichier :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright :</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider les tableaux</translation>
     </message>
     <message>
         <source>GRF Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodage GRF</translation>
     </message>
     <message>
         <source>GRFCodec file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de GRFCodec :</translation>
     </message>
     <message>
         <source>Choose the GRFCodec program</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le programme GRFCodec</translation>
     </message>
     <message>
         <source>Make GRF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le GRF...</translation>
     </message>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier en jeu</translation>
     </message>
     <message>
         <source>Check in game in every climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier en jeu dans chaque climat</translation>
     </message>
     <message>
         <source>TTD NFO (*.nfo)</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO de TTD (*.nfo)</translation>
     </message>
     <message>
         <source>Save NFO As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer NFO sous</translation>
     </message>
     <message>
         <source>GRFCodec (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec (%1)</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le programme du jeu</translation>
     </message>
     <message>
         <source>The language whose names the grids show and edit</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue dont les tableaux affichent et modifient les noms</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Create or select an NFO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer ou choisir un fichier NFO</translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer en jeu</translation>
     </message>
     <message>
         <source>The GRF ID, four characters: the game tells add-ons apart by it, and two add-ons with the same GRF ID cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID GRF, quatre caractères : le jeu distingue les NewGRF par cet ID, et deux NewGRF de même ID GRF ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
         <source>The add-on&apos;s name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du NewGRF dans la liste des NewGRF du jeu.</translation>
     </message>
     <message>
         <source>Shown as the add-on&apos;s description when it is chosen in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichée comme description du NewGRF quand il est choisi dans la liste des NewGRF du jeu.</translation>
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
@@ -1026,158 +1035,158 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>game</name>
     <message>
         <source>Unicode text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte Unicode, %1 octet</translation>
     </message>
     <message>
         <source>Unicode text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte Unicode, %1 octets</translation>
     </message>
     <message>
         <source>8-bit text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte 8 bits, %1 octet</translation>
     </message>
     <message>
         <source>8-bit text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte 8 bits, %1 octets</translation>
     </message>
     <message>
         <source>the game shows an empty name here</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu affiche ici un nom vide</translation>
     </message>
     <message>
         <source>the game will show a broken text here</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu affichera ici un texte cassé</translation>
     </message>
     <message>
         <source>a control character, which the game does not draw</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère de contrôle, que le jeu ne dessine pas</translation>
     </message>
     <message>
         <source>in the range where the game keeps its own control codes (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>dans la plage où le jeu garde ses propres codes de contrôle (couleurs et substitutions de texte)</translation>
     </message>
     <message>
         <source>a control code in the game (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>un code de contrôle dans le jeu (couleurs et substitutions de texte)</translation>
     </message>
     <message>
         <source>shown by the game as the euro sign</source>
-        <translation type="unfinished"></translation>
+        <translation>affiché par le jeu comme le signe euro</translation>
     </message>
     <message>
         <source>shown by the game as Y with diaeresis</source>
-        <translation type="unfinished"></translation>
+        <translation>affiché par le jeu comme un Y tréma</translation>
     </message>
     <message>
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>dessiné par le jeu comme un symbole (une flèche, une coche, une croix ou un signe de véhicule)</translation>
     </message>
 </context>
 <context>
     <name>grfbuild</name>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenTTD est introuvable. Installez le jeu et des graphismes de base, ou choisissez le fichier programme du jeu.</translation>
     </message>
     <message>
         <source>openttd.exe was looked for in %1, and on PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>openttd.exe a été cherché dans %1 et dans le PATH.</translation>
     </message>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, for example with &quot;sudo apt-get install openttd openttd-opengfx&quot;, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenTTD est introuvable. Installez le jeu et des graphismes de base, par exemple avec « sudo apt-get install openttd openttd-opengfx », ou choisissez le fichier programme du jeu.</translation>
     </message>
     <message>
         <source>The game program &quot;%1&quot; was not found or cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme du jeu « %1 » est introuvable ou ne peut pas être exécuté.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; is a %2 package, which runs in a sandbox with folders of its own; it cannot be started without the game&apos;s own settings, saves and add-ons. Install OpenTTD from the system&apos;s packages (openttd) or choose another program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu « %1 » est un paquet %2, qui tourne dans un bac à sable avec ses propres dossiers ; il ne peut pas être lancé sans les paramètres, sauvegardes et NewGRF propres au jeu. Installez OpenTTD depuis les paquets du système (openttd) ou choisissez un autre fichier programme.</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier temporaire pour le jeu : %1</translation>
     </message>
     <message>
         <source>Cannot write the game&apos;s files into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les fichiers du jeu dans « %1 ».</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu « %1 » n&apos;a pas pu être lancé : %2</translation>
     </message>
     <message>
         <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu a écrit plus de %1 Mo pendant la vérification (%2), bien plus qu&apos;une vérification n&apos;en demande ; il a été arrêté.</translation>
     </message>
     <message>
         <source>The game stopped unexpectedly while checking in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s&apos;est arrêté de façon inattendue pendant la vérification (%1).</translation>
     </message>
     <message>
         <source>The game did not finish within 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a pas terminé en 1 seconde.</translation>
     </message>
     <message>
         <source>The game did not finish within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a pas terminé en %1 secondes.</translation>
     </message>
     <message>
         <source>GRFCodec cannot be started on &quot;%1&quot;: the console (cmd.exe) would take the part between two &quot;%&quot; for a variable&apos;s name. Rename the file or folder without &quot;%&quot;, or leave the GRFCodec path empty to use the built-in encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec ne peut pas être lancé sur « %1 » : la console (cmd.exe) prendrait la partie entre deux « % » pour un nom de variable. Renommez le fichier ou le dossier sans « % », ou laissez le chemin de GRFCodec vide pour utiliser l&apos;encodeur intégré</translation>
     </message>
     <message>
         <source>&quot;**&quot; includes a binary file, which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>« ** » inclut un fichier binaire, que l&apos;encodeur intégré ne sait pas encoder ; indiquez le chemin de GRFCodec pour encoder ce fichier</translation>
     </message>
     <message>
         <source>sprite number %1 where %2 was expected; it is encoded as sprite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de sprite %1 là où %2 était attendu ; il est encodé comme sprite %2</translation>
     </message>
     <message>
         <source>%1 is a real sprite (a picture from a file), which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un sprite réel (une image tirée d&apos;un fichier), que l&apos;encodeur intégré ne sait pas encoder ; indiquez le chemin de GRFCodec pour encoder ce fichier</translation>
     </message>
     <message>
         <source>sprite %1 says %2 bytes but has %3; the %3 bytes are encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>le sprite %1 annonce %2 octets mais en a %3 ; les %3 octets sont encodés</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2.</translation>
     </message>
     <message>
         <source>Cannot encode &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;encoder « %1 ». %2</translation>
     </message>
     <message>
         <source>It is the NFO file being encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le fichier NFO en cours d&apos;encodage</translation>
     </message>
     <message>
         <source>The console (cmd.exe) could not be started to run GRFCodec in</source>
-        <translation type="unfinished"></translation>
+        <translation>La console (cmd.exe) n&apos;a pas pu être lancée pour y exécuter GRFCodec</translation>
     </message>
     <message>
         <source>No terminal program found to run GRFCodec in (looked for %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de terminal trouvé pour y exécuter GRFCodec (cherché : %1).</translation>
     </message>
     <message>
         <source>GRFCodec has finished. Press Enter to close this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec a terminé. Appuyez sur Entrée pour fermer cette fenêtre.</translation>
     </message>
     <message>
         <source>No terminal program could be started to run GRFCodec in (tried %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de terminal n&apos;a pu être lancé pour y exécuter GRFCodec (essayé : %1).</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier « %1 ». %2</translation>
     </message>
     <message>
         <source>Cannot create a folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier pour le jeu : %1</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
@@ -1413,181 +1422,181 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>nfo</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une valeur entière valide</translation>
     </message>
     <message>
         <source>Version/Copyright line not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de version/copyright introuvable</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2.</translation>
     </message>
     <message>
         <source>the line has more than %1 characters, more than any sprite needs: a sprite holds at most %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a plus de %1 caractères, plus qu&apos;aucun sprite n&apos;en demande : un sprite contient au plus %2 octets</translation>
     </message>
     <message>
         <source>the file is empty; GRFCodec needs a first line beginning with &quot;// &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide ; GRFCodec demande une première ligne commençant par « // »</translation>
     </message>
     <message>
         <source>GRFCodec needs a first line beginning with &quot;// &quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec demande une première ligne commençant par « // » ; trouvé : %1</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips this line as the format line; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>après %1, GRFCodec saute cette ligne comme ligne de format ; trouvé : %2</translation>
     </message>
     <message>
         <source>after %1 GRFCodec reads no sprite until a line beginning with &quot;// Format: &quot;, and there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>après %1, GRFCodec ne lit aucun sprite avant une ligne commençant par « // Format: », et il n&apos;y en a pas</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips every line up to the one beginning with &quot;// Format: &quot;, this one too; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>après %1, GRFCodec saute toutes les lignes jusqu&apos;à celle qui commence par « // Format: », celle-ci aussi ; trouvé : %2</translation>
     </message>
     <message>
         <source>sprite number %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro de sprite %1 est plus grand que ce que lit GRFCodec</translation>
     </message>
     <message>
         <source>%1 adds a form to a real sprite, and no real sprite comes before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajoute une forme à un sprite réel, et aucun sprite réel ne le précède</translation>
     </message>
     <message>
         <source>a byte count was expected after &quot;*&quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre d&apos;octets était attendu après « * » ; trouvé : %1</translation>
     </message>
     <message>
         <source>byte count %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d&apos;octets %1 est plus grand que ce que lit GRFCodec</translation>
     </message>
     <message>
         <source>GRFCodec reads quoted text on a line that continues a sprite only in files of Info version 5 or later; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec ne lit du texte entre guillemets sur une ligne qui continue un sprite que dans les fichiers d&apos;Info version 5 ou plus ; trouvé : %1</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected; hex pairs continue a sprite only after its first byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trouvé là où une ligne de sprite « N * SIZE XX XX ... » ou un commentaire était attendu ; les paires hexadécimales ne continuent un sprite qu&apos;après son premier octet</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trouvé là où une ligne de sprite « N * SIZE XX XX ... » ou un commentaire était attendu</translation>
     </message>
     <message>
         <source>%1 is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab between bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une paire hexadécimale ; chaque octet s&apos;écrit avec deux des chiffres 0-9 et A-F, avec une espace ou une tabulation entre les octets</translation>
     </message>
     <message>
         <source>sprite %1 has more than %2 bytes, the most a sprite holds in a GRF of container version 1</source>
-        <translation type="unfinished"></translation>
+        <translation>le sprite %1 a plus de %2 octets, le maximum pour un sprite dans un GRF de conteneur version 1</translation>
     </message>
     <message>
         <source>the quoted text %1 has no closing quote on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte entre guillemets %1 n&apos;a pas de guillemet fermant sur sa ligne</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; \U takes up to four hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>la séquence d&apos;échappement %1 dans un texte entre guillemets n&apos;est pas lue par GRFCodec ; \U prend jusqu&apos;à quatre chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; it reads \n, \&quot;, \\, \XX and \UXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>la séquence d&apos;échappement %1 dans un texte entre guillemets n&apos;est pas lue par GRFCodec ; il lit \n, \&quot;, \\, \XX et \UXXXX</translation>
     </message>
     <message>
         <source>the escape %1 is read by GRFCodec only in files of Info version 7 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>la séquence d&apos;échappement %1 n&apos;est lue par GRFCodec que dans les fichiers d&apos;Info version 7 ou plus</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec reads; \b, \w and \d take a decimal number, &quot;x&quot; and a hexadecimal one, or (\w and \d) a date</source>
-        <translation type="unfinished"></translation>
+        <translation>la séquence d&apos;échappement %1 n&apos;est pas lue par GRFCodec ; \b, \w et \d prennent un nombre décimal, « x » et un nombre hexadécimal, ou (\w et \d) une date</translation>
     </message>
     <message>
         <source>the escape %1 holds a value larger than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la séquence d&apos;échappement %1 contient une valeur supérieure à %2</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec knows</source>
-        <translation type="unfinished"></translation>
+        <translation>la séquence d&apos;échappement %1 n&apos;est pas connue de GRFCodec</translation>
     </message>
     <message>
         <source>sprite %1 has no bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>le sprite %1 n&apos;a aucun octet</translation>
     </message>
 </context>
 <context>
     <name>settings</name>
     <message>
         <source>Unable to write to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1 (%2).</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
     <name>storage</name>
     <message>
         <source>Stream write error (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du flux (%1).</translation>
     </message>
     <message>
         <source>Stream write error (%1). The file could not be put back as it was; its previous content is kept in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du flux (%1). Le fichier n&apos;a pas pu être remis dans son état d&apos;origine ; son contenu précédent est conservé dans « %2 ».</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>It is a named pipe, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un tube nommé, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>It is a character device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un périphérique caractère, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>It is a block device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un périphérique bloc, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>It is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est une socket, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>It is, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>It holds %1 bytes, too many to load into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient %1 octets, trop pour être chargé en mémoire</translation>
     </message>
     <message>
         <source>It is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un périphérique, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is reserved by Windows for a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » est réservé par Windows à un périphérique</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a dot, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » se termine par un point, que Windows ne conserve pas dans un nom de fichier</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a space, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » se termine par une espace, que Windows ne conserve pas dans un nom de fichier</translation>
     </message>
     <message>
         <source>It is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -5,49 +5,49 @@
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het vensterprogramma &quot;%1&quot; niet starten: %2</translation>
     </message>
     <message>
         <source>cannot start the program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het programma &quot;%1&quot; niet starten: %2</translation>
     </message>
     <message>
         <source>--interface-language needs a language code, such as de or pt_BR</source>
-        <translation type="unfinished"></translation>
+        <translation>--interface-language heeft een taalcode nodig, zoals de of pt_BR</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--make-grf needs the NFO file to encode</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf heeft het te coderen NFO-bestand nodig</translation>
     </message>
     <message>
         <source>--make-grf takes an NFO file and a GRF file, no more</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf neemt een NFO-bestand en een GRF-bestand, niet meer</translation>
     </message>
     <message>
         <source>only one NFO file can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>er kan maar één NFO-bestand worden geopend</translation>
     </message>
     <message>
         <source>%1:%2: warning: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: waarschuwing: %3</translation>
     </message>
     <message>
         <source>%1: warning: %2 more warnings not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: waarschuwing: nog %2 waarschuwingen niet getoond</translation>
     </message>
     <message>
         <source>%1:%2: error: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: error: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: fout: %3</translation>
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer &apos;quorvane --help&apos; voor meer informatie.</translation>
     </message>
     <message>
         <source>Usage: quorvane [FILE.nfo|FILE.grf]
@@ -102,23 +102,23 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>EditHistory</name>
     <message>
         <source>Change climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimaat wijzigen</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onverwachte fout opgetreden</translation>
     </message>
     <message>
         <source>There is not enough memory to complete this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet genoeg geheugen om deze bewerking te voltooien</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The mark added to end an error message that has none of its own; in a language that ends a sentence otherwise (Chinese and Japanese &quot;。&quot;), that mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -126,12 +126,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>%1, %2</source>
         <extracomment>Two or more of the game&apos;s climates in a list, before the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of the game&apos;s climates in a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>All climates</source>
@@ -142,27 +142,27 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>GridClipboard</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>%1 of %2 lines does not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 regels past niet</translation>
     </message>
     <message>
         <source>%1 of %2 lines do not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 regels passen niet</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1 below row %3; the last row is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets geplakt: %1 onder rij %3; de laatste rij is %4.</translation>
     </message>
     <message>
         <source>Nothing was pasted: line %1, character %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets geplakt: regel %1, teken %2: %3</translation>
     </message>
     <message>
         <source>The first line, &quot;%1&quot;, was left out: it does not fit the lines below it, as a heading does not. The other lines were pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste regel, &quot;%1&quot;, is weggelaten: die past niet bij de regels eronder, net als een kopregel. De andere regels zijn geplakt.</translation>
     </message>
 </context>
 <context>
@@ -188,128 +188,128 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een naam die in zijn cel wordt bewerkt, heeft hoogstens %L1 tekens: geen GRF kan een langere bevatten.</translation>
     </message>
 </context>
 <context>
     <name>TextBinding</name>
     <message>
         <source>NUL (%1) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL (%1) kan niet in een NFO-bestand worden opgeslagen.</translation>
     </message>
     <message>
         <source>%1 is half of a character and cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een half teken en kan niet in een NFO-bestand worden opgeslagen.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be part of the file ID; only Latin-1 characters can.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2) kan geen deel van de bestands-ID zijn; dat kunnen alleen Latin-1-tekens.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2) kan niet in een NFO-bestand worden opgeslagen.</translation>
     </message>
     <message>
         <source>Store as Unicode text</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als Unicode-tekst</translation>
     </message>
     <message>
         <source>Store as 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als 8-bits tekst</translation>
     </message>
 </context>
 <context>
     <name>VehicleHints</name>
     <message>
         <source>This text is the Unicode marker (C3 9E) alone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst is alleen de Unicode-markering (C3 9E): %1.</translation>
     </message>
     <message>
         <source>Its bytes begin with the Unicode marker (C3 9E), but the rest is not valid UTF-8: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bytes beginnen met de Unicode-markering (C3 9E), maar de rest is geen geldige UTF-8: %1.</translation>
     </message>
     <message>
         <source>“%1” (%2) is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2) is %3.</translation>
     </message>
     <message>
         <source>Character %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teken %1 is %2.</translation>
     </message>
     <message>
         <source>Byte %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 is %2.</translation>
     </message>
     <message>
         <source>Offered in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar: %1.</translation>
     </message>
     <message>
         <source>Not offered in %1: players in this climate will not see the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar: %1 – spelers in dit klimaat zien de naam niet.</translation>
     </message>
     <message>
         <source>The game will not print every character here as typed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel toont hier niet elk teken zoals getypt:</translation>
     </message>
     <message>
         <source>The game&apos;s own sprite font has no letters beyond Latin-1: players see &quot;?&quot; for the others here (Cyrillic, for example) unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eigen spritelettertype van het spel heeft geen letters buiten Latin-1: spelers zien hier &quot;?&quot; voor de andere (bijvoorbeeld Cyrillisch), tenzij ze in openttd.cfg een TrueType-lettertype instellen dat ze heeft (small_font, medium_font en large_font), of een spelversie spelen die zulke lettertypen meelevert (OpenTTD 14 en later, voor Latijns, Grieks en Cyrillisch).</translation>
     </message>
     <message>
         <source>Some names have letters beyond Latin-1, which the game&apos;s own sprite font lacks: players see &quot;?&quot; for them unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige namen hebben letters buiten Latin-1, die het eigen spritelettertype van het spel mist: spelers zien er &quot;?&quot; voor, tenzij ze in openttd.cfg een TrueType-lettertype instellen dat ze heeft (small_font, medium_font en large_font), of een spelversie spelen die zulke lettertypen meelevert (OpenTTD 14 en later, voor Latijns, Grieks en Cyrillisch).</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The file &quot;%1&quot; is neither an .nfo nor a .grf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; is geen .nfo- en geen .grf-bestand.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical, toyland or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend klimaat &quot;%1&quot;; gebruik temperate, arctic, tropical, toyland of all.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an .nfo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; is geen .nfo-bestand.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical or toyland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend klimaat &quot;%1&quot;; gebruik temperate, arctic, tropical of toyland.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel stopte meteen na het starten.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel stopte meteen na het starten: %1</translation>
     </message>
     <message>
         <source>The game runs as process %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel draait als proces %1.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; is removed when Quorvane next starts after the game has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map &quot;%1&quot; wordt verwijderd wanneer Quorvane de volgende keer start nadat het spel is afgesloten.</translation>
     </message>
     <message>
         <source>Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] [--language NAME|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: quorvane --play NAAM.nfo [temperate|arctic|tropical|toyland] [--language NAAM|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende taal &quot;%1&quot;; gebruik de naam van een van de taalbestanden van het spel, zoals russian, of all.</translation>
     </message>
     <message>
         <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: quorvane --check-in-game NAAM.nfo|NAAM.grf [temperate|arctic|tropical|toyland|all] [--language TAAL|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende taal &quot;%1&quot;; gebruik de naam van een van de taalbestanden van het spel, zoals russian of english_US, of all.</translation>
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
@@ -320,80 +320,86 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>app::Document</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>%1%2 - Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 - Quorvane</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
 </context>
 <context>
     <name>app::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in %1 opslaan?</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Save changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in %1 eerst opslaan?</translation>
     </message>
     <message>
         <source>Save changes first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen eerst opslaan?</translation>
     </message>
     <message>
         <source>Continue without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan zonder opslaan</translation>
     </message>
     <message>
         <source>%1
 The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+De map bestaat niet.</translation>
     </message>
     <message>
         <source>%1
 This file does not exist.
 Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Dit bestand bestaat niet.
+Wil je het maken?</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recente bestanden</translation>
     </message>
     <message>
         <source>%1
 This file no longer exists; it has been taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Dit bestand bestaat niet meer; het is uit de recente bestanden gehaald.</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file instead of saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslaan van %1, begonnen op %2, is niet voltooid. Wat het bestand eerst bevatte, staat in &quot;%3&quot;.
+Dat terugzetten in het bestand in plaats van opslaan?</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file before opening it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslaan van %1, begonnen op %2, is niet voltooid. Wat het bestand eerst bevatte, staat in &quot;%3&quot;.
+Dat terugzetten in het bestand voordat het wordt geopend?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Reload it, or overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is door een ander programma gewijzigd. Opnieuw laden of overschrijven?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
@@ -446,205 +452,205 @@ Save anyway?</source>
     <name>app::EditHistory</name>
     <message>
         <source>Edit name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam bewerken</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen</translation>
     </message>
 </context>
 <context>
     <name>app::FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken:</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige overeenkomst (Shift+F3)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende overeenkomst (F3)</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten (Esc)</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen door:</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>All tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle tabbladen</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles vervangen</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle talen</translation>
     </message>
     <message>
         <source>Find and replace in the names of every language, not only in the one shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken en vervangen in de namen van alle talen, niet alleen in de getoonde</translation>
     </message>
 </context>
 <context>
     <name>app::FindCommands</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomsten</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 overeenkomst</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overeenkomsten</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>No name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen naam gewijzigd</translation>
     </message>
     <message>
         <source>1 name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 naam gewijzigd</translation>
     </message>
     <message>
         <source>%1 names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 namen gewijzigd</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckDialog</name>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>In spel controleren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Running the game in %1 (%2 of %3)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel draait: %1 (%2 van %3)...</translation>
     </message>
     <message>
         <source>The check was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle is geannuleerd.</translation>
     </message>
     <message>
         <source>The check could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle kon niet worden voltooid.</translation>
     </message>
     <message>
         <source>The game shows the names as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel toont de namen zoals getypt.</translation>
     </message>
     <message>
         <source>The game does not show every name as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel toont niet elke naam zoals getypt.</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckModel</name>
     <message>
         <source>The game shows something else than was typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel toont iets anders dan er is getypt</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nee</translation>
     </message>
     <message>
         <source>Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimaat</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Getypte naam</translation>
     </message>
     <message>
         <source>Name in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam in het spel</translation>
     </message>
     <message>
         <source>Offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
 </context>
 <context>
     <name>app::GamePlays</name>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel stopte meteen na het starten.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel stopte meteen na het starten: %1</translation>
     </message>
 </context>
 <context>
     <name>app::GrfCommands</name>
     <message>
         <source>There is no NFO file to encode yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen NFO-bestand om te coderen: maak of kies er een en sla dan de namen op</translation>
     </message>
     <message>
         <source>There is no NFO file to check yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen NFO-bestand om te controleren: maak of kies er een en sla dan de namen op</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu het programmabestand van het spel kiezen?</translation>
     </message>
     <message>
         <source>There is no NFO file to try yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen NFO-bestand om te proberen: maak of kies er een en sla dan de namen op</translation>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
@@ -659,359 +665,362 @@ Save anyway?</source>
     <name>app::GrfReportDialog</name>
     <message>
         <source>Make GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF maken</translation>
     </message>
     <message>
         <source>GRF file written: %1
 %2 sprites, %3 names, %4 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF-bestand geschreven: %1
+%2 sprites, %3 namen, %4 bytes.</translation>
     </message>
     <message>
         <source>1 warning; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 waarschuwing; de gevonden bytes worden gecodeerd:</translation>
     </message>
     <message>
         <source>%1 warnings; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waarschuwingen; de gevonden bytes worden gecodeerd:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1.</translation>
     </message>
     <message>
         <source>Copy to the game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar de NewGRF-map van het spel kopiëren</translation>
     </message>
     <message>
         <source>Change folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NewGRF-map van het spel: %1</translation>
     </message>
     <message>
         <source>The game reads add-ons from %1 folders; the copy asks which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel leest NewGRF&apos;s uit %1 mappen; bij het kopiëren wordt gevraagd naar welke.</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>NewGRF-map van het spel</translation>
     </message>
     <message>
         <source>The game reads add-ons from each of these folders. Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel leest NewGRF&apos;s uit elk van deze mappen. Kopiëren naar:</translation>
     </message>
     <message>
         <source>%1 in %2 is a link to %3. Replace the link with the new GRF?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 is een koppeling naar %3. De koppeling vervangen door de nieuwe GRF?</translation>
     </message>
     <message>
         <source>%1 is already in %2. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat al in %2. Vervangen?</translation>
     </message>
     <message>
         <source>Copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd naar %1.</translation>
     </message>
 </context>
 <context>
     <name>app::GridCommands</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen wissen</translation>
     </message>
     <message>
         <source>Clear only the names for all languages, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de namen voor alle talen wissen, of de namen in elke taal?</translation>
     </message>
     <message>
         <source>Clear only the names in %1, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de namen in %1 wissen, of de namen in elke taal?</translation>
     </message>
     <message>
         <source>Only for all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen voor alle talen</translation>
     </message>
     <message>
         <source>Only %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen %1</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle talen</translation>
     </message>
 </context>
 <context>
     <name>app::HeaderBinding</name>
     <message>
         <source>The file ID is empty: the file was saved with the GRF ID &quot;0000&quot;, which other add-ons may have too, and two add-ons with the same GRF ID cannot be used together. Type four characters of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestands-ID is leeg: het bestand is opgeslagen met de GRF-ID &quot;0000&quot;, die andere NewGRF&apos;s ook kunnen hebben, en twee NewGRF&apos;s met dezelfde GRF-ID kunnen niet samen worden gebruikt. Typ vier eigen tekens.</translation>
     </message>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De beschrijving is leeg: het bestand is zonder beschrijving opgeslagen, dus de NewGRF heeft geen naam in de NewGRF-lijst van het spel.</translation>
     </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>app::NameGridView</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long. It is not opened for editing in its cell, which takes names up to the %L2 bytes a GRF can hold. To replace it, type over it or paste another name; Delete clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam is %L1 bytes lang: geen GRF kan zo&apos;n lange naam bevatten. Hij wordt niet in zijn cel geopend om te bewerken; die neemt namen tot de %L2 bytes die een GRF kan bevatten. Typ eroverheen of plak een andere naam om hem te vervangen; Delete wist hem.</translation>
     </message>
 </context>
 <context>
     <name>app::NameTableModel</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam is %L1 bytes lang: geen GRF kan zo&apos;n lange naam bevatten.</translation>
     </message>
     <message>
         <source>%1 of %2 names entered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 namen ingevuld</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuignaam</translation>
     </message>
     <message>
         <source>Change of text form</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstvorm wijzigen</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name for all languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen naam in %1: spelers in die taal zien de naam voor alle talen.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen naam in %1: spelers in die taal zien de naam in %2.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the game&apos;s own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen naam in %1: spelers in die taal zien de eigen naam van het spel.</translation>
     </message>
 </context>
 <context>
     <name>app::TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Over dit programma</translation>
     </message>
     <message>
         <source>Version %1, released %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1, uitgebracht op %2</translation>
     </message>
     <message>
         <source>Copyright © %1 the Quorvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 de ontwikkelaars van Quorvane</translation>
     </message>
     <message>
         <source>Made with C++ and Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt met C++ en Qt %1</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>Quorvane is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
 
 It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence&apos;s full text and more: &lt;https://www.gnu.org/licenses/&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane is vrije software: je mag het verder verspreiden en/of wijzigen onder de voorwaarden van de GNU General Public License zoals gepubliceerd door de Free Software Foundation, ofwel versie 3 van de licentie, of (naar keuze) een latere versie.
+
+Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPBAARHEID of GESCHIKTHEID VOOR EEN BEPAALD DOEL. De volledige tekst van de licentie en meer: &lt;https://www.gnu.org/licenses/&gt;.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>app::TbtnSaveTemp</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Create/Select NFO...</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO maken/kiezen...</translation>
     </message>
     <message>
         <source>Create or select the NFO file (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het NFO-bestand maken of kiezen (Ctrl+O)</translation>
     </message>
     <message>
         <source>Save NFO</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO opslaan</translation>
     </message>
     <message>
         <source>Save the names to the NFO file (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>De namen in het NFO-bestand opslaan (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save NFO As...</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO opslaan als...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Over...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende zoeken</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige zoeken</translation>
     </message>
     <message>
         <source>NFO file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad van NFO-bestand:</translation>
     </message>
     <message>
         <source>Climate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimaat:</translation>
     </message>
     <message>
         <source>File ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestands-ID:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright:</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen wissen</translation>
     </message>
     <message>
         <source>GRF Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF-codering</translation>
     </message>
     <message>
         <source>GRFCodec file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad van GRFCodec:</translation>
     </message>
     <message>
         <source>Choose the GRFCodec program</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma GRFCodec kiezen</translation>
     </message>
     <message>
         <source>Make GRF...</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF maken...</translation>
     </message>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>In spel controleren</translation>
     </message>
     <message>
         <source>Check in game in every climate</source>
-        <translation type="unfinished"></translation>
+        <translation>In spel controleren in elk klimaat</translation>
     </message>
     <message>
         <source>TTD NFO (*.nfo)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTD NFO (*.nfo)</translation>
     </message>
     <message>
         <source>Save NFO As</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO opslaan als</translation>
     </message>
     <message>
         <source>GRFCodec (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec (%1)</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma van het spel kiezen</translation>
     </message>
     <message>
         <source>The language whose names the grids show and edit</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal waarvan de tabellen de namen tonen en bewerken</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Create or select an NFO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Een NFO-bestand maken of kiezen</translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation type="unfinished"></translation>
+        <translation>In spel proberen</translation>
     </message>
     <message>
         <source>The GRF ID, four characters: the game tells add-ons apart by it, and two add-ons with the same GRF ID cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>De GRF-ID, vier tekens: het spel onderscheidt NewGRF&apos;s daaraan, en twee NewGRF&apos;s met dezelfde GRF-ID kunnen niet samen worden gebruikt.</translation>
     </message>
     <message>
         <source>The add-on&apos;s name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de NewGRF in de NewGRF-lijst van het spel.</translation>
     </message>
     <message>
         <source>Shown as the add-on&apos;s description when it is chosen in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoond als beschrijving van de NewGRF wanneer die in de NewGRF-lijst van het spel is gekozen.</translation>
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
@@ -1026,158 +1035,158 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>game</name>
     <message>
         <source>Unicode text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-tekst, %1 byte</translation>
     </message>
     <message>
         <source>Unicode text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-tekst, %1 bytes</translation>
     </message>
     <message>
         <source>8-bit text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>8-bits tekst, %1 byte</translation>
     </message>
     <message>
         <source>8-bit text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>8-bits tekst, %1 bytes</translation>
     </message>
     <message>
         <source>the game shows an empty name here</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel toont hier een lege naam</translation>
     </message>
     <message>
         <source>the game will show a broken text here</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel toont hier een kapotte tekst</translation>
     </message>
     <message>
         <source>a control character, which the game does not draw</source>
-        <translation type="unfinished"></translation>
+        <translation>een besturingsteken, dat het spel niet tekent</translation>
     </message>
     <message>
         <source>in the range where the game keeps its own control codes (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>in het bereik waar het spel zijn eigen besturingscodes heeft (kleuren en tekstvervangingen)</translation>
     </message>
     <message>
         <source>a control code in the game (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>in het spel een besturingscode (kleuren en tekstvervangingen)</translation>
     </message>
     <message>
         <source>shown by the game as the euro sign</source>
-        <translation type="unfinished"></translation>
+        <translation>in het spel het euroteken</translation>
     </message>
     <message>
         <source>shown by the game as Y with diaeresis</source>
-        <translation type="unfinished"></translation>
+        <translation>in het spel een Y met trema</translation>
     </message>
     <message>
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>in het spel een symbool (een pijl, vinkje, kruis of voertuigteken)</translation>
     </message>
 </context>
 <context>
     <name>grfbuild</name>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenTTD is niet gevonden. Installeer het spel en een basisset voor graphics, of kies het programmabestand van het spel.</translation>
     </message>
     <message>
         <source>openttd.exe was looked for in %1, and on PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is naar openttd.exe gezocht in %1 en in PATH.</translation>
     </message>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, for example with &quot;sudo apt-get install openttd openttd-opengfx&quot;, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenTTD is niet gevonden. Installeer het spel en een basisset voor graphics, bijvoorbeeld met &quot;sudo apt-get install openttd openttd-opengfx&quot;, of kies het programmabestand van het spel.</translation>
     </message>
     <message>
         <source>The game program &quot;%1&quot; was not found or cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelprogramma &quot;%1&quot; is niet gevonden of kan niet worden uitgevoerd.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; is a %2 package, which runs in a sandbox with folders of its own; it cannot be started without the game&apos;s own settings, saves and add-ons. Install OpenTTD from the system&apos;s packages (openttd) or choose another program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel &quot;%1&quot; is een %2-pakket, dat in een sandbox met eigen mappen draait; het kan niet worden gestart zonder de eigen instellingen, opgeslagen spellen en NewGRF&apos;s van het spel. Installeer OpenTTD uit de pakketten van het systeem (openttd) of kies een ander programmabestand.</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen tijdelijke map voor het spel maken: %1</translation>
     </message>
     <message>
         <source>Cannot write the game&apos;s files into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de bestanden van het spel niet naar &quot;%1&quot; schrijven.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel &quot;%1&quot; kon niet worden gestart: %2</translation>
     </message>
     <message>
         <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel schreef meer dan %1 MB tijdens de controle (%2), veel meer dan een controle nodig heeft; het is gestopt.</translation>
     </message>
     <message>
         <source>The game stopped unexpectedly while checking in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel stopte onverwacht tijdens de controle (%1).</translation>
     </message>
     <message>
         <source>The game did not finish within 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel was niet binnen 1 seconde klaar.</translation>
     </message>
     <message>
         <source>The game did not finish within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel was niet binnen %1 seconden klaar.</translation>
     </message>
     <message>
         <source>GRFCodec cannot be started on &quot;%1&quot;: the console (cmd.exe) would take the part between two &quot;%&quot; for a variable&apos;s name. Rename the file or folder without &quot;%&quot;, or leave the GRFCodec path empty to use the built-in encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec kan niet worden gestart op &quot;%1&quot;: de console (cmd.exe) zou het deel tussen twee &quot;%&quot; als naam van een variabele opvatten. Geef het bestand of de map een naam zonder &quot;%&quot;, of laat het GRFCodec-pad leeg om de ingebouwde encoder te gebruiken</translation>
     </message>
     <message>
         <source>&quot;**&quot; includes a binary file, which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;**&quot; voegt een binair bestand in, dat de ingebouwde encoder niet kan coderen; stel het GRFCodec-pad in om dit bestand te coderen</translation>
     </message>
     <message>
         <source>sprite number %1 where %2 was expected; it is encoded as sprite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>spritenummer %1 waar %2 werd verwacht; hij wordt gecodeerd als sprite %2</translation>
     </message>
     <message>
         <source>%1 is a real sprite (a picture from a file), which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een echte sprite (een afbeelding uit een bestand), die de ingebouwde encoder niet kan coderen; stel het GRFCodec-pad in om dit bestand te coderen</translation>
     </message>
     <message>
         <source>sprite %1 says %2 bytes but has %3; the %3 bytes are encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite %1 noemt %2 bytes maar heeft er %3; de %3 bytes worden gecodeerd</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: %2.</translation>
     </message>
     <message>
         <source>Cannot encode &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet coderen. %2</translation>
     </message>
     <message>
         <source>It is the NFO file being encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is het NFO-bestand dat wordt gecodeerd</translation>
     </message>
     <message>
         <source>The console (cmd.exe) could not be started to run GRFCodec in</source>
-        <translation type="unfinished"></translation>
+        <translation>De console (cmd.exe) kon niet worden gestart om GRFCodec in uit te voeren</translation>
     </message>
     <message>
         <source>No terminal program found to run GRFCodec in (looked for %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen terminalprogramma gevonden om GRFCodec in uit te voeren (gezocht naar %1).</translation>
     </message>
     <message>
         <source>GRFCodec has finished. Press Enter to close this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec is klaar. Druk op Enter om dit venster te sluiten.</translation>
     </message>
     <message>
         <source>No terminal program could be started to run GRFCodec in (tried %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen terminalprogramma kon worden gestart om GRFCodec in uit te voeren (geprobeerd: %1).</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan map &quot;%1&quot; niet maken. %2</translation>
     </message>
     <message>
         <source>Cannot create a folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen map voor het spel maken: %1</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
@@ -1413,181 +1422,181 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>nfo</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>Version/Copyright line not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie-/copyrightregel niet gevonden</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: %2.</translation>
     </message>
     <message>
         <source>the line has more than %1 characters, more than any sprite needs: a sprite holds at most %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>de regel heeft meer dan %1 tekens, meer dan een sprite nodig heeft: een sprite bevat hoogstens %2 bytes</translation>
     </message>
     <message>
         <source>the file is empty; GRFCodec needs a first line beginning with &quot;// &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is leeg; GRFCodec heeft een eerste regel nodig die begint met &quot;// &quot;</translation>
     </message>
     <message>
         <source>GRFCodec needs a first line beginning with &quot;// &quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec heeft een eerste regel nodig die begint met &quot;// &quot;; gevonden: %1</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips this line as the format line; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 slaat GRFCodec deze regel over als formaatregel; gevonden: %2</translation>
     </message>
     <message>
         <source>after %1 GRFCodec reads no sprite until a line beginning with &quot;// Format: &quot;, and there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 leest GRFCodec geen sprite tot een regel die begint met &quot;// Format: &quot;, en die is er niet</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips every line up to the one beginning with &quot;// Format: &quot;, this one too; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 slaat GRFCodec elke regel over tot de regel die begint met &quot;// Format: &quot;, ook deze; gevonden: %2</translation>
     </message>
     <message>
         <source>sprite number %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>spritenummer %1 is groter dan GRFCodec leest</translation>
     </message>
     <message>
         <source>%1 adds a form to a real sprite, and no real sprite comes before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voegt een vorm toe aan een echte sprite, maar er gaat geen echte sprite aan vooraf</translation>
     </message>
     <message>
         <source>a byte count was expected after &quot;*&quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>na &quot;*&quot; werd een aantal bytes verwacht; gevonden: %1</translation>
     </message>
     <message>
         <source>byte count %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>aantal bytes %1 is groter dan GRFCodec leest</translation>
     </message>
     <message>
         <source>GRFCodec reads quoted text on a line that continues a sprite only in files of Info version 5 or later; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec leest tekst tussen aanhalingstekens op een regel die een sprite voortzet alleen in bestanden van Info version 5 of later; gevonden: %1</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected; hex pairs continue a sprite only after its first byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gevonden waar een spriteregel &quot;N * SIZE XX XX ...&quot; of een opmerking werd verwacht; hexparen zetten een sprite pas na zijn eerste byte voort</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gevonden waar een spriteregel &quot;N * SIZE XX XX ...&quot; of een opmerking werd verwacht</translation>
     </message>
     <message>
         <source>%1 is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab between bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen hexpaar; elke byte bestaat uit twee van de cijfers 0-9 en A-F, met een spatie of tab tussen de bytes</translation>
     </message>
     <message>
         <source>sprite %1 has more than %2 bytes, the most a sprite holds in a GRF of container version 1</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite %1 heeft meer dan %2 bytes, het maximum voor een sprite in een GRF van containerversie 1</translation>
     </message>
     <message>
         <source>the quoted text %1 has no closing quote on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>de tekst tussen aanhalingstekens %1 heeft geen sluitend aanhalingsteken op zijn regel</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; \U takes up to four hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>de escapereeks %1 in tekst tussen aanhalingstekens leest GRFCodec niet; \U neemt tot vier hexcijfers</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; it reads \n, \&quot;, \\, \XX and \UXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>de escapereeks %1 in tekst tussen aanhalingstekens leest GRFCodec niet; het leest \n, \&quot;, \\, \XX en \UXXXX</translation>
     </message>
     <message>
         <source>the escape %1 is read by GRFCodec only in files of Info version 7 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>de escapereeks %1 leest GRFCodec alleen in bestanden van Info version 7 of later</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec reads; \b, \w and \d take a decimal number, &quot;x&quot; and a hexadecimal one, or (\w and \d) a date</source>
-        <translation type="unfinished"></translation>
+        <translation>de escapereeks %1 leest GRFCodec niet; \b, \w en \d nemen een decimaal getal, &quot;x&quot; en een hexadecimaal getal, of (\w en \d) een datum</translation>
     </message>
     <message>
         <source>the escape %1 holds a value larger than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de escapereeks %1 bevat een waarde groter dan %2</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec knows</source>
-        <translation type="unfinished"></translation>
+        <translation>de escapereeks %1 kent GRFCodec niet</translation>
     </message>
     <message>
         <source>sprite %1 has no bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite %1 heeft geen bytes</translation>
     </message>
 </context>
 <context>
     <name>settings</name>
     <message>
         <source>Unable to write to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1 (%2).</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
 </context>
 <context>
     <name>storage</name>
     <message>
         <source>Stream write error (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijffout in gegevensstroom (%1).</translation>
     </message>
     <message>
         <source>Stream write error (%1). The file could not be put back as it was; its previous content is kept in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijffout in gegevensstroom (%1). Het bestand kon niet worden hersteld; de vorige inhoud staat in &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet maken. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet openen. %2</translation>
     </message>
     <message>
         <source>It is a named pipe, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een named pipe, geen gewoon bestand</translation>
     </message>
     <message>
         <source>It is a character device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een tekenapparaat, geen gewoon bestand</translation>
     </message>
     <message>
         <source>It is a block device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een blokapparaat, geen gewoon bestand</translation>
     </message>
     <message>
         <source>It is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een socket, geen gewoon bestand</translation>
     </message>
     <message>
         <source>It is, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>It holds %1 bytes, too many to load into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bevat %1 bytes, te veel om in het geheugen te laden</translation>
     </message>
     <message>
         <source>It is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een apparaat, geen gewoon bestand</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is reserved by Windows for a device</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam &quot;%1&quot; is door Windows gereserveerd voor een apparaat</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a dot, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam &quot;%1&quot; eindigt op een punt, die Windows niet in een bestandsnaam bewaart</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a space, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam &quot;%1&quot; eindigt op een spatie, die Windows niet in een bestandsnaam bewaart</translation>
     </message>
     <message>
         <source>It is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een map, geen gewoon bestand</translation>
     </message>
 </context>
 </TS>

@@ -5,49 +5,49 @@
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível iniciar o programa de janela &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>cannot start the program &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível iniciar o programa &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>--interface-language needs a language code, such as de or pt_BR</source>
-        <translation type="unfinished"></translation>
+        <translation>--interface-language precisa de um código de idioma, como de ou pt_BR</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--make-grf needs the NFO file to encode</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf precisa do arquivo NFO a codificar</translation>
     </message>
     <message>
         <source>--make-grf takes an NFO file and a GRF file, no more</source>
-        <translation type="unfinished"></translation>
+        <translation>--make-grf aceita um arquivo NFO e um arquivo GRF, não mais</translation>
     </message>
     <message>
         <source>only one NFO file can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>só é possível abrir um arquivo NFO</translation>
     </message>
     <message>
         <source>%1:%2: warning: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: aviso: %3</translation>
     </message>
     <message>
         <source>%1: warning: %2 more warnings not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: aviso: mais %2 avisos não mostrados</translation>
     </message>
     <message>
         <source>%1:%2: error: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: error: TEXT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: erro: %3</translation>
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente &apos;quorvane --help&apos; para mais informações.</translation>
     </message>
     <message>
         <source>Usage: quorvane [FILE.nfo|FILE.grf]
@@ -102,23 +102,23 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>EditHistory</name>
     <message>
         <source>Change climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar clima</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>An unexpected error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado</translation>
     </message>
     <message>
         <source>There is not enough memory to complete this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há memória suficiente para concluir esta operação</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The mark added to end an error message that has none of its own; in a language that ends a sentence otherwise (Chinese and Japanese &quot;。&quot;), that mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -126,12 +126,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>%1, %2</source>
         <extracomment>Two or more of the game&apos;s climates in a list, before the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last of the game&apos;s climates in a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>All climates</source>
@@ -142,27 +142,27 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>GridClipboard</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>%1 of %2 lines does not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 linhas não cabe</translation>
     </message>
     <message>
         <source>%1 of %2 lines do not fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 linhas não cabem</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1 below row %3; the last row is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi colado: %1 abaixo da linha %3; a última linha é a %4.</translation>
     </message>
     <message>
         <source>Nothing was pasted: line %1, character %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi colado: linha %1, caractere %2: %3</translation>
     </message>
     <message>
         <source>The first line, &quot;%1&quot;, was left out: it does not fit the lines below it, as a heading does not. The other lines were pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira linha, &quot;%1&quot;, foi deixada de fora: ela não combina com as linhas abaixo, como um cabeçalho. As outras linhas foram coladas.</translation>
     </message>
 </context>
 <context>
@@ -188,128 +188,128 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome editado na sua célula tem no máximo %L1 caracteres: nenhum GRF comporta um mais longo.</translation>
     </message>
 </context>
 <context>
     <name>TextBinding</name>
     <message>
         <source>NUL (%1) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL (%1) não pode ser salvo em um arquivo NFO.</translation>
     </message>
     <message>
         <source>%1 is half of a character and cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é meio caractere e não pode ser salvo em um arquivo NFO.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be part of the file ID; only Latin-1 characters can.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2) não pode fazer parte do ID do arquivo; só caracteres Latin-1 podem.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be stored in an NFO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2) não pode ser salvo em um arquivo NFO.</translation>
     </message>
     <message>
         <source>Store as Unicode text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como texto Unicode</translation>
     </message>
     <message>
         <source>Store as 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como texto de 8 bits</translation>
     </message>
 </context>
 <context>
     <name>VehicleHints</name>
     <message>
         <source>This text is the Unicode marker (C3 9E) alone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto é só o marcador Unicode (C3 9E): %1.</translation>
     </message>
     <message>
         <source>Its bytes begin with the Unicode marker (C3 9E), but the rest is not valid UTF-8: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus bytes começam com o marcador Unicode (C3 9E), mas o resto não é UTF-8 válido: %1.</translation>
     </message>
     <message>
         <source>“%1” (%2) is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” (%2) é %3.</translation>
     </message>
     <message>
         <source>Character %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caractere %1 é %2.</translation>
     </message>
     <message>
         <source>Byte %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O byte %1 é %2.</translation>
     </message>
     <message>
         <source>Offered in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível: %1.</translation>
     </message>
     <message>
         <source>Not offered in %1: players in this climate will not see the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível: %1 – os jogadores neste clima não verão o nome.</translation>
     </message>
     <message>
         <source>The game will not print every character here as typed:</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não mostrará aqui cada caractere como foi digitado:</translation>
     </message>
     <message>
         <source>The game&apos;s own sprite font has no letters beyond Latin-1: players see &quot;?&quot; for the others here (Cyrillic, for example) unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte de sprites própria do jogo não tem letras além do Latin-1: os jogadores veem &quot;?&quot; aqui no lugar das outras (cirílico, por exemplo), a menos que definam em openttd.cfg uma fonte TrueType que as tenha (small_font, medium_font e large_font), ou joguem uma versão do jogo que traga essas fontes (OpenTTD 14 e posteriores, para latim, grego e cirílico).</translation>
     </message>
     <message>
         <source>Some names have letters beyond Latin-1, which the game&apos;s own sprite font lacks: players see &quot;?&quot; for them unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns nomes têm letras além do Latin-1, que faltam na fonte de sprites própria do jogo: os jogadores veem &quot;?&quot; no lugar delas, a menos que definam em openttd.cfg uma fonte TrueType que as tenha (small_font, medium_font e large_font), ou joguem uma versão do jogo que traga essas fontes (OpenTTD 14 e posteriores, para latim, grego e cirílico).</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The file &quot;%1&quot; is neither an .nfo nor a .grf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; não é um arquivo .nfo nem .grf.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical, toyland or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clima desconhecido &quot;%1&quot;; use temperate, arctic, tropical, toyland ou all.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an .nfo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; não é um arquivo .nfo.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical or toyland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clima desconhecido &quot;%1&quot;; use temperate, arctic, tropical ou toyland.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo terminou logo ao iniciar.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo terminou logo ao iniciar: %1</translation>
     </message>
     <message>
         <source>The game runs as process %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo está rodando como processo %1.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; is removed when Quorvane next starts after the game has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta dele, &quot;%1&quot;, será removida na próxima vez que o Quorvane iniciar depois que o jogo terminar.</translation>
     </message>
     <message>
         <source>Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] [--language NAME|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvane --play NOME.nfo [temperate|arctic|tropical|toyland] [--language NOME|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma desconhecido &quot;%1&quot;; use o nome de um dos arquivos de idioma do jogo, como russian, ou all.</translation>
     </message>
     <message>
         <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvane --check-in-game NOME.nfo|NOME.grf [temperate|arctic|tropical|toyland|all] [--language IDIOMA|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma desconhecido &quot;%1&quot;; use o nome de um dos arquivos de idioma do jogo, como russian ou english_US, ou all.</translation>
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
@@ -320,80 +320,86 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <name>app::Document</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>%1%2 - Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 - Quorvane</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
 </context>
 <context>
     <name>app::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações em %1?</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações?</translation>
     </message>
     <message>
         <source>Save changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar primeiro as alterações em %1?</translation>
     </message>
     <message>
         <source>Save changes first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar primeiro as alterações?</translation>
     </message>
     <message>
         <source>Continue without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sem salvar</translation>
     </message>
     <message>
         <source>%1
 The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+A pasta não existe.</translation>
     </message>
     <message>
         <source>%1
 This file does not exist.
 Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Este arquivo não existe.
+Deseja criá-lo?</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo recente</translation>
     </message>
     <message>
         <source>%1
 This file no longer exists; it has been taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Este arquivo não existe mais; ele foi retirado dos arquivos recentes.</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file instead of saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um salvamento de %1 iniciado em %2 não terminou. O que o arquivo continha antes está guardado em &quot;%3&quot;.
+Devolver isso ao arquivo em vez de salvar?</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file before opening it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um salvamento de %1 iniciado em %2 não terminou. O que o arquivo continha antes está guardado em &quot;%3&quot;.
+Devolver isso ao arquivo antes de abri-lo?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Reload it, or overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado por outro programa. Recarregá-lo ou sobrescrevê-lo?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescrever</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
@@ -446,205 +452,205 @@ Save anyway?</source>
     <name>app::EditHistory</name>
     <message>
         <source>Edit name</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nome</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação</translation>
     </message>
 </context>
 <context>
     <name>app::FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar:</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorrência anterior (Shift+F3)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima ocorrência (F3)</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar (Esc)</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir por:</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>em</translation>
     </message>
     <message>
         <source>All tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as abas</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir tudo</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os idiomas</translation>
     </message>
     <message>
         <source>Find and replace in the names of every language, not only in the one shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar e substituir nos nomes de todos os idiomas, não só no mostrado</translation>
     </message>
 </context>
 <context>
     <name>app::FindCommands</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ocorrência</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ocorrência</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocorrências</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>No name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome alterado</translation>
     </message>
     <message>
         <source>1 name changed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nome alterado</translation>
     </message>
     <message>
         <source>%1 names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nomes alterados</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckDialog</name>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar no jogo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Running the game in %1 (%2 of %3)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando o jogo: %1 (%2 de %3)...</translation>
     </message>
     <message>
         <source>The check was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação foi cancelada.</translation>
     </message>
     <message>
         <source>The check could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir a verificação.</translation>
     </message>
     <message>
         <source>The game shows the names as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo mostra os nomes como foram digitados.</translation>
     </message>
     <message>
         <source>The game does not show every name as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não mostra cada nome como foi digitado.</translation>
     </message>
 </context>
 <context>
     <name>app::GameCheckModel</name>
     <message>
         <source>The game shows something else than was typed</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo mostra algo diferente do que foi digitado</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Clima</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome digitado</translation>
     </message>
     <message>
         <source>Name in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome no jogo</translation>
     </message>
     <message>
         <source>Offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
     <name>app::GamePlays</name>
     <message>
         <source>The game ended as soon as it started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo terminou logo ao iniciar.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo terminou logo ao iniciar: %1</translation>
     </message>
 </context>
 <context>
     <name>app::GrfCommands</name>
     <message>
         <source>There is no NFO file to encode yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há arquivo NFO para codificar: crie ou selecione um e depois salve os nomes</translation>
     </message>
     <message>
         <source>There is no NFO file to check yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há arquivo NFO para verificar: crie ou selecione um e depois salve os nomes</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher agora o arquivo de programa do jogo?</translation>
     </message>
     <message>
         <source>There is no NFO file to try yet: create or select one, then save the names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há arquivo NFO para testar: crie ou selecione um e depois salve os nomes</translation>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
@@ -659,359 +665,362 @@ Save anyway?</source>
     <name>app::GrfReportDialog</name>
     <message>
         <source>Make GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar GRF</translation>
     </message>
     <message>
         <source>GRF file written: %1
 %2 sprites, %3 names, %4 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo GRF gravado: %1
+%2 sprites, %3 nomes, %4 bytes.</translation>
     </message>
     <message>
         <source>1 warning; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 aviso; os bytes encontrados são codificados:</translation>
     </message>
     <message>
         <source>%1 warnings; the bytes found are encoded:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avisos; os bytes encontrados são codificados:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1.</translation>
     </message>
     <message>
         <source>Copy to the game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a pasta de NewGRF do jogo</translation>
     </message>
     <message>
         <source>Change folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de NewGRF do jogo: %1</translation>
     </message>
     <message>
         <source>The game reads add-ons from %1 folders; the copy asks which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo lê NewGRFs de %1 pastas; a cópia pergunta qual delas.</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de NewGRF do jogo</translation>
     </message>
     <message>
         <source>The game reads add-ons from each of these folders. Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo lê NewGRFs de cada uma destas pastas. Copiar para:</translation>
     </message>
     <message>
         <source>%1 in %2 is a link to %3. Replace the link with the new GRF?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2 é um link para %3. Substituir o link pelo novo GRF?</translation>
     </message>
     <message>
         <source>%1 is already in %2. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já está em %2. Substituir?</translation>
     </message>
     <message>
         <source>Copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para %1.</translation>
     </message>
 </context>
 <context>
     <name>app::GridCommands</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tabelas</translation>
     </message>
     <message>
         <source>Clear only the names for all languages, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar só os nomes para todos os idiomas, ou os nomes em todos os idiomas?</translation>
     </message>
     <message>
         <source>Clear only the names in %1, or the names in every language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar só os nomes em %1, ou os nomes em todos os idiomas?</translation>
     </message>
     <message>
         <source>Only for all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Só para todos os idiomas</translation>
     </message>
     <message>
         <source>Only %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Só %1</translation>
     </message>
     <message>
         <source>Every language</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os idiomas</translation>
     </message>
 </context>
 <context>
     <name>app::HeaderBinding</name>
     <message>
         <source>The file ID is empty: the file was saved with the GRF ID &quot;0000&quot;, which other add-ons may have too, and two add-ons with the same GRF ID cannot be used together. Type four characters of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ID do arquivo está vazio: o arquivo foi salvo com o ID de GRF &quot;0000&quot;, que outros NewGRFs também podem ter, e dois NewGRFs com o mesmo ID de GRF não podem ser usados juntos. Digite quatro caracteres seus.</translation>
     </message>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>A descrição está vazia: o arquivo foi salvo sem uma, então o NewGRF não tem nome na lista de NewGRFs do jogo.</translation>
     </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>app::NameGridView</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long. It is not opened for editing in its cell, which takes names up to the %L2 bytes a GRF can hold. To replace it, type over it or paste another name; Delete clears it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome tem %L1 bytes: nenhum GRF comporta um nome tão longo. Ele não é aberto para edição na sua célula, que aceita nomes de até os %L2 bytes que um GRF comporta. Para substituí-lo, digite por cima ou cole outro nome; Delete o limpa.</translation>
     </message>
 </context>
 <context>
     <name>app::NameTableModel</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome tem %L1 bytes: nenhum GRF comporta um nome tão longo.</translation>
     </message>
     <message>
         <source>%1 of %2 names entered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 nomes preenchidos</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do veículo</translation>
     </message>
     <message>
         <source>Change of text form</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudança da forma do texto</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name for all languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem nome em %1: os jogadores nesse idioma veem o nome para todos os idiomas.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem nome em %1: os jogadores nesse idioma veem o nome em %2.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the game&apos;s own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem nome em %1: os jogadores nesse idioma veem o nome próprio do jogo.</translation>
     </message>
 </context>
 <context>
     <name>app::TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre este programa</translation>
     </message>
     <message>
         <source>Version %1, released %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1, lançada em %2</translation>
     </message>
     <message>
         <source>Copyright © %1 the Quorvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 os desenvolvedores do Quorvane</translation>
     </message>
     <message>
         <source>Made with C++ and Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito com C++ e Qt %1</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site:</translation>
     </message>
     <message>
         <source>Quorvane is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
 
 It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence&apos;s full text and more: &lt;https://www.gnu.org/licenses/&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane é software livre: você pode redistribuí-lo e/ou modificá-lo sob os termos da Licença Pública Geral GNU, conforme publicada pela Free Software Foundation, na versão 3 da Licença ou (a seu critério) qualquer versão posterior.
+
+Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de COMERCIALIZAÇÃO ou ADEQUAÇÃO A UM PROPÓSITO ESPECÍFICO. O texto completo da licença e mais: &lt;https://www.gnu.org/licenses/&gt;.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>app::TbtnSaveTemp</name>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Create/Select NFO...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar/selecionar NFO...</translation>
     </message>
     <message>
         <source>Create or select the NFO file (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar ou selecionar o arquivo NFO (Ctrl+O)</translation>
     </message>
     <message>
         <source>Save NFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar NFO</translation>
     </message>
     <message>
         <source>Save the names to the NFO file (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os nomes no arquivo NFO (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save NFO As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar NFO como...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar...</translation>
     </message>
     <message>
         <source>Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar próxima</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar anterior</translation>
     </message>
     <message>
         <source>NFO file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do arquivo NFO:</translation>
     </message>
     <message>
         <source>Climate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clima:</translation>
     </message>
     <message>
         <source>File ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do arquivo:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright:</translation>
     </message>
     <message>
         <source>Clear grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tabelas</translation>
     </message>
     <message>
         <source>GRF Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificação GRF</translation>
     </message>
     <message>
         <source>GRFCodec file path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do GRFCodec:</translation>
     </message>
     <message>
         <source>Choose the GRFCodec program</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o programa GRFCodec</translation>
     </message>
     <message>
         <source>Make GRF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar GRF...</translation>
     </message>
     <message>
         <source>Check in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar no jogo</translation>
     </message>
     <message>
         <source>Check in game in every climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar no jogo em cada clima</translation>
     </message>
     <message>
         <source>TTD NFO (*.nfo)</source>
-        <translation type="unfinished"></translation>
+        <translation>NFO do TTD (*.nfo)</translation>
     </message>
     <message>
         <source>Save NFO As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar NFO como</translation>
     </message>
     <message>
         <source>GRFCodec (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRFCodec (%1)</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o programa do jogo</translation>
     </message>
     <message>
         <source>The language whose names the grids show and edit</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma cujos nomes as tabelas mostram e editam</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Create or select an NFO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar ou selecionar um arquivo NFO</translation>
     </message>
     <message>
         <source>Try in game</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar no jogo</translation>
     </message>
     <message>
         <source>The GRF ID, four characters: the game tells add-ons apart by it, and two add-ons with the same GRF ID cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ID de GRF, quatro caracteres: o jogo distingue os NewGRFs por ele, e dois NewGRFs com o mesmo ID de GRF não podem ser usados juntos.</translation>
     </message>
     <message>
         <source>The add-on&apos;s name in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do NewGRF na lista de NewGRFs do jogo.</translation>
     </message>
     <message>
         <source>Shown as the add-on&apos;s description when it is chosen in the game&apos;s list of NewGRFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrado como descrição do NewGRF quando ele é selecionado na lista de NewGRFs do jogo.</translation>
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
@@ -1026,158 +1035,158 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>game</name>
     <message>
         <source>Unicode text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto Unicode, %1 byte</translation>
     </message>
     <message>
         <source>Unicode text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto Unicode, %1 bytes</translation>
     </message>
     <message>
         <source>8-bit text, %1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de 8 bits, %1 byte</translation>
     </message>
     <message>
         <source>8-bit text, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de 8 bits, %1 bytes</translation>
     </message>
     <message>
         <source>the game shows an empty name here</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo mostra aqui um nome vazio</translation>
     </message>
     <message>
         <source>the game will show a broken text here</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo mostrará aqui um texto quebrado</translation>
     </message>
     <message>
         <source>a control character, which the game does not draw</source>
-        <translation type="unfinished"></translation>
+        <translation>um caractere de controle, que o jogo não desenha</translation>
     </message>
     <message>
         <source>in the range where the game keeps its own control codes (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>da faixa em que o jogo guarda seus próprios códigos de controle (cores e substituições de texto)</translation>
     </message>
     <message>
         <source>a control code in the game (colours and text substitutions)</source>
-        <translation type="unfinished"></translation>
+        <translation>um código de controle no jogo (cores e substituições de texto)</translation>
     </message>
     <message>
         <source>shown by the game as the euro sign</source>
-        <translation type="unfinished"></translation>
+        <translation>o símbolo do euro no jogo</translation>
     </message>
     <message>
         <source>shown by the game as Y with diaeresis</source>
-        <translation type="unfinished"></translation>
+        <translation>um Y com trema no jogo</translation>
     </message>
     <message>
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
-        <translation type="unfinished"></translation>
+        <translation>um símbolo no jogo (uma seta, marca de seleção, cruz ou sinal de veículo)</translation>
     </message>
 </context>
 <context>
     <name>grfbuild</name>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O OpenTTD não foi encontrado. Instale o jogo e um conjunto de gráficos base, ou escolha o arquivo de programa do jogo.</translation>
     </message>
     <message>
         <source>openttd.exe was looked for in %1, and on PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>O openttd.exe foi procurado em %1 e no PATH.</translation>
     </message>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, for example with &quot;sudo apt-get install openttd openttd-opengfx&quot;, or choose the game&apos;s program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O OpenTTD não foi encontrado. Instale o jogo e um conjunto de gráficos base, por exemplo com &quot;sudo apt-get install openttd openttd-opengfx&quot;, ou escolha o arquivo de programa do jogo.</translation>
     </message>
     <message>
         <source>The game program &quot;%1&quot; was not found or cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa do jogo &quot;%1&quot; não foi encontrado ou não pode ser executado.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; is a %2 package, which runs in a sandbox with folders of its own; it cannot be started without the game&apos;s own settings, saves and add-ons. Install OpenTTD from the system&apos;s packages (openttd) or choose another program file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo &quot;%1&quot; é um pacote %2, que roda em uma sandbox com pastas próprias; ele não pode ser iniciado sem as configurações, os jogos salvos e os NewGRFs próprios do jogo. Instale o OpenTTD a partir dos pacotes do sistema (openttd) ou escolha outro arquivo de programa.</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar uma pasta temporária para o jogo: %1</translation>
     </message>
     <message>
         <source>Cannot write the game&apos;s files into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar os arquivos do jogo em &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o jogo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo gravou mais de %1 MB durante a verificação (%2), muito mais do que uma verificação precisa; ele foi interrompido.</translation>
     </message>
     <message>
         <source>The game stopped unexpectedly while checking in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo parou inesperadamente durante a verificação (%1).</translation>
     </message>
     <message>
         <source>The game did not finish within 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não terminou em 1 segundo.</translation>
     </message>
     <message>
         <source>The game did not finish within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não terminou em %1 segundos.</translation>
     </message>
     <message>
         <source>GRFCodec cannot be started on &quot;%1&quot;: the console (cmd.exe) would take the part between two &quot;%&quot; for a variable&apos;s name. Rename the file or folder without &quot;%&quot;, or leave the GRFCodec path empty to use the built-in encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>O GRFCodec não pode ser iniciado em &quot;%1&quot;: o console (cmd.exe) tomaria a parte entre dois &quot;%&quot; pelo nome de uma variável. Renomeie o arquivo ou a pasta sem &quot;%&quot;, ou deixe o caminho do GRFCodec vazio para usar o codificador embutido</translation>
     </message>
     <message>
         <source>&quot;**&quot; includes a binary file, which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;**&quot; inclui um arquivo binário, que o codificador embutido não consegue codificar; defina o caminho do GRFCodec para codificar este arquivo</translation>
     </message>
     <message>
         <source>sprite number %1 where %2 was expected; it is encoded as sprite %2</source>
-        <translation type="unfinished"></translation>
+        <translation>número de sprite %1 onde se esperava %2; ele é codificado como sprite %2</translation>
     </message>
     <message>
         <source>%1 is a real sprite (a picture from a file), which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um sprite real (uma imagem de um arquivo), que o codificador embutido não consegue codificar; defina o caminho do GRFCodec para codificar este arquivo</translation>
     </message>
     <message>
         <source>sprite %1 says %2 bytes but has %3; the %3 bytes are encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>o sprite %1 informa %2 bytes mas tem %3; os %3 bytes são codificados</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2.</translation>
     </message>
     <message>
         <source>Cannot encode &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível codificar &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>It is the NFO file being encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>É o arquivo NFO que está sendo codificado</translation>
     </message>
     <message>
         <source>The console (cmd.exe) could not be started to run GRFCodec in</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o console (cmd.exe) para executar o GRFCodec</translation>
     </message>
     <message>
         <source>No terminal program found to run GRFCodec in (looked for %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa de terminal encontrado para executar o GRFCodec (procurado: %1).</translation>
     </message>
     <message>
         <source>GRFCodec has finished. Press Enter to close this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>O GRFCodec terminou. Pressione Enter para fechar esta janela.</translation>
     </message>
     <message>
         <source>No terminal program could be started to run GRFCodec in (tried %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa de terminal pôde ser iniciado para executar o GRFCodec (tentado: %1).</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create a folder for the game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar uma pasta para o jogo: %1</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
@@ -1413,181 +1422,181 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <name>nfo</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
     </message>
     <message>
         <source>Version/Copyright line not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de versão/copyright não encontrada</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2.</translation>
     </message>
     <message>
         <source>the line has more than %1 characters, more than any sprite needs: a sprite holds at most %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha tem mais de %1 caracteres, mais do que qualquer sprite precisa: um sprite comporta no máximo %2 bytes</translation>
     </message>
     <message>
         <source>the file is empty; GRFCodec needs a first line beginning with &quot;// &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está vazio; o GRFCodec precisa de uma primeira linha começando com &quot;// &quot;</translation>
     </message>
     <message>
         <source>GRFCodec needs a first line beginning with &quot;// &quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o GRFCodec precisa de uma primeira linha começando com &quot;// &quot;; encontrado: %1</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips this line as the format line; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>após %1, o GRFCodec pula esta linha como linha de formato; encontrado: %2</translation>
     </message>
     <message>
         <source>after %1 GRFCodec reads no sprite until a line beginning with &quot;// Format: &quot;, and there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>após %1, o GRFCodec não lê nenhum sprite até uma linha começando com &quot;// Format: &quot;, e não há nenhuma</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips every line up to the one beginning with &quot;// Format: &quot;, this one too; found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>após %1, o GRFCodec pula todas as linhas até a que começa com &quot;// Format: &quot;, esta também; encontrado: %2</translation>
     </message>
     <message>
         <source>sprite number %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>o número de sprite %1 é maior do que o GRFCodec lê</translation>
     </message>
     <message>
         <source>%1 adds a form to a real sprite, and no real sprite comes before it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acrescenta uma forma a um sprite real, e nenhum sprite real vem antes dele</translation>
     </message>
     <message>
         <source>a byte count was expected after &quot;*&quot;; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>era esperada uma contagem de bytes após &quot;*&quot;; encontrado: %1</translation>
     </message>
     <message>
         <source>byte count %1 is larger than GRFCodec reads</source>
-        <translation type="unfinished"></translation>
+        <translation>a contagem de bytes %1 é maior do que o GRFCodec lê</translation>
     </message>
     <message>
         <source>GRFCodec reads quoted text on a line that continues a sprite only in files of Info version 5 or later; found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o GRFCodec só lê texto entre aspas em uma linha que continua um sprite em arquivos de Info version 5 ou posterior; encontrado: %1</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected; hex pairs continue a sprite only after its first byte</source>
-        <translation type="unfinished"></translation>
+        <translation>encontrado %1 onde se esperava uma linha de sprite &quot;N * SIZE XX XX ...&quot; ou um comentário; pares hexadecimais só continuam um sprite após seu primeiro byte</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected</source>
-        <translation type="unfinished"></translation>
+        <translation>encontrado %1 onde se esperava uma linha de sprite &quot;N * SIZE XX XX ...&quot; ou um comentário</translation>
     </message>
     <message>
         <source>%1 is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab between bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um par hexadecimal; cada byte são dois dos dígitos 0-9 e A-F, com um espaço ou tabulação entre os bytes</translation>
     </message>
     <message>
         <source>sprite %1 has more than %2 bytes, the most a sprite holds in a GRF of container version 1</source>
-        <translation type="unfinished"></translation>
+        <translation>o sprite %1 tem mais de %2 bytes, o máximo que um sprite comporta em um GRF de contêiner versão 1</translation>
     </message>
     <message>
         <source>the quoted text %1 has no closing quote on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto entre aspas %1 não tem aspas de fechamento na sua linha</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; \U takes up to four hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>o GRFCodec não lê a sequência de escape %1 em texto entre aspas; \U aceita até quatro dígitos hexadecimais</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; it reads \n, \&quot;, \\, \XX and \UXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>o GRFCodec não lê a sequência de escape %1 em texto entre aspas; ele lê \n, \&quot;, \\, \XX e \UXXXX</translation>
     </message>
     <message>
         <source>the escape %1 is read by GRFCodec only in files of Info version 7 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>o GRFCodec só lê a sequência de escape %1 em arquivos de Info version 7 ou posterior</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec reads; \b, \w and \d take a decimal number, &quot;x&quot; and a hexadecimal one, or (\w and \d) a date</source>
-        <translation type="unfinished"></translation>
+        <translation>o GRFCodec não lê a sequência de escape %1; \b, \w e \d aceitam um número decimal, &quot;x&quot; e um hexadecimal, ou (\w e \d) uma data</translation>
     </message>
     <message>
         <source>the escape %1 holds a value larger than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a sequência de escape %1 contém um valor maior que %2</translation>
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec knows</source>
-        <translation type="unfinished"></translation>
+        <translation>o GRFCodec não conhece a sequência de escape %1</translation>
     </message>
     <message>
         <source>sprite %1 has no bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>o sprite %1 não tem bytes</translation>
     </message>
 </context>
 <context>
     <name>settings</name>
     <message>
         <source>Unable to write to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em %1 (%2).</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em %1</translation>
     </message>
 </context>
 <context>
     <name>storage</name>
     <message>
         <source>Stream write error (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de gravação no fluxo (%1).</translation>
     </message>
     <message>
         <source>Stream write error (%1). The file could not be put back as it was; its previous content is kept in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de gravação no fluxo (%1). Não foi possível restaurar o arquivo como era; seu conteúdo anterior está guardado em &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>It is a named pipe, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um pipe nomeado, não um arquivo comum</translation>
     </message>
     <message>
         <source>It is a character device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um dispositivo de caractere, não um arquivo comum</translation>
     </message>
     <message>
         <source>It is a block device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um dispositivo de bloco, não um arquivo comum</translation>
     </message>
     <message>
         <source>It is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um socket, não um arquivo comum</translation>
     </message>
     <message>
         <source>It is, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum</translation>
     </message>
     <message>
         <source>It holds %1 bytes, too many to load into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele tem %1 bytes, demais para carregar na memória</translation>
     </message>
     <message>
         <source>It is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um dispositivo, não um arquivo comum</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is reserved by Windows for a device</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome &quot;%1&quot; é reservado pelo Windows para um dispositivo</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a dot, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome &quot;%1&quot; termina em ponto, que o Windows não mantém em um nome de arquivo</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a space, which Windows does not keep in a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome &quot;%1&quot; termina em espaço, que o Windows não mantém em um nome de arquivo</translation>
     </message>
     <message>
         <source>It is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta, não um arquivo comum</translation>
     </message>
 </context>
 </TS>
