@@ -82,7 +82,41 @@ file, the text form of a GRF add-on.
 Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorvane [DATEI.nfo|DATEI.grf]
+        quorvane --make-grf NAME.nfo [AUSGABE.grf]
+        quorvane --check-in-game NAME.nfo|NAME.grf [KLIMA] [--language NAME]
+        quorvane --play NAME.nfo [KLIMA] [--language NAME]
+
+Bearbeitet Ersatznamen der Originalfahrzeuge von TTD und speichert sie als
+NFO-Datei, die Textform eines GRF-Add-ons (NewGRF).
+
+  DATEI.nfo            diese NFO-Datei im Fenster öffnen
+  DATEI.grf            das GRF dieses NewGRF im Fenster öffnen, um es als NFO
+                       zu speichern
+  --make-grf NAME.nfo [AUSGABE.grf]
+                       NAME.nfo mit dem eingebauten Encoder ohne Fenster in
+                       AUSGABE.grf kodieren (ohne Angabe NAME.grf daneben);
+                       Warnungen gehen an die Standardfehlerausgabe
+  --check-in-game NAME.nfo|NAME.grf [KLIMA]
+                       das installierte Spiel mit dem NewGRF starten und
+                       auflisten, was es für jedes Fahrzeug anzeigt; KLIMA ist
+                       temperate, arctic, tropical, toyland oder all;
+                       --language russian startet das Spiel in dieser Sprache
+                       und vergleicht, was seine Spieler sehen, --language all
+                       jede Sprache, für die die Datei Namen hat
+  --play NAME.nfo [KLIMA] [--language NAME]
+                       das installierte Spiel in einem Fenster starten, mit
+                       einem neuen Spiel in KLIMA (ohne Angabe dem der Datei)
+                       und aktivem NewGRF, in einem eigenen Spielordner, in der
+                       Sprache NAME (ihre Sprachdatei, etwa russian); kehrt
+                       zurück, sobald das Spiel läuft (0), 1, wenn es nicht
+                       gestartet werden konnte
+  -h, --help           diese Hilfe anzeigen und beenden
+  --version            die Version anzeigen und beenden
+
+Rückgabewert von --make-grf: 0, wenn die GRF-Datei geschrieben ist, 1, wenn
+nicht, 2 bei einer falschen Befehlszeile.
+</translation>
     </message>
 </context>
 <context>
@@ -90,12 +124,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>Vehicle Name Editor</source>
         <extracomment>The desktop entry&apos;s GenericName: what kind of program Quorvane is, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugnamen-Editor</translation>
     </message>
     <message>
         <source>Give TTD&apos;s original vehicles new names and write them as an NFO add-on for GRFCodec</source>
         <extracomment>The desktop entry&apos;s Comment, shown as the program&apos;s tooltip in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den Originalfahrzeugen von TTD neue Namen geben und sie als NewGRF im NFO-Format für GRFCodec schreiben</translation>
     </message>
 </context>
 <context>
@@ -135,7 +169,7 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Klimazonen</translation>
     </message>
 </context>
 <context>
@@ -403,49 +437,51 @@ Diesen vor dem Öffnen wiederherstellen?</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine NFO ohne ihre Bilddateien kann die Real-Sprites von %1 nicht enthalten (%2 Real-Sprites). Ohne sie fortfahren?</translation>
     </message>
     <message>
         <source>Go on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne sie fortfahren</translation>
     </message>
     <message>
         <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht vollständig gelesen: Beim Speichern werden %2 Zeilen ersetzt, die Quorvane nicht behält, die erste davon Zeile %3: „%4“. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>%1 was not read completely: the NFO saved from it leaves out %2 of its lines that Quorvane does not keep. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht vollständig gelesen: Der daraus gespeicherten NFO fehlen %2 seiner Zeilen, die Quorvane nicht behält. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Saving %1:
 %2
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 speichern:
+%2
+Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Line %1 counts the sprites after it, and a sprite is added or taken out among them: Quorvane cannot tell whether that count should change, and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 zählt die Sprites nach ihr, und unter diesen wird ein Sprite hinzugefügt oder entfernt: Quorvane kann nicht erkennen, ob sich diese Anzahl ändern soll, und lässt sie, wie sie ist.</translation>
     </message>
     <message>
         <source>The file has labels (action 10), so the count of a skip may be a label&apos;s number: Quorvane leaves the counts of its skips as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat Labels (Action 10), daher kann die Anzahl eines Sprungs die Nummer eines Labels sein: Quorvane lässt die Anzahlen ihrer Sprünge, wie sie sind.</translation>
     </message>
     <message>
         <source>The skip in line %1 would have to cover %2 sprites, more than the 255 it can count: its count is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprung in Zeile %1 müsste %2 Sprites umfassen, mehr als die 255, die er zählen kann: Seine Anzahl bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The file&apos;s GRF version holds no names in language 0x%1: they are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GRF-Version der Datei kennt keine Namen in Sprache 0x%1: Sie werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klimabedingung in Zeile %1 hat eine eigene Form der Datei: Beim Speichern wird sie so neu geschrieben, wie Quorvane sie schreibt.</translation>
     </message>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen in einer Sprache, die nur GRF-Version %1 kennt, machen die Datei zu einer der Version %1: Jeder Spieler sieht dieselben Namen, aber die anderen Sprites der Datei können für das Spiel in dieser Version etwas anderes bedeuten.</translation>
     </message>
 </context>
 <context>
@@ -654,11 +690,11 @@ Save anyway?</source>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 Real-Sprites, die die NFO nicht enthält: Beim Erstellen des GRF wird es ohne sie ersetzt. Ersetzen?</translation>
     </message>
     <message>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1024,11 +1060,11 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTD-NewGRF (*.grf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

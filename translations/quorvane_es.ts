@@ -82,7 +82,42 @@ file, the text form of a GRF add-on.
 Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvane [ARCHIVO.nfo|ARCHIVO.grf]
+     quorvane --make-grf NOMBRE.nfo [SALIDA.grf]
+     quorvane --check-in-game NOMBRE.nfo|NOMBRE.grf [CLIMA] [--language NOMBRE]
+     quorvane --play NOMBRE.nfo [CLIMA] [--language NOMBRE]
+
+Edita nombres de reemplazo de los vehículos originales de TTD y los guarda
+como archivo NFO, la forma de texto de un complemento GRF (NewGRF).
+
+  ARCHIVO.nfo          abrir este archivo NFO en la ventana
+  ARCHIVO.grf          abrir el GRF de este NewGRF en la ventana, para guardarlo
+                       como NFO
+  --make-grf NOMBRE.nfo [SALIDA.grf]
+                       codificar NOMBRE.nfo en SALIDA.grf (NOMBRE.grf a su
+                       lado si no se indica) con el codificador integrado,
+                       sin ventana; los avisos van a la salida de error
+                       estándar
+  --check-in-game NOMBRE.nfo|NOMBRE.grf [CLIMA]
+                       ejecutar el juego instalado con el NewGRF y listar lo
+                       que muestra para cada vehículo; CLIMA es temperate,
+                       arctic, tropical, toyland o all; --language russian
+                       ejecuta el juego en ese idioma y compara lo que ven
+                       sus jugadores, --language all cada idioma en que el
+                       archivo tiene nombres
+  --play NOMBRE.nfo [CLIMA] [--language NOMBRE]
+                       iniciar el juego instalado en una ventana con una
+                       partida nueva en CLIMA (el del archivo si no se
+                       indica) y el NewGRF activo, en una carpeta de juego
+                       propia, en el idioma NOMBRE (su archivo de idioma,
+                       como russian); termina en cuanto el juego está en
+                       marcha (0), 1 si no se pudo iniciar
+  -h, --help           mostrar esta ayuda y salir
+  --version            mostrar la versión y salir
+
+Estado de salida de --make-grf: 0 si se escribe el archivo GRF, 1 si no, 2
+para una línea de órdenes incorrecta.
+</translation>
     </message>
 </context>
 <context>
@@ -90,12 +125,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>Vehicle Name Editor</source>
         <extracomment>The desktop entry&apos;s GenericName: what kind of program Quorvane is, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de nombres de vehículos</translation>
     </message>
     <message>
         <source>Give TTD&apos;s original vehicles new names and write them as an NFO add-on for GRFCodec</source>
         <extracomment>The desktop entry&apos;s Comment, shown as the program&apos;s tooltip in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dar nuevos nombres a los vehículos originales de TTD y escribirlos como NewGRF en formato NFO para GRFCodec</translation>
     </message>
 </context>
 <context>
@@ -135,7 +170,7 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los climas</translation>
     </message>
 </context>
 <context>
@@ -403,49 +438,51 @@ Put that back into the file before opening it?</source>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un NFO sin sus archivos de imagen no puede contener los sprites reales de %1 (%2 sprites reales). ¿Continuar sin ellos?</translation>
     </message>
     <message>
         <source>Go on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sin ellos</translation>
     </message>
     <message>
         <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se leyó por completo: al guardar se reemplazan %2 líneas que Quorvane no conserva, la primera de ellas la línea %3: &quot;%4&quot;. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>%1 was not read completely: the NFO saved from it leaves out %2 of its lines that Quorvane does not keep. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se leyó por completo: el NFO guardado a partir de él omite %2 de sus líneas que Quorvane no conserva. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Saving %1:
 %2
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar %1:
+%2
+¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Line %1 counts the sprites after it, and a sprite is added or taken out among them: Quorvane cannot tell whether that count should change, and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 cuenta los sprites que la siguen, y entre ellos se añade o se quita un sprite: Quorvane no puede saber si esa cuenta debe cambiar y la deja como está.</translation>
     </message>
     <message>
         <source>The file has labels (action 10), so the count of a skip may be a label&apos;s number: Quorvane leaves the counts of its skips as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene etiquetas (action 10), así que la cuenta de un salto puede ser el número de una etiqueta: Quorvane deja las cuentas de sus saltos como están.</translation>
     </message>
     <message>
         <source>The skip in line %1 would have to cover %2 sprites, more than the 255 it can count: its count is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El salto de la línea %1 tendría que abarcar %2 sprites, más de los 255 que puede contar: su cuenta se deja como está.</translation>
     </message>
     <message>
         <source>The file&apos;s GRF version holds no names in language 0x%1: they are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión GRF del archivo no admite nombres en el idioma 0x%1: no se guardan.</translation>
     </message>
     <message>
         <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La condición de clima de la línea %1 tiene una forma propia del archivo: al guardar se reescribe como la escribe Quorvane.</translation>
     </message>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres en un idioma que solo admite la versión GRF %1 convierten el archivo en uno de la versión %1: todos los jugadores ven los mismos nombres, pero los demás sprites del archivo pueden significar otra cosa para el juego en esa versión.</translation>
     </message>
 </context>
 <context>
@@ -654,11 +691,11 @@ Save anyway?</source>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2 sprites reales, que el NFO no contiene: al crear el GRF se reemplaza sin ellos. ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazarlo</translation>
     </message>
 </context>
 <context>
@@ -1024,11 +1061,11 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
-        <translation type="unfinished"></translation>
+        <translation>NewGRF de TTD (*.grf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

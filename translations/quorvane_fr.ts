@@ -82,7 +82,42 @@ file, the text form of a GRF add-on.
 Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : quorvane [FICHIER.nfo|FICHIER.grf]
+        quorvane --make-grf NOM.nfo [SORTIE.grf]
+        quorvane --check-in-game NOM.nfo|NOM.grf [CLIMAT] [--language NOM]
+        quorvane --play NOM.nfo [CLIMAT] [--language NOM]
+
+Modifie les noms de remplacement des véhicules d&apos;origine de TTD et les
+enregistre dans un fichier NFO, la forme texte d&apos;une extension GRF (NewGRF).
+
+  FICHIER.nfo          ouvrir ce fichier NFO dans la fenêtre
+  FICHIER.grf          ouvrir le GRF de ce NewGRF dans la fenêtre, pour
+                       l&apos;enregistrer en NFO
+  --make-grf NOM.nfo [SORTIE.grf]
+                       encoder NOM.nfo en SORTIE.grf (NOM.grf à côté s&apos;il
+                       n&apos;est pas donné) avec l&apos;encodeur intégré, sans
+                       fenêtre ; les avertissements vont sur la sortie
+                       d&apos;erreur standard
+  --check-in-game NOM.nfo|NOM.grf [CLIMAT]
+                       lancer le jeu installé avec le NewGRF et lister ce
+                       qu&apos;il affiche pour chaque véhicule ; CLIMAT vaut
+                       temperate, arctic, tropical, toyland ou all ;
+                       --language russian lance le jeu dans cette langue et
+                       compare ce que voient ses joueurs, --language all
+                       chaque langue dans laquelle le fichier a des noms
+  --play NOM.nfo [CLIMAT] [--language NOM]
+                       lancer le jeu installé dans une fenêtre avec une
+                       nouvelle partie en CLIMAT (celui du fichier s&apos;il n&apos;est
+                       pas donné) et le NewGRF actif, dans un dossier de jeu
+                       à lui, dans la langue NOM (son fichier de langue, comme
+                       russian) ; rend la main dès que le jeu tourne (0), 1
+                       s&apos;il n&apos;a pas pu être lancé
+  -h, --help           afficher cette aide et quitter
+  --version            afficher la version et quitter
+
+Code de sortie de --make-grf : 0 si le fichier GRF est écrit, 1 sinon, 2 pour
+une ligne de commande incorrecte.
+</translation>
     </message>
 </context>
 <context>
@@ -90,12 +125,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>Vehicle Name Editor</source>
         <extracomment>The desktop entry&apos;s GenericName: what kind of program Quorvane is, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de noms de véhicules</translation>
     </message>
     <message>
         <source>Give TTD&apos;s original vehicles new names and write them as an NFO add-on for GRFCodec</source>
         <extracomment>The desktop entry&apos;s Comment, shown as the program&apos;s tooltip in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donner de nouveaux noms aux véhicules d&apos;origine de TTD et les écrire dans un NewGRF au format NFO pour GRFCodec</translation>
     </message>
 </context>
 <context>
@@ -135,7 +170,7 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les climats</translation>
     </message>
 </context>
 <context>
@@ -403,49 +438,51 @@ Le remettre dans le fichier avant de l&apos;ouvrir ?</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un NFO sans leurs fichiers d&apos;images ne peut pas contenir les sprites réels de %1 (%2 sprites réels). Continuer sans eux ?</translation>
     </message>
     <message>
         <source>Go on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer sans eux</translation>
     </message>
     <message>
         <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été lu entièrement : l&apos;enregistrement remplace %2 lignes que Quorvane ne conserve pas, la première étant la ligne %3 : « %4 ». Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>%1 was not read completely: the NFO saved from it leaves out %2 of its lines that Quorvane does not keep. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été lu entièrement : le NFO enregistré à partir de lui omet %2 de ses lignes que Quorvane ne conserve pas. Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Saving %1:
 %2
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1 :
+%2
+Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Line %1 counts the sprites after it, and a sprite is added or taken out among them: Quorvane cannot tell whether that count should change, and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 compte les sprites qui la suivent, et un sprite est ajouté ou retiré parmi eux : Quorvane ne peut pas savoir si ce nombre doit changer et le laisse tel quel.</translation>
     </message>
     <message>
         <source>The file has labels (action 10), so the count of a skip may be a label&apos;s number: Quorvane leaves the counts of its skips as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a des étiquettes (action 10), le nombre d&apos;un saut peut donc être le numéro d&apos;une étiquette : Quorvane laisse les nombres de ses sauts tels quels.</translation>
     </message>
     <message>
         <source>The skip in line %1 would have to cover %2 sprites, more than the 255 it can count: its count is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le saut de la ligne %1 devrait couvrir %2 sprites, plus que les 255 qu&apos;il peut compter : son nombre est laissé tel quel.</translation>
     </message>
     <message>
         <source>The file&apos;s GRF version holds no names in language 0x%1: they are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version GRF du fichier ne connaît pas de noms en langue 0x%1 : ils ne sont pas enregistrés.</translation>
     </message>
     <message>
         <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La condition de climat de la ligne %1 a une forme propre au fichier : l&apos;enregistrement la réécrit comme Quorvane l&apos;écrit.</translation>
     </message>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des noms dans une langue que seule la version GRF %1 connaît font du fichier un fichier de version %1 : chaque joueur voit les mêmes noms, mais les autres sprites du fichier peuvent avoir un autre sens pour le jeu dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -654,11 +691,11 @@ Save anyway?</source>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 sprites réels, que le NFO ne contient pas : créer le GRF le remplace sans eux. Le remplacer ?</translation>
     </message>
     <message>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le remplacer</translation>
     </message>
 </context>
 <context>
@@ -1024,11 +1061,11 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
-        <translation type="unfinished"></translation>
+        <translation>NewGRF de TTD (*.grf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

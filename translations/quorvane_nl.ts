@@ -82,7 +82,41 @@ file, the text form of a GRF add-on.
 Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: quorvane [BESTAND.nfo|BESTAND.grf]
+         quorvane --make-grf NAAM.nfo [UIT.grf]
+         quorvane --check-in-game NAAM.nfo|NAAM.grf [KLIMAAT] [--language NAAM]
+         quorvane --play NAAM.nfo [KLIMAAT] [--language NAAM]
+
+Bewerkt vervangende namen van de originele voertuigen van TTD en slaat ze op
+als NFO-bestand, de tekstvorm van een GRF-uitbreiding (NewGRF).
+
+  BESTAND.nfo          dit NFO-bestand in het venster openen
+  BESTAND.grf          de GRF van deze NewGRF in het venster openen, om hem als
+                       NFO op te slaan
+  --make-grf NAAM.nfo [UIT.grf]
+                       NAAM.nfo met de ingebouwde encoder zonder venster naar
+                       UIT.grf coderen (zonder opgave NAAM.grf ernaast);
+                       waarschuwingen gaan naar standaardfout
+  --check-in-game NAAM.nfo|NAAM.grf [KLIMAAT]
+                       het geïnstalleerde spel met de NewGRF starten en tonen
+                       wat het voor elk voertuig laat zien; KLIMAAT is
+                       temperate, arctic, tropical, toyland of all;
+                       --language russian start het spel in die taal en
+                       vergelijkt wat de spelers zien, --language all elke
+                       taal waarin het bestand namen heeft
+  --play NAAM.nfo [KLIMAAT] [--language NAAM]
+                       het geïnstalleerde spel in een venster starten met een
+                       nieuw spel in KLIMAAT (zonder opgave dat van het
+                       bestand) en de NewGRF actief, in een eigen spelmap, in
+                       de taal NAAM (het taalbestand, zoals russian); keert
+                       terug zodra het spel draait (0), 1 als het niet kon
+                       worden gestart
+  -h, --help           deze hulp tonen en afsluiten
+  --version            de versie tonen en afsluiten
+
+Afsluitstatus van --make-grf: 0 als het GRF-bestand is geschreven, 1 als dat
+niet zo is, 2 bij een verkeerde opdrachtregel.
+</translation>
     </message>
 </context>
 <context>
@@ -90,12 +124,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>Vehicle Name Editor</source>
         <extracomment>The desktop entry&apos;s GenericName: what kind of program Quorvane is, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voertuignaameditor</translation>
     </message>
     <message>
         <source>Give TTD&apos;s original vehicles new names and write them as an NFO add-on for GRFCodec</source>
         <extracomment>The desktop entry&apos;s Comment, shown as the program&apos;s tooltip in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geef de originele voertuigen van TTD nieuwe namen en schrijf ze als NewGRF in NFO-vorm voor GRFCodec</translation>
     </message>
 </context>
 <context>
@@ -135,7 +169,7 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle klimaten</translation>
     </message>
 </context>
 <context>
@@ -403,49 +437,51 @@ Dat terugzetten in het bestand voordat het wordt geopend?</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Een NFO zonder hun afbeeldingsbestanden kan de echte sprites van %1 niet bevatten (%2 echte sprites). Doorgaan zonder?</translation>
     </message>
     <message>
         <source>Go on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan zonder</translation>
     </message>
     <message>
         <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet volledig gelezen: opslaan vervangt %2 regels die Quorvane niet bewaart, de eerste daarvan regel %3: &quot;%4&quot;. Toch opslaan?</translation>
     </message>
     <message>
         <source>%1 was not read completely: the NFO saved from it leaves out %2 of its lines that Quorvane does not keep. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet volledig gelezen: de NFO die ervan wordt opgeslagen, laat %2 van de regels weg die Quorvane niet bewaart. Toch opslaan?</translation>
     </message>
     <message>
         <source>Saving %1:
 %2
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opslaan:
+%2
+Toch opslaan?</translation>
     </message>
     <message>
         <source>Line %1 counts the sprites after it, and a sprite is added or taken out among them: Quorvane cannot tell whether that count should change, and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 telt de sprites erna, en daartussen wordt een sprite toegevoegd of weggehaald: Quorvane kan niet zien of dat aantal moet veranderen, en laat het zoals het is.</translation>
     </message>
     <message>
         <source>The file has labels (action 10), so the count of a skip may be a label&apos;s number: Quorvane leaves the counts of its skips as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft labels (action 10), dus het aantal van een sprong kan het nummer van een label zijn: Quorvane laat de aantallen van de sprongen zoals ze zijn.</translation>
     </message>
     <message>
         <source>The skip in line %1 would have to cover %2 sprites, more than the 255 it can count: its count is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sprong in regel %1 zou %2 sprites moeten omvatten, meer dan de 255 die hij kan tellen: het aantal blijft zoals het is.</translation>
     </message>
     <message>
         <source>The file&apos;s GRF version holds no names in language 0x%1: they are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De GRF-versie van het bestand kent geen namen in taal 0x%1: ze worden niet opgeslagen.</translation>
     </message>
     <message>
         <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klimaatvoorwaarde in regel %1 heeft een eigen vorm van het bestand: opslaan herschrijft die zoals Quorvane hem schrijft.</translation>
     </message>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen in een taal die alleen GRF-versie %1 kent, maken het bestand een bestand van versie %1: elke speler ziet dezelfde namen, maar de andere sprites van het bestand kunnen in die versie iets anders betekenen voor het spel.</translation>
     </message>
 </context>
 <context>
@@ -654,11 +690,11 @@ Save anyway?</source>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat %2 echte sprites, die de NFO niet bevat: het maken van de GRF vervangt hem zonder die sprites. Vervangen?</translation>
     </message>
     <message>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
 </context>
 <context>
@@ -1024,11 +1060,11 @@ Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPB
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
-        <translation type="unfinished"></translation>
+        <translation>TTD-NewGRF (*.grf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,41 @@ file, the text form of a GRF add-on.
 Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvane [ARQUIVO.nfo|ARQUIVO.grf]
+     quorvane --make-grf NOME.nfo [SAIDA.grf]
+     quorvane --check-in-game NOME.nfo|NOME.grf [CLIMA] [--language NOME]
+     quorvane --play NOME.nfo [CLIMA] [--language NOME]
+
+Edita nomes de substituição dos veículos originais do TTD e os salva como
+arquivo NFO, a forma de texto de um complemento GRF (NewGRF).
+
+  ARQUIVO.nfo          abrir este arquivo NFO na janela
+  ARQUIVO.grf          abrir o GRF deste NewGRF na janela, para salvá-lo como
+                       NFO
+  --make-grf NOME.nfo [SAIDA.grf]
+                       codificar NOME.nfo em SAIDA.grf (NOME.grf ao lado
+                       quando não informado) com o codificador embutido, sem
+                       janela; os avisos vão para a saída de erro padrão
+  --check-in-game NOME.nfo|NOME.grf [CLIMA]
+                       executar o jogo instalado com o NewGRF e listar o que
+                       ele mostra para cada veículo; CLIMA é temperate,
+                       arctic, tropical, toyland ou all; --language russian
+                       executa o jogo nesse idioma e compara o que seus
+                       jogadores veem, --language all cada idioma em que o
+                       arquivo tem nomes
+  --play NOME.nfo [CLIMA] [--language NOME]
+                       iniciar o jogo instalado em uma janela com um novo
+                       jogo em CLIMA (o do arquivo quando não informado) e o
+                       NewGRF ativo, em uma pasta de jogo própria, no idioma
+                       NOME (seu arquivo de idioma, como russian); retorna
+                       assim que o jogo está rodando (0), 1 quando não pôde
+                       ser iniciado
+  -h, --help           mostrar esta ajuda e sair
+  --version            mostrar a versão e sair
+
+Status de saída de --make-grf: 0 quando o arquivo GRF é gravado, 1 quando não
+é, 2 para uma linha de comando incorreta.
+</translation>
     </message>
 </context>
 <context>
@@ -90,12 +124,12 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     <message>
         <source>Vehicle Name Editor</source>
         <extracomment>The desktop entry&apos;s GenericName: what kind of program Quorvane is, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de nomes de veículos</translation>
     </message>
     <message>
         <source>Give TTD&apos;s original vehicles new names and write them as an NFO add-on for GRFCodec</source>
         <extracomment>The desktop entry&apos;s Comment, shown as the program&apos;s tooltip in menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dar novos nomes aos veículos originais do TTD e gravá-los como NewGRF em formato NFO para o GRFCodec</translation>
     </message>
 </context>
 <context>
@@ -135,7 +169,7 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os climas</translation>
     </message>
 </context>
 <context>
@@ -403,49 +437,51 @@ Devolver isso ao arquivo antes de abri-lo?</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um NFO sem os arquivos de imagem deles não pode conter os sprites reais de %1 (%2 sprites reais). Continuar sem eles?</translation>
     </message>
     <message>
         <source>Go on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sem eles</translation>
     </message>
     <message>
         <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi lido por completo: salvar substitui %2 linhas que o Quorvane não mantém, a primeira delas a linha %3: &quot;%4&quot;. Salvar mesmo assim?</translation>
     </message>
     <message>
         <source>%1 was not read completely: the NFO saved from it leaves out %2 of its lines that Quorvane does not keep. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi lido por completo: o NFO salvo a partir dele deixa de fora %2 das suas linhas que o Quorvane não mantém. Salvar mesmo assim?</translation>
     </message>
     <message>
         <source>Saving %1:
 %2
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao salvar %1:
+%2
+Salvar mesmo assim?</translation>
     </message>
     <message>
         <source>Line %1 counts the sprites after it, and a sprite is added or taken out among them: Quorvane cannot tell whether that count should change, and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 conta os sprites depois dela, e um sprite é acrescentado ou retirado entre eles: o Quorvane não tem como saber se essa contagem deve mudar e a deixa como está.</translation>
     </message>
     <message>
         <source>The file has labels (action 10), so the count of a skip may be a label&apos;s number: Quorvane leaves the counts of its skips as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo tem rótulos (action 10), então a contagem de um salto pode ser o número de um rótulo: o Quorvane deixa as contagens dos seus saltos como estão.</translation>
     </message>
     <message>
         <source>The skip in line %1 would have to cover %2 sprites, more than the 255 it can count: its count is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>O salto na linha %1 teria de cobrir %2 sprites, mais do que os 255 que ele pode contar: sua contagem fica como está.</translation>
     </message>
     <message>
         <source>The file&apos;s GRF version holds no names in language 0x%1: they are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão GRF do arquivo não comporta nomes no idioma 0x%1: eles não são salvos.</translation>
     </message>
     <message>
         <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A condição de clima na linha %1 está em uma forma própria do arquivo: salvar a reescreve como o Quorvane a escreve.</translation>
     </message>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes em um idioma que só a versão GRF %1 comporta tornam o arquivo um da versão %1: todos os jogadores veem os mesmos nomes, mas os outros sprites do arquivo podem significar outra coisa para o jogo nessa versão.</translation>
     </message>
 </context>
 <context>
@@ -654,11 +690,11 @@ Save anyway?</source>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém %2 sprites reais, que o NFO não contém: criar o GRF o substitui sem eles. Substituir?</translation>
     </message>
     <message>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
 </context>
 <context>
@@ -1024,11 +1060,11 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>TTD add-on (*.grf)</source>
-        <translation type="unfinished"></translation>
+        <translation>NewGRF do TTD (*.grf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
