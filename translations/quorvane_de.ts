@@ -203,19 +203,19 @@ nicht, 2 bei einer falschen Befehlszeile.
     <name>LanguageNames</name>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache 0x%1</translation>
     </message>
     <message>
         <source>All languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sprachen</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Sprachen</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ nicht, 2 bei einer falschen Befehlszeile.
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen für %1 werden nicht geprüft: Das Spiel hat keine solche Sprache.</translation>
     </message>
 </context>
 <context>
@@ -1226,100 +1226,100 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde mit Exit-Code %1 beendet.</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde mit Exit-Code %1 beendet: %2</translation>
     </message>
     <message>
         <source>Install a base graphics set such as openttd-opengfx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie Basisgrafiken wie openttd-opengfx.</translation>
     </message>
     <message>
         <source>The game did not run the check script; it needs OpenTTD 13 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel hat das Prüfskript nicht ausgeführt; es braucht OpenTTD 13 oder neuer.</translation>
     </message>
     <message>
         <source>The game ended before the check script had listed every vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde beendet, bevor das Prüfskript jedes Fahrzeug aufgelistet hatte.</translation>
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 nicht verfügbar</translation>
     </message>
     <message>
         <source>offered</source>
-        <translation type="unfinished"></translation>
+        <translation>verfügbar</translation>
     </message>
     <message>
         <source>shows something else</source>
-        <translation type="unfinished"></translation>
+        <translation>zeigt etwas anderes</translation>
     </message>
     <message>
         <source>shows as typed; needs a font set in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>wie eingegeben; braucht eine im Spiel eingestellte Schriftart</translation>
     </message>
     <message>
         <source>shows as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>wie eingegeben</translation>
     </message>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache 0x%1</translation>
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, auf %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
-        <translation type="unfinished"></translation>
+        <translation>das NewGRF „%1“ ist aktiv</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is disabled in this climate</source>
-        <translation type="unfinished"></translation>
+        <translation>das NewGRF „%1“ ist in diesem Klima deaktiviert</translation>
     </message>
     <message>
         <source>the game did not load the add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel hat das NewGRF nicht geladen</translation>
     </message>
     <message>
         <source>the game offers 1 vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel bietet 1 Fahrzeug an</translation>
     </message>
     <message>
         <source>the game offers %1 vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel bietet %1 Fahrzeuge an</translation>
     </message>
     <message>
         <source>%1 of %2 typed names show as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 eingegebenen Namen erscheinen wie eingegeben</translation>
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Name ist für ein Fahrzeug, das in %1 nicht verfügbar ist</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Namen sind für Fahrzeuge, die in %2 nicht verfügbar sind</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two clauses of the game check&apos;s summary, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>The game says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel meldet: %1</translation>
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das NewGRF „%2“ ist in diesem Klima deaktiviert, wie vorgesehen: Es ist nur für %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

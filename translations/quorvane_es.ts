@@ -204,19 +204,19 @@ para una línea de órdenes incorrecta.
     <name>LanguageNames</name>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma 0x%1</translation>
     </message>
     <message>
         <source>All languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los idiomas</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los idiomas</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ para una línea de órdenes incorrecta.
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres en %1 no se comprueban: el juego no tiene ese idioma.</translation>
     </message>
 </context>
 <context>
@@ -1227,100 +1227,100 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego se detuvo con el código de salida %1.</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego se detuvo con el código de salida %1: %2</translation>
     </message>
     <message>
         <source>Install a base graphics set such as openttd-opengfx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale un conjunto de gráficos base como openttd-opengfx.</translation>
     </message>
     <message>
         <source>The game did not run the check script; it needs OpenTTD 13 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego no ejecutó el script de comprobación; necesita OpenTTD 13 o posterior.</translation>
     </message>
     <message>
         <source>The game ended before the check script had listed every vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego terminó antes de que el script de comprobación listara todos los vehículos.</translation>
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no disponible en %1</translation>
     </message>
     <message>
         <source>offered</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
     <message>
         <source>shows something else</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra otra cosa</translation>
     </message>
     <message>
         <source>shows as typed; needs a font set in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>se muestra tal como se escribió; necesita una fuente configurada en el juego</translation>
     </message>
     <message>
         <source>shows as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>se muestra tal como se escribió</translation>
     </message>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma 0x%1</translation>
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, en %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
-        <translation type="unfinished"></translation>
+        <translation>el NewGRF &quot;%1&quot; está activo</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is disabled in this climate</source>
-        <translation type="unfinished"></translation>
+        <translation>el NewGRF &quot;%1&quot; está desactivado en este clima</translation>
     </message>
     <message>
         <source>the game did not load the add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no cargó el NewGRF</translation>
     </message>
     <message>
         <source>the game offers 1 vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego ofrece 1 vehículo</translation>
     </message>
     <message>
         <source>the game offers %1 vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego ofrece %1 vehículos</translation>
     </message>
     <message>
         <source>%1 of %2 typed names show as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 nombres escritos se muestran tal como se escribieron</translation>
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nombre es de un vehículo no disponible en %1</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nombres son de vehículos no disponibles en %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two clauses of the game check&apos;s summary, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>The game says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego dice: %1</translation>
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el NewGRF &quot;%2&quot; está desactivado en este clima, como se hizo: es solo para %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

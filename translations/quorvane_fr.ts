@@ -204,19 +204,19 @@ une ligne de commande incorrecte.
     <name>LanguageNames</name>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue 0x%1</translation>
     </message>
     <message>
         <source>All languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les langues</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les langues</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ une ligne de commande incorrecte.
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms en %1 ne sont pas vérifiés : le jeu n&apos;a pas cette langue.</translation>
     </message>
 </context>
 <context>
@@ -1227,100 +1227,100 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s&apos;est arrêté avec le code de sortie %1.</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s&apos;est arrêté avec le code de sortie %1 : %2</translation>
     </message>
     <message>
         <source>Install a base graphics set such as openttd-opengfx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez des graphismes de base comme openttd-opengfx.</translation>
     </message>
     <message>
         <source>The game did not run the check script; it needs OpenTTD 13 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a pas exécuté le script de vérification ; il faut OpenTTD 13 ou plus récent.</translation>
     </message>
     <message>
         <source>The game ended before the check script had listed every vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s&apos;est terminé avant que le script de vérification ait listé tous les véhicules.</translation>
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non disponible en %1</translation>
     </message>
     <message>
         <source>offered</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
     <message>
         <source>shows something else</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche autre chose</translation>
     </message>
     <message>
         <source>shows as typed; needs a font set in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>tel que saisi ; demande une police choisie dans le jeu</translation>
     </message>
     <message>
         <source>shows as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>tel que saisi</translation>
     </message>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue 0x%1</translation>
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, en %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
-        <translation type="unfinished"></translation>
+        <translation>le NewGRF « %1 » est actif</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is disabled in this climate</source>
-        <translation type="unfinished"></translation>
+        <translation>le NewGRF « %1 » est désactivé dans ce climat</translation>
     </message>
     <message>
         <source>the game did not load the add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu n&apos;a pas chargé le NewGRF</translation>
     </message>
     <message>
         <source>the game offers 1 vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu propose 1 véhicule</translation>
     </message>
     <message>
         <source>the game offers %1 vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu propose %1 véhicules</translation>
     </message>
     <message>
         <source>%1 of %2 typed names show as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms saisis sur %2 s&apos;affichent tels que saisis</translation>
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nom est pour un véhicule non disponible en %1</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms sont pour des véhicules non disponibles en %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two clauses of the game check&apos;s summary, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; %2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2.</translation>
     </message>
     <message>
         <source>The game says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu indique : %1</translation>
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le NewGRF « %2 » est désactivé dans ce climat, comme prévu : il est pour %3 seulement.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

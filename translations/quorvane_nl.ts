@@ -203,19 +203,19 @@ niet zo is, 2 bij een verkeerde opdrachtregel.
     <name>LanguageNames</name>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal 0x%1</translation>
     </message>
     <message>
         <source>All languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle talen</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>alle talen</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ niet zo is, 2 bij een verkeerde opdrachtregel.
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation type="unfinished"></translation>
+        <translation>De namen in %1 worden niet gecontroleerd: het spel heeft die taal niet.</translation>
     </message>
 </context>
 <context>
@@ -1226,100 +1226,100 @@ Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPB
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel stopte met afsluitcode %1.</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel stopte met afsluitcode %1: %2</translation>
     </message>
     <message>
         <source>Install a base graphics set such as openttd-opengfx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeer een basisset voor graphics, zoals openttd-opengfx.</translation>
     </message>
     <message>
         <source>The game did not run the check script; it needs OpenTTD 13 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel heeft het controlescript niet uitgevoerd; daarvoor is OpenTTD 13 of later nodig.</translation>
     </message>
     <message>
         <source>The game ended before the check script had listed every vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel stopte voordat het controlescript elk voertuig had opgesomd.</translation>
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niet beschikbaar in %1</translation>
     </message>
     <message>
         <source>offered</source>
-        <translation type="unfinished"></translation>
+        <translation>beschikbaar</translation>
     </message>
     <message>
         <source>shows something else</source>
-        <translation type="unfinished"></translation>
+        <translation>toont iets anders</translation>
     </message>
     <message>
         <source>shows as typed; needs a font set in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>zoals getypt; vereist een in het spel ingesteld lettertype</translation>
     </message>
     <message>
         <source>shows as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>zoals getypt</translation>
     </message>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal 0x%1</translation>
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, in %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
-        <translation type="unfinished"></translation>
+        <translation>de NewGRF &quot;%1&quot; is actief</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is disabled in this climate</source>
-        <translation type="unfinished"></translation>
+        <translation>de NewGRF &quot;%1&quot; is in dit klimaat uitgeschakeld</translation>
     </message>
     <message>
         <source>the game did not load the add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel heeft de NewGRF niet geladen</translation>
     </message>
     <message>
         <source>the game offers 1 vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel biedt 1 voertuig aan</translation>
     </message>
     <message>
         <source>the game offers %1 vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel biedt %1 voertuigen aan</translation>
     </message>
     <message>
         <source>%1 of %2 typed names show as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 getypte namen verschijnen zoals getypt</translation>
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 naam is voor een voertuig dat in %1 niet beschikbaar is</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 namen zijn voor voertuigen die in %2 niet beschikbaar zijn</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two clauses of the game check&apos;s summary, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>The game says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel meldt: %1</translation>
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de NewGRF &quot;%2&quot; is in dit klimaat uitgeschakeld, zoals bedoeld: hij is alleen voor %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

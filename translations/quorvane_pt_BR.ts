@@ -203,19 +203,19 @@ Status de saída de --make-grf: 0 quando o arquivo GRF é gravado, 1 quando não
     <name>LanguageNames</name>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma 0x%1</translation>
     </message>
     <message>
         <source>All languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os idiomas</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>todos os idiomas</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ Status de saída de --make-grf: 0 quando o arquivo GRF é gravado, 1 quando não
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os nomes em %1 não são verificados: o jogo não tem esse idioma.</translation>
     </message>
 </context>
 <context>
@@ -1226,100 +1226,100 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo parou com o código de saída %1.</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo parou com o código de saída %1: %2</translation>
     </message>
     <message>
         <source>Install a base graphics set such as openttd-opengfx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale um conjunto de gráficos base como o openttd-opengfx.</translation>
     </message>
     <message>
         <source>The game did not run the check script; it needs OpenTTD 13 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não executou o script de verificação; é preciso o OpenTTD 13 ou posterior.</translation>
     </message>
     <message>
         <source>The game ended before the check script had listed every vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo terminou antes que o script de verificação listasse todos os veículos.</translation>
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>indisponível em %1</translation>
     </message>
     <message>
         <source>offered</source>
-        <translation type="unfinished"></translation>
+        <translation>disponível</translation>
     </message>
     <message>
         <source>shows something else</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra outra coisa</translation>
     </message>
     <message>
         <source>shows as typed; needs a font set in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>aparece como digitado; precisa de uma fonte definida no jogo</translation>
     </message>
     <message>
         <source>shows as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>aparece como digitado</translation>
     </message>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma 0x%1</translation>
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, em %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
-        <translation type="unfinished"></translation>
+        <translation>o NewGRF &quot;%1&quot; está ativo</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is disabled in this climate</source>
-        <translation type="unfinished"></translation>
+        <translation>o NewGRF &quot;%1&quot; está desativado neste clima</translation>
     </message>
     <message>
         <source>the game did not load the add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo não carregou o NewGRF</translation>
     </message>
     <message>
         <source>the game offers 1 vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo oferece 1 veículo</translation>
     </message>
     <message>
         <source>the game offers %1 vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo oferece %1 veículos</translation>
     </message>
     <message>
         <source>%1 of %2 typed names show as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 nomes digitados aparecem como foram digitados</translation>
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nome é de um veículo indisponível em %1</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nomes são de veículos indisponíveis em %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two clauses of the game check&apos;s summary, one after the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>The game says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo diz: %1</translation>
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o NewGRF &quot;%2&quot; está desativado neste clima, como foi feito: ele é só para %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
