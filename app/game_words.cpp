@@ -97,7 +97,7 @@ template <class Thing>
 QString GameWord(Thing thing, const char* ours) {
     const char* english = GameEnglishText(thing);
     if (english && Words().hasLanguage()) {
-        const std::string word = Words().translate(english);
+        const std::string word = Words().translateLabel(english);
         if (word != english) {
             return FromUtf8(word);
         }

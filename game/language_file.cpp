@@ -104,6 +104,34 @@ std::string LanguageFile::text(StringNumber number) const {
     return std::string(text);
 }
 
+namespace {
+
+// The text without the game's codes before it, each three bytes of UTF-8 from U+E000 to U+E0FF.
+std::string_view WithoutLeadingCodes(std::string_view text) {
+    while (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEE &&
+           (static_cast<unsigned char>(text[1]) == 0x80 ||
+            static_cast<unsigned char>(text[1]) == 0x81 ||
+            static_cast<unsigned char>(text[1]) == 0x82 ||
+            static_cast<unsigned char>(text[1]) == 0x83)) {
+        text.remove_prefix(3);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<StringNumber> LanguageFile::findLabel(std::string_view text) const {
+    std::optional<StringNumber> found;
+    for (std::size_t tab = 0; tab < tabs_.size(); ++tab) {
+        for (std::size_t index = 0; index < tabs_[tab].size(); ++index) {
+            if (WithoutLeadingCodes(tabs_[tab][index]) == text) {
+                found = static_cast<StringNumber>(tab << kTabBits | index);
+            }
+        }
+    }
+    return found;
+}
+
 std::optional<StringNumber> LanguageFile::find(std::string_view text) const {
     for (std::size_t tab = 0; tab < tabs_.size(); ++tab) {
         for (std::size_t index = 0; index < tabs_[tab].size(); ++index) {
@@ -157,6 +185,18 @@ std::string GameWords::translate(std::string_view englishText) const {
         if (const std::optional<StringNumber> number = english_->find(englishText)) {
             if (std::string text = language_->text(*number); !text.empty()) {
                 return text;
+            }
+        }
+    }
+    return std::string(englishText);
+}
+
+std::string GameWords::translateLabel(std::string_view englishText) const {
+    if (english_ && language_) {
+        if (const std::optional<StringNumber> number = english_->findLabel(englishText)) {
+            const std::string text = language_->text(*number);
+            if (const std::string_view label = WithoutLeadingCodes(text); !label.empty()) {
+                return std::string(label);
             }
         }
     }

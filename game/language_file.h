@@ -32,6 +32,9 @@ class LanguageFile {
     std::string text(StringNumber number) const;
     // The first string whose text is exactly this.
     std::optional<StringNumber> find(std::string_view text) const;
+    // The last string whose text is this once the game's codes before it (a colour, a font
+    // size: U+E000 to U+E0FF) are left out.
+    std::optional<StringNumber> findLabel(std::string_view text) const;
 
   private:
     nfo::LanguageId grfLanguage_ = 0;
@@ -54,6 +57,9 @@ class GameWords {
     // The language's text of the string the English file holds as englishText; englishText
     // itself where either file is missing or holds no such string.
     std::string translate(std::string_view englishText) const;
+    // The same for a label the game shows after codes of its own (its vehicle lists' "Trains"),
+    // found as findLabel finds it and given without those codes.
+    std::string translateLabel(std::string_view englishText) const;
     bool hasLanguage() const { return language_.has_value(); }
 
   private:

@@ -59,6 +59,14 @@ TEST(GameWords, ComeFromTheInstalledGameInTheInterfacesLanguageAndElseInEnglish)
         // Not the game's: Quorvane's own choice.
         EXPECT_EQ(GameClimateName(nfo::Climate::All), QStringLiteral("All climates"));
     }
+    // The tabs' classes, behind the game's codes in its files.
+    for (const QString& code : {QStringLiteral("de"), QStringLiteral("ru")}) {
+        ASSERT_TRUE(UseGameWordsFor(code, ""));
+        for (const nfo::VehicleClass cls : nfo::kAllClasses) {
+            EXPECT_NE(GameClassName(cls), QString::fromUtf8(nfo::TabCaption(cls)))
+                << code.toStdString() << " " << nfo::TabCaption(cls);
+        }
+    }
     EXPECT_FALSE(UseGameWordsFor("", ""));
     EXPECT_EQ(GameClimateName(nfo::Climate::Temperate), english);
     EXPECT_FALSE(UseGameWordsFor("xx", ""));

@@ -193,6 +193,24 @@ TEST(LanguageFile, AStringWithCaseFormsGivesItsFormForNoCase) {
     EXPECT_EQ(language.text(3), cases);
 }
 
+// A label the game shows after codes of its own is found without them, the last one of its
+// text winning, and is given without the language's codes.
+TEST(GameWords, FindALabelBehindTheGamesCodes) {
+    const std::string colour = "\xEE\x80\xBD";
+    const std::string english = MakeLanguageFile(
+        {{colour + "Trains", "Trains of thought", colour + colour + "Trains", "Ships"}}, 0x01,
+        "English (UK)", "English (UK)");
+    const std::string german = MakeLanguageFile(
+        {{"Zugkosten", "Gedankenzüge", colour + "Züge", ""}}, 0x02, "German", "Deutsch");
+    const GameWords words{LanguageFile(english), LanguageFile(german)};
+    EXPECT_EQ(words.translateLabel("Trains"), "Züge");
+    EXPECT_EQ(words.translateLabel("Ships"), "Ships");  // no German text: the English one
+    EXPECT_EQ(words.translateLabel("Aircraft"), "Aircraft");
+    EXPECT_EQ(words.translate("Trains"), "Trains");  // exactly: none is just "Trains"
+    EXPECT_EQ(LanguageFile(english).findLabel("Trains"), StringNumber{2});
+    EXPECT_EQ(GameWords().translateLabel("Trains"), "Trains");
+}
+
 TEST(LanguageFile, RefusesWhatIsNoLanguageFileOrEndsEarly) {
     const std::string whole =
         MakeLanguageFile({{"One", std::string(300, 'y')}, {"Two"}}, 0x07, "Russian", "Русский");
