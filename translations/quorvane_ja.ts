@@ -203,19 +203,19 @@ TTD のオリジナル車両の代わりの名前を編集し、GRF アドオン
     <name>LanguageNames</name>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>言語 0x%1</translation>
     </message>
     <message>
         <source>All languages</source>
-        <translation type="unfinished"></translation>
+        <translation>全言語共通</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>all languages</source>
-        <translation type="unfinished"></translation>
+        <translation>全言語共通</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ TTD のオリジナル車両の代わりの名前を編集し、GRF アドオン
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の名前は確認していません。ゲームにその言語がありません。</translation>
     </message>
 </context>
 <context>
@@ -482,6 +482,14 @@ Save anyway?</source>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>一部の名前が GRF バージョン %1 でしか保持できない言語なので、ファイルはバージョン %1 になります。どのプレイヤーにも同じ名前が表示されますが、このバージョンではファイルのほかのスプライトがゲームにとって別の意味になることがあります。</translation>
+    </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation>画像ファイルのない NFO には %1 のリアルスプライト (1 個) を収められません。リアルスプライトなしで続けますか?</translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation>それなしで続行</translation>
     </message>
 </context>
 <context>
@@ -696,6 +704,10 @@ Save anyway?</source>
         <source>Replace it</source>
         <translation>置き換える</translation>
     </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation>%1 には NFO にないリアルスプライトが 1 個あります。GRF を作成すると、それのないファイルで置き換えられます。置き換えますか?</translation>
+    </message>
 </context>
 <context>
     <name>app::GrfReportDialog</name>
@@ -887,9 +899,9 @@ Save anyway?</source>
         <source>Quorvane is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
 
 It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence&apos;s full text and more: &lt;https://www.gnu.org/licenses/&gt;.</source>
-        <translation>Quorvane はフリーソフトウェアです。フリーソフトウェア財団が公表した GNU 一般公衆利用許諾書のバージョン 3、または (あなたの選択により) それ以降のバージョンが定める条件の下で、再頒布や改変 (あるいはその両方) を行うことができます。
+        <translation>Quorvane はフリーソフトウェアです。フリーソフトウェア財団が公表した GNU 一般公衆利用許諾書のバージョン 3 またはそれ以降の任意のバージョンが定める条件の下で、再頒布や改変ができます。
 
-本プログラムは無保証です。商品性や特定目的への適合性についての黙示の保証もありません。許諾書の全文などは &lt;https://www.gnu.org/licenses/&gt; をご覧ください。</translation>
+本プログラムは無保証です。商品性や特定目的への適合性の黙示の保証もありません。許諾書の全文など: &lt;https://www.gnu.org/licenses/&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1226,232 +1238,232 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームは終了コード %1 で停止しました。</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームは終了コード %1 で停止しました: %2</translation>
     </message>
     <message>
         <source>Install a base graphics set such as openttd-opengfx.</source>
-        <translation type="unfinished"></translation>
+        <translation>openttd-opengfx などのベースグラフィックセットをインストールしてください。</translation>
     </message>
     <message>
         <source>The game did not run the check script; it needs OpenTTD 13 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームが確認スクリプトを実行しませんでした。OpenTTD 13 以降が必要です。</translation>
     </message>
     <message>
         <source>The game ended before the check script had listed every vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認スクリプトがすべての車両を一覧にする前に、ゲームが終了しました。</translation>
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には登場しない</translation>
     </message>
     <message>
         <source>offered</source>
-        <translation type="unfinished"></translation>
+        <translation>登場する</translation>
     </message>
     <message>
         <source>shows something else</source>
-        <translation type="unfinished"></translation>
+        <translation>別の表示になる</translation>
     </message>
     <message>
         <source>shows as typed; needs a font set in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>入力どおりに表示 (ゲームでフォントの設定が必要)</translation>
     </message>
     <message>
         <source>shows as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>入力どおりに表示</translation>
     </message>
     <message>
         <source>Language 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>言語 0x%1</translation>
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
-        <translation type="unfinished"></translation>
+        <translation>アドオン「%1」は有効です</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is disabled in this climate</source>
-        <translation type="unfinished"></translation>
+        <translation>アドオン「%1」はこの気候では無効です</translation>
     </message>
     <message>
         <source>the game did not load the add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームはアドオンを読み込みませんでした</translation>
     </message>
     <message>
         <source>the game offers 1 vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームに登場する車両は 1 種類です</translation>
     </message>
     <message>
         <source>the game offers %1 vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームに登場する車両は %1 種類です</translation>
     </message>
     <message>
         <source>%1 of %2 typed names show as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した名前 %2 件のうち %1 件が入力どおりに表示されます</translation>
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件の名前は %1 に登場しない車両のものです</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件の名前は %2 に登場しない車両のものです</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two clauses of the game check&apos;s summary, one after the other.</extracomment>
-        <translation type="unfinished">%1、%2 {1;?}</translation>
+        <translation>%1。%2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished">%1、%2. {1:?}</translation>
+        <translation>%1: %2。</translation>
     </message>
     <message>
         <source>The game says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのメッセージ: %1</translation>
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: アドオン「%2」は作りどおりこの気候では無効です。%3 専用です。</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF ファイルが壊れています。オフセット %1 には %2 があるはずですが、%3 でした</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF ファイルが途中で切れています。オフセット %1 には %2 があるはずですが、ファイルはオフセット %3 で終わっています</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 バイト</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイト</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>リアルスプライトの %1 のデータ</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット %1 のリアルスプライト (デコード後 %2) の次のコード</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット %2 のリアルスプライト内の最大 %1 のそのままのデータ列</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のもの</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット %2 のリアルスプライト内の %1 のそのままのデータ列</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット %1 のリアルスプライト内のコピーの距離</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット %3 のリアルスプライト内の、最大 %2 前からの最大 %1 のコピー</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 前からの %1 のコピー</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>スプライトのサイズ (2 バイト)、または最後のスプライトの後の 00 00</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット %1 のスプライトの種類</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の疑似スプライト</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>リアルスプライトのヘッダーの残り (7 バイト)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>8 バイト以上のリアルスプライト</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>スプライトセクションのオフセット (4 バイト)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル内 (ファイルはオフセット %1 で終わる) のスプライトセクションのオフセット</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット %1 を指すもの</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮バイト 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>スプライトのサイズ (4 バイト)、または最後のスプライトの後の 00 00 00 00</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 バイトのスプライト参照</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>リアルスプライトのスプライトセクション ID (4 バイト)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>疑似スプライト (FF) またはリアルスプライトへの参照 (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>スプライトセクション ID (4 バイト)、または最後のセクションの後の 00 00 00 00</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>スプライトセクションの項目のサイズ (4 バイト)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のスプライトセクションの項目</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>スプライト 0 (04 00 00 00 FF とスプライト数)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>別のスプライト</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>スプライトの終わり</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF ファイルではありません。オフセット 0 には、スプライト 0 (04 00 FF とスプライト数) か GRF コンテナーバージョン 2 のシグネチャ (00 00 47 52 46 82 0D 0A 1A 0A) があるはずです</translation>
     </message>
 </context>
 <context>
