@@ -437,11 +437,11 @@ Diesen vor dem Öffnen wiederherstellen?</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
-        <translation>Eine NFO ohne ihre Bilddateien kann die Real-Sprites von %1 nicht enthalten (%2 Real-Sprites). Ohne sie fortfahren?</translation>
+        <translation>Eine NFO ohne ihre Bilddateien kann die Real-Sprites von %1 nicht enthalten (%2 Real-Sprites). Ohne die Sprites fortfahren?</translation>
     </message>
     <message>
         <source>Go on without them</source>
-        <translation>Ohne sie fortfahren</translation>
+        <translation>Ohne die Sprites fortfahren</translation>
     </message>
     <message>
         <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
@@ -482,6 +482,14 @@ Trotzdem speichern?</translation>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>Namen in einer Sprache, die nur GRF-Version %1 kennt, machen die Datei zu einer der Version %1: Jeder Spieler sieht dieselben Namen, aber die anderen Sprites der Datei können für das Spiel in dieser Version etwas anderes bedeuten.</translation>
+    </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation>Ohne seine Bilddatei kann eine NFO das Real-Sprite von %1 nicht enthalten (1 Real-Sprite). Ohne das Sprite fortfahren?</translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation>Ohne das Sprite fortfahren</translation>
     </message>
 </context>
 <context>
@@ -695,6 +703,10 @@ Trotzdem speichern?</translation>
     <message>
         <source>Replace it</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation>%1 enthält 1 Real-Sprite, das die NFO nicht enthält: Beim Erstellen des GRF wird es ohne dieses ersetzt. Ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -1323,135 +1335,135 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GRF-Datei ist beschädigt: An Offset %1 erwartet: %2; gefunden: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GRF-Datei ist abgeschnitten: An Offset %1 erwartet: %2; die Datei endet aber an Offset %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1 Daten des Real-Sprites</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der nächste Code des Real-Sprites an Offset %1, das zu %2 dekodiert wird</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Folge von höchstens %1 im Real-Sprite an Offset %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Folge von %1 im Real-Sprite an Offset %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Abstand einer Kopie im Real-Sprite an Offset %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kopie von höchstens %1 aus höchstens %2 zurück im Real-Sprite an Offset %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge %1, %2 zurück</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe eines Sprites (2 Bytes) oder 00 00 nach dem letzten</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Typ des Sprites an Offset %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Pseudo-Sprite mit %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Rest des Kopfes eines Real-Sprites (7 Bytes)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Real-Sprite mit mindestens 8 Bytes</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Größe von %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Offset des Sprite-Abschnitts (4 Bytes)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Offset eines Sprite-Abschnitts innerhalb der Datei, die an Offset %1 endet</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert, der auf Offset %1 zeigt</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kompressionsbyte 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe eines Sprites (4 Bytes) oder 00 00 00 00 nach dem letzten</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Sprite-Verweis mit 4 Bytes</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>die ID des Sprite-Abschnitts eines Real-Sprites (4 Bytes)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Pseudo-Sprite (FF) oder ein Verweis auf ein Real-Sprite (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ID des Sprite-Abschnitts (4 Bytes) oder 00 00 00 00 nach der letzten</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe eines Eintrags des Sprite-Abschnitts (4 Bytes)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Eintrag des Sprite-Abschnitts mit %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite 0 (04 00 00 00 FF und die Sprite-Anzahl)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>ein weiteres Sprite</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ende der Sprites</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine GRF-Datei: An Offset 0 erwartet: Sprite 0 (04 00 FF und die Sprite-Anzahl) oder die Signatur der GRF-Containerversion 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,14 @@ Save anyway?</source>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>Los nombres en un idioma que solo admite la versión GRF %1 convierten el archivo en uno de la versión %1: todos los jugadores ven los mismos nombres, pero los demás sprites del archivo pueden significar otra cosa para el juego en esa versión.</translation>
     </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation>Un NFO sin su archivo de imagen no puede contener el sprite real de %1 (1 sprite real). ¿Continuar sin él?</translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation>Continuar sin él</translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -696,6 +704,10 @@ Save anyway?</source>
     <message>
         <source>Replace it</source>
         <translation>Reemplazarlo</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation>%1 contiene 1 sprite real, que el NFO no contiene: al crear el GRF se reemplaza sin él. ¿Reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -1324,135 +1336,135 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo GRF está dañado: en el desplazamiento %1 se esperaba: %2; se encontró: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo GRF está truncado: en el desplazamiento %1 se esperaba: %2, pero el archivo termina en el desplazamiento %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>los %1 de datos del sprite real</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el siguiente código del sprite real del desplazamiento %1, que se decodifica en %2</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una serie de como máximo %1 en el sprite real del desplazamiento %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una longitud de %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una serie de %1 en el sprite real del desplazamiento %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la distancia de una copia en el sprite real del desplazamiento %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>una copia de como máximo %1 desde como máximo %2 atrás en el sprite real del desplazamiento %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>una longitud de %1, %2 atrás</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño de un sprite (2 bytes), o 00 00 tras el último</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el tipo del sprite del desplazamiento %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un pseudosprite de %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>el resto de la cabecera de un sprite real (7 bytes)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>un sprite real de al menos 8 bytes</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un tamaño de %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>el desplazamiento de la sección de sprites (4 bytes)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el desplazamiento de una sección de sprites dentro del archivo, que termina en el desplazamiento %1</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor que apunta al desplazamiento %1</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>el byte de compresión 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño de un sprite (4 bytes), o 00 00 00 00 tras el último</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>una referencia de sprite de 4 bytes</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>el ID de sección de sprites de un sprite real (4 bytes)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>un pseudosprite (FF) o una referencia a un sprite real (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>un ID de sección de sprites (4 bytes), o 00 00 00 00 tras el último</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño de una entrada de la sección de sprites (4 bytes)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una entrada de la sección de sprites de %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>el sprite 0 (04 00 00 00 FF y el número de sprites)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>otro sprite</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>el final de los sprites</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo GRF: en el desplazamiento 0 se esperaba el sprite 0 (04 00 FF y el número de sprites) o la firma del contenedor GRF versión 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,14 @@ Enregistrer quand même ?</translation>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>Des noms dans une langue que seule la version GRF %1 connaît font du fichier un fichier de version %1 : chaque joueur voit les mêmes noms, mais les autres sprites du fichier peuvent avoir un autre sens pour le jeu dans cette version.</translation>
     </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation>Un NFO sans son fichier d&apos;image ne peut pas contenir le sprite réel de %1 (1 sprite réel). Continuer sans lui ?</translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation>Continuer sans lui</translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -696,6 +704,10 @@ Enregistrer quand même ?</translation>
     <message>
         <source>Replace it</source>
         <translation>Le remplacer</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation>%1 contient 1 sprite réel, que le NFO ne contient pas : créer le GRF le remplace sans ce sprite. Le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -1324,135 +1336,135 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier GRF est endommagé : à l&apos;offset %1, attendu : %2 ; trouvé : %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier GRF est tronqué : à l&apos;offset %1, attendu : %2, mais le fichier se termine à l&apos;offset %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octet</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>les %1 de données du sprite réel</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le code suivant du sprite réel à l&apos;offset %1, qui se décode en %2</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>une suite d&apos;au plus %1 dans le sprite réel à l&apos;offset %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une longueur de %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>une suite de %1 dans le sprite réel à l&apos;offset %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la distance d&apos;une copie dans le sprite réel à l&apos;offset %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>une copie d&apos;au plus %1 depuis au plus %2 en arrière dans le sprite réel à l&apos;offset %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>une longueur de %1, %2 en arrière</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille d&apos;un sprite (2 octets), ou 00 00 après le dernier</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le type du sprite à l&apos;offset %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un pseudo-sprite de %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>le reste de l&apos;en-tête d&apos;un sprite réel (7 octets)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>un sprite réel d&apos;au moins 8 octets</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une taille de %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;offset de la section des sprites (4 octets)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;offset d&apos;une section de sprites dans le fichier, qui se termine à l&apos;offset %1</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur qui pointe vers l&apos;offset %1</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;octet de compression 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille d&apos;un sprite (4 octets), ou 00 00 00 00 après le dernier</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>une référence de sprite de 4 octets</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ID de section des sprites d&apos;un sprite réel (4 octets)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>un pseudo-sprite (FF) ou une référence à un sprite réel (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>un ID de section de sprites (4 octets), ou 00 00 00 00 après le dernier</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille d&apos;une entrée de la section des sprites (4 octets)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une entrée de la section des sprites de %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>le sprite 0 (04 00 00 00 FF et le nombre de sprites)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre sprite</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>la fin des sprites</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier GRF : à l&apos;offset 0, attendu : le sprite 0 (04 00 FF et le nombre de sprites) ou la signature du conteneur GRF version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,14 @@ Toch opslaan?</translation>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>Namen in een taal die alleen GRF-versie %1 kent, maken het bestand een bestand van versie %1: elke speler ziet dezelfde namen, maar de andere sprites van het bestand kunnen in die versie iets anders betekenen voor het spel.</translation>
     </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation>Een NFO zonder het afbeeldingsbestand kan de echte sprite van %1 niet bevatten (1 echte sprite). Doorgaan zonder?</translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation>Doorgaan zonder</translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -695,6 +703,10 @@ Toch opslaan?</translation>
     <message>
         <source>Replace it</source>
         <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation>%1 bevat 1 echte sprite, die de NFO niet bevat: het maken van de GRF vervangt hem zonder die sprite. Vervangen?</translation>
     </message>
 </context>
 <context>
@@ -1323,135 +1335,135 @@ Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPB
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Het GRF-bestand is beschadigd: op offset %1 verwacht: %2; gevonden: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Het GRF-bestand is afgekapt: op offset %1 verwacht: %2, maar het bestand eindigt op offset %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 gegevens van de echte sprite</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de volgende code van de echte sprite op offset %1, die decodeert tot %2</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>een reeks van hoogstens %1 in de echte sprite op offset %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een van %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>een reeks van %1 in de echte sprite op offset %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de afstand van een kopie in de echte sprite op offset %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>een kopie van hoogstens %1 van hoogstens %2 terug in de echte sprite op offset %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>een van %1 van %2 terug</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>de grootte van een sprite (2 bytes), of 00 00 na de laatste</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het type van de sprite op offset %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een pseudosprite van %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>de rest van de kop van een echte sprite (7 bytes)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>een echte sprite van minstens 8 bytes</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een grootte van %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>de offset van de spritesectie (4 bytes)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de offset van een spritesectie binnen het bestand, dat eindigt op offset %1</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een die naar offset %1 wijst</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>de compressiebyte 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>de grootte van een sprite (4 bytes), of 00 00 00 00 na de laatste</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>een spriteverwijzing van 4 bytes</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>de ID van de spritesectie van een echte sprite (4 bytes)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>een pseudosprite (FF) of een verwijzing naar een echte sprite (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>een ID van een spritesectie (4 bytes), of 00 00 00 00 na de laatste</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>de grootte van een item van de spritesectie (4 bytes)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een item van de spritesectie van %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite 0 (04 00 00 00 FF en het aantal sprites)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>nog een sprite</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>het einde van de sprites</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen GRF-bestand: op offset 0 verwacht: sprite 0 (04 00 FF en het aantal sprites) of de handtekening van GRF-containerversie 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>

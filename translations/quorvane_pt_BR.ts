@@ -483,6 +483,14 @@ Salvar mesmo assim?</translation>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>Nomes em um idioma que só a versão GRF %1 comporta tornam o arquivo um da versão %1: todos os jogadores veem os mesmos nomes, mas os outros sprites do arquivo podem significar outra coisa para o jogo nessa versão.</translation>
     </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation>Um NFO sem o arquivo de imagem dele não pode conter o sprite real de %1 (1 sprite real). Continuar sem ele?</translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation>Continuar sem ele</translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -695,6 +703,10 @@ Salvar mesmo assim?</translation>
     <message>
         <source>Replace it</source>
         <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation>%1 contém 1 sprite real, que o NFO não contém: criar o GRF o substitui sem esse sprite. Substituir?</translation>
     </message>
 </context>
 <context>
@@ -1323,135 +1335,135 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo GRF está danificado: no deslocamento %1 era esperado: %2; encontrado: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo GRF está truncado: no deslocamento %1 era esperado: %2, mas o arquivo termina no deslocamento %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>os %1 de dados do sprite real</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o próximo código do sprite real do deslocamento %1, que decodifica para %2</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>uma sequência de no máximo %1 no sprite real do deslocamento %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um comprimento de %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>uma sequência de %1 no sprite real do deslocamento %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a distância de uma cópia no sprite real do deslocamento %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>uma cópia de no máximo %1 de no máximo %2 atrás no sprite real do deslocamento %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>um comprimento de %1, %2 atrás</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>o tamanho de um sprite (2 bytes), ou 00 00 após o último</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o tipo do sprite do deslocamento %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um pseudossprite de %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>o resto do cabeçalho de um sprite real (7 bytes)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>um sprite real de pelo menos 8 bytes</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um tamanho de %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>o deslocamento da seção de sprites (4 bytes)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o deslocamento de uma seção de sprites dentro do arquivo, que termina no deslocamento %1</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um valor que aponta para o deslocamento %1</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>o byte de compressão 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>o tamanho de um sprite (4 bytes), ou 00 00 00 00 após o último</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>uma referência de sprite de 4 bytes</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>o ID de seção de sprites de um sprite real (4 bytes)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>um pseudossprite (FF) ou uma referência a um sprite real (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>um ID de seção de sprites (4 bytes), ou 00 00 00 00 após o último</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>o tamanho de uma entrada da seção de sprites (4 bytes)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uma entrada da seção de sprites de %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>o sprite 0 (04 00 00 00 FF e a contagem de sprites)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>outro sprite</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>o fim dos sprites</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Este não é um arquivo GRF: no deslocamento 0 era esperado o sprite 0 (04 00 FF e a contagem de sprites) ou a assinatura do contêiner GRF versão 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>
