@@ -31,6 +31,10 @@ constexpr std::string_view kGenderMark = "\xEE\x80\xB7";
 // And U+E03A before the forms of a string for the grammatical cases.
 constexpr std::string_view kCasesMark = "\xEE\x80\xBA";
 
+nfo::Message Cut() {
+    return nfo::Message(QV_TEXT("game", "The language file ends in the middle of its strings."));
+}
+
 std::string Field(std::string_view bytes, std::size_t at, std::size_t size) {
     const std::string_view field = bytes.substr(at, size);
     return std::string(field.substr(0, field.find('\0')));
@@ -40,7 +44,8 @@ std::string Field(std::string_view bytes, std::size_t at, std::size_t size) {
 
 LanguageFile::LanguageFile(std::string_view bytes) {
     if (bytes.size() < kHeaderSize || bytes.substr(0, 4) != "LANG") {
-        throw nfo::Error("It is not one of the game's language files.");
+        throw nfo::Error(
+            nfo::Message(QV_TEXT("game", "It is not one of the game's language files.")));
     }
     englishName_ = Field(bytes, kNameAt, 32);
     ownName_ = Field(bytes, kOwnNameAt, 32);
@@ -55,17 +60,17 @@ LanguageFile::LanguageFile(std::string_view bytes) {
         tabs_[tab].reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             if (at >= bytes.size()) {
-                throw nfo::Error("The language file ends in the middle of its strings.");
+                throw nfo::Error(Cut());
             }
             std::size_t length = byteAt(at++);
             if (length >= 0xC0) {
                 if (at >= bytes.size()) {
-                    throw nfo::Error("The language file ends in the middle of its strings.");
+                    throw nfo::Error(Cut());
                 }
                 length = (length & 0x3F) << 8 | byteAt(at++);
             }
             if (length > bytes.size() - at) {
-                throw nfo::Error("The language file ends in the middle of its strings.");
+                throw nfo::Error(Cut());
             }
             tabs_[tab].emplace_back(bytes.substr(at, length));
             at += length;

@@ -483,6 +483,14 @@ Přesto uložit?</translation>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>Názvy v jazyce, který má jen GRF verze %1, dělají ze souboru soubor verze %1: každý hráč vidí stejné názvy, ale ostatní sprity souboru mohou pro hru v této verzi znamenat něco jiného.</translation>
     </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -695,6 +703,10 @@ Přesto uložit?</translation>
     <message>
         <source>Replace it</source>
         <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1128,14 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
     <message>
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>hra ho kreslí jako symbol (šipku, fajfku, křížek nebo značku vozidla)</translation>
+    </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

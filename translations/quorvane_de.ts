@@ -1129,6 +1129,14 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>im Spiel ein Symbol (ein Pfeil, Haken, Kreuz oder Fahrzeugzeichen)</translation>
     </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>grfbuild</name>

@@ -1130,6 +1130,14 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>un símbolo en el juego (una flecha, marca, cruz o signo de vehículo)</translation>
     </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>grfbuild</name>

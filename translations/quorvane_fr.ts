@@ -5,11 +5,11 @@
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
-        <translation>impossible de lancer le programme fenêtré « %1 » : %2</translation>
+        <translation>impossible de lancer le programme fenêtré «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot start the program &quot;%1&quot;: %2</source>
-        <translation>impossible de lancer le programme « %1 » : %2</translation>
+        <translation>impossible de lancer le programme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>--interface-language needs a language code, such as de or pt_BR</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--make-grf needs the NFO file to encode</source>
@@ -34,20 +34,20 @@
     <message>
         <source>%1:%2: warning: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: warning: TEXT</extracomment>
-        <translation>%1:%2: avertissement : %3</translation>
+        <translation>%1:%2: avertissement&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: warning: %2 more warnings not shown</source>
-        <translation>%1: avertissement : %2 autres avertissements non affichés</translation>
+        <translation>%1: avertissement&#xa0;: %2 autres avertissements non affichés</translation>
     </message>
     <message>
         <source>%1:%2: error: %3</source>
         <extracomment>As compilers say it, so that editors find the line: FILE:LINE: error: TEXT</extracomment>
-        <translation>%1:%2: erreur : %3</translation>
+        <translation>%1:%2: erreur&#xa0;: %3</translation>
     </message>
     <message>
         <source>Try &apos;quorvane --help&apos; for more information.</source>
-        <translation>Essayez « quorvane --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;quorvane --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Usage: quorvane [FILE.nfo|FILE.grf]
@@ -189,15 +189,15 @@ une ligne de commande incorrecte.
     </message>
     <message>
         <source>Nothing was pasted: %1 below row %3; the last row is %4.</source>
-        <translation>Rien n&apos;a été collé : %1 sous la rangée %3 ; la dernière rangée est %4.</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: %1 sous la rangée %3&#xa0;; la dernière rangée est %4.</translation>
     </message>
     <message>
         <source>Nothing was pasted: line %1, character %2: %3</source>
-        <translation>Rien n&apos;a été collé : ligne %1, caractère %2 : %3</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: ligne %1, caractère %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>The first line, &quot;%1&quot;, was left out: it does not fit the lines below it, as a heading does not. The other lines were pasted.</source>
-        <translation>La première ligne, « %1 », a été ignorée : elle ne correspond pas aux lignes suivantes, comme un en-tête. Les autres lignes ont été collées.</translation>
+        <translation>La première ligne, «&#xa0;%1&#xa0;», a été ignorée&#xa0;: elle ne correspond pas aux lignes suivantes, comme un en-tête. Les autres lignes ont été collées.</translation>
     </message>
 </context>
 <context>
@@ -223,7 +223,7 @@ une ligne de commande incorrecte.
     <name>NameCellDelegate</name>
     <message>
         <source>A name edited in its cell holds at most %L1 characters: no GRF can hold a longer one.</source>
-        <translation>Un nom modifié dans sa cellule compte au plus %L1 caractères : aucun GRF ne peut en contenir un plus long.</translation>
+        <translation>Un nom modifié dans sa cellule compte au plus %L1 caractères&#xa0;: aucun GRF ne peut en contenir un plus long.</translation>
     </message>
 </context>
 <context>
@@ -238,11 +238,11 @@ une ligne de commande incorrecte.
     </message>
     <message>
         <source>“%1” (%2) cannot be part of the file ID; only Latin-1 characters can.</source>
-        <translation>« %1 » (%2) ne peut pas faire partie de l&apos;ID du fichier ; seuls les caractères Latin-1 le peuvent.</translation>
+        <translation>«&#xa0;%1&#xa0;» (%2) ne peut pas faire partie de l&apos;ID du fichier&#xa0;; seuls les caractères Latin-1 le peuvent.</translation>
     </message>
     <message>
         <source>“%1” (%2) cannot be stored in an NFO file.</source>
-        <translation>« %1 » (%2) ne peut pas être enregistré dans un fichier NFO.</translation>
+        <translation>«&#xa0;%1&#xa0;» (%2) ne peut pas être enregistré dans un fichier NFO.</translation>
     </message>
     <message>
         <source>Store as Unicode text</source>
@@ -257,15 +257,15 @@ une ligne de commande incorrecte.
     <name>VehicleHints</name>
     <message>
         <source>This text is the Unicode marker (C3 9E) alone: %1.</source>
-        <translation>Ce texte est le seul marqueur Unicode (C3 9E) : %1.</translation>
+        <translation>Ce texte est le seul marqueur Unicode (C3 9E)&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Its bytes begin with the Unicode marker (C3 9E), but the rest is not valid UTF-8: %1.</source>
-        <translation>Ses octets commencent par le marqueur Unicode (C3 9E), mais le reste n&apos;est pas de l&apos;UTF-8 valide : %1.</translation>
+        <translation>Ses octets commencent par le marqueur Unicode (C3 9E), mais le reste n&apos;est pas de l&apos;UTF-8 valide&#xa0;: %1.</translation>
     </message>
     <message>
         <source>“%1” (%2) is %3.</source>
-        <translation>« %1 » (%2) est %3.</translation>
+        <translation>«&#xa0;%1&#xa0;» (%2) est %3.</translation>
     </message>
     <message>
         <source>Character %1 is %2.</source>
@@ -277,42 +277,42 @@ une ligne de commande incorrecte.
     </message>
     <message>
         <source>Offered in %1.</source>
-        <translation>Disponible : %1.</translation>
+        <translation>Disponible&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Not offered in %1: players in this climate will not see the name.</source>
-        <translation>Non disponible : %1 – les joueurs de ce climat ne verront pas le nom.</translation>
+        <translation>Non disponible&#xa0;: %1 – les joueurs de ce climat ne verront pas le nom.</translation>
     </message>
     <message>
         <source>The game will not print every character here as typed:</source>
-        <translation>Le jeu n&apos;affichera pas ici chaque caractère tel qu&apos;il a été saisi :</translation>
+        <translation>Le jeu n&apos;affichera pas ici chaque caractère tel qu&apos;il a été saisi&#xa0;:</translation>
     </message>
     <message>
         <source>The game&apos;s own sprite font has no letters beyond Latin-1: players see &quot;?&quot; for the others here (Cyrillic, for example) unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation>La police sprite du jeu n&apos;a pas de lettres hors de Latin-1 : les joueurs voient ici « ? » pour les autres (le cyrillique, par exemple), sauf s&apos;ils choisissent dans openttd.cfg une police TrueType qui les contient (small_font, medium_font et large_font), ou jouent à une version du jeu fournie avec de telles polices (OpenTTD 14 et suivants, pour le latin, le grec et le cyrillique).</translation>
+        <translation>La police sprite du jeu n&apos;a pas de lettres hors de Latin-1&#xa0;: les joueurs voient ici «&#xa0;?&#xa0;» pour les autres (le cyrillique, par exemple), sauf s&apos;ils choisissent dans openttd.cfg une police TrueType qui les contient (small_font, medium_font et large_font), ou jouent à une version du jeu fournie avec de telles polices (OpenTTD 14 et suivants, pour le latin, le grec et le cyrillique).</translation>
     </message>
     <message>
         <source>Some names have letters beyond Latin-1, which the game&apos;s own sprite font lacks: players see &quot;?&quot; for them unless they set a TrueType font that has them in openttd.cfg (small_font, medium_font and large_font), or play a game version that ships such fonts (OpenTTD 14 and later, for Latin, Greek and Cyrillic).</source>
-        <translation>Certains noms ont des lettres hors de Latin-1, qui manquent à la police sprite du jeu : les joueurs voient « ? » à leur place, sauf s&apos;ils choisissent dans openttd.cfg une police TrueType qui les contient (small_font, medium_font et large_font), ou jouent à une version du jeu fournie avec de telles polices (OpenTTD 14 et suivants, pour le latin, le grec et le cyrillique).</translation>
+        <translation>Certains noms ont des lettres hors de Latin-1, qui manquent à la police sprite du jeu&#xa0;: les joueurs voient «&#xa0;?&#xa0;» à leur place, sauf s&apos;ils choisissent dans openttd.cfg une police TrueType qui les contient (small_font, medium_font et large_font), ou jouent à une version du jeu fournie avec de telles polices (OpenTTD 14 et suivants, pour le latin, le grec et le cyrillique).</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The file &quot;%1&quot; is neither an .nfo nor a .grf file.</source>
-        <translation>Le fichier « %1 » n&apos;est ni un fichier .nfo ni un fichier .grf.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est ni un fichier .nfo ni un fichier .grf.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical, toyland or all.</source>
-        <translation>Climat inconnu « %1 » ; utilisez temperate, arctic, tropical, toyland ou all.</translation>
+        <translation>Climat inconnu «&#xa0;%1&#xa0;»&#xa0;; utilisez temperate, arctic, tropical, toyland ou all.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not an .nfo file.</source>
-        <translation>Le fichier « %1 » n&apos;est pas un fichier .nfo.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas un fichier .nfo.</translation>
     </message>
     <message>
         <source>Unknown climate &quot;%1&quot;; use temperate, arctic, tropical or toyland.</source>
-        <translation>Climat inconnu « %1 » ; utilisez temperate, arctic, tropical ou toyland.</translation>
+        <translation>Climat inconnu «&#xa0;%1&#xa0;»&#xa0;; utilisez temperate, arctic, tropical ou toyland.</translation>
     </message>
     <message>
         <source>The game ended as soon as it started.</source>
@@ -320,7 +320,7 @@ une ligne de commande incorrecte.
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation>Le jeu s&apos;est arrêté dès son lancement : %1</translation>
+        <translation>Le jeu s&apos;est arrêté dès son lancement&#xa0;: %1</translation>
     </message>
     <message>
         <source>The game runs as process %1.</source>
@@ -328,27 +328,27 @@ une ligne de commande incorrecte.
     </message>
     <message>
         <source>Its folder &quot;%1&quot; is removed when Quorvane next starts after the game has ended.</source>
-        <translation>Son dossier « %1 » sera supprimé au prochain démarrage de Quorvane, une fois le jeu terminé.</translation>
+        <translation>Son dossier «&#xa0;%1&#xa0;» sera supprimé au prochain démarrage de Quorvane, une fois le jeu terminé.</translation>
     </message>
     <message>
         <source>Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] [--language NAME|all]</source>
-        <translation>Usage : quorvane --play NOM.nfo [temperate|arctic|tropical|toyland] [--language NOM|all]</translation>
+        <translation>Usage&#xa0;: quorvane --play NOM.nfo [temperate|arctic|tropical|toyland] [--language NOM|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian, or all.</source>
-        <translation>Langue inconnue « %1 » ; utilisez le nom d&apos;un des fichiers de langue du jeu, comme russian, ou all.</translation>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;; utilisez le nom d&apos;un des fichiers de langue du jeu, comme russian, ou all.</translation>
     </message>
     <message>
         <source>Usage: quorvane --check-in-game NAME.nfo|NAME.grf [temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]</source>
-        <translation>Usage : quorvane --check-in-game NOM.nfo|NOM.grf [temperate|arctic|tropical|toyland|all] [--language LANGUE|all]</translation>
+        <translation>Usage&#xa0;: quorvane --check-in-game NOM.nfo|NOM.grf [temperate|arctic|tropical|toyland|all] [--language LANGUE|all]</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;; use the name of one of the game&apos;s language files, such as russian or english_US, or all.</source>
-        <translation>Langue inconnue « %1 » ; utilisez le nom d&apos;un des fichiers de langue du jeu, comme russian ou english_US, ou all.</translation>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;; utilisez le nom d&apos;un des fichiers de langue du jeu, comme russian ou english_US, ou all.</translation>
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>Les noms en %1 ne sont pas vérifiés : le jeu n&apos;a pas cette langue.</translation>
+        <translation>Les noms en %1 ne sont pas vérifiés&#xa0;: le jeu n&apos;a pas cette langue.</translation>
     </message>
 </context>
 <context>
@@ -370,19 +370,19 @@ une ligne de commande incorrecte.
     <name>app::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation>Enregistrer les modifications ?</translation>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to %1 first?</source>
-        <translation>Enregistrer d&apos;abord les modifications de %1 ?</translation>
+        <translation>Enregistrer d&apos;abord les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes first?</source>
-        <translation>Enregistrer d&apos;abord les modifications ?</translation>
+        <translation>Enregistrer d&apos;abord les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Continue without saving</source>
@@ -400,7 +400,7 @@ This file does not exist.
 Do you want to create it?</source>
         <translation>%1
 Ce fichier n&apos;existe pas.
-Voulez-vous le créer ?</translation>
+Voulez-vous le créer&#xa0;?</translation>
     </message>
     <message>
         <source>No recent files</source>
@@ -410,23 +410,23 @@ Voulez-vous le créer ?</translation>
         <source>%1
 This file no longer exists; it has been taken off the recent files.</source>
         <translation>%1
-Ce fichier n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
+Ce fichier n&apos;existe plus&#xa0;; il a été retiré des fichiers récents.</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file instead of saving?</source>
-        <translation>Un enregistrement de %1 commencé le %2 ne s&apos;est pas terminé. L&apos;ancien contenu du fichier est conservé dans « %3 ».
-Le remettre dans le fichier au lieu d&apos;enregistrer ?</translation>
+        <translation>Un enregistrement de %1 commencé le %2 ne s&apos;est pas terminé. L&apos;ancien contenu du fichier est conservé dans «&#xa0;%3&#xa0;».
+Le remettre dans le fichier au lieu d&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>A save of %1 started %2 did not finish. What the file held before it is kept in &quot;%3&quot;.
 Put that back into the file before opening it?</source>
-        <translation>Un enregistrement de %1 commencé le %2 ne s&apos;est pas terminé. L&apos;ancien contenu du fichier est conservé dans « %3 ».
-Le remettre dans le fichier avant de l&apos;ouvrir ?</translation>
+        <translation>Un enregistrement de %1 commencé le %2 ne s&apos;est pas terminé. L&apos;ancien contenu du fichier est conservé dans «&#xa0;%3&#xa0;».
+Le remettre dans le fichier avant de l&apos;ouvrir&#xa0;?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Reload it, or overwrite it?</source>
-        <translation>%1 a été modifié par un autre programme. Le recharger ou l&apos;écraser ?</translation>
+        <translation>%1 a été modifié par un autre programme. Le recharger ou l&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Reload</source>
@@ -438,7 +438,7 @@ Le remettre dans le fichier avant de l&apos;ouvrir ?</translation>
     </message>
     <message>
         <source>An NFO without their image files cannot hold the real sprites of %1 (%2 real sprites). Go on without them?</source>
-        <translation>Un NFO sans leurs fichiers d&apos;images ne peut pas contenir les sprites réels de %1 (%2 sprites réels). Continuer sans eux ?</translation>
+        <translation>Un NFO sans leurs fichiers d&apos;images ne peut pas contenir les sprites réels de %1 (%2 sprites réels). Continuer sans eux&#xa0;?</translation>
     </message>
     <message>
         <source>Go on without them</source>
@@ -446,47 +446,47 @@ Le remettre dans le fichier avant de l&apos;ouvrir ?</translation>
     </message>
     <message>
         <source>%1 was not read completely: saving replaces %2 lines that Quorvane does not keep, the first of them line %3: &quot;%4&quot;. Save anyway?</source>
-        <translation>%1 n&apos;a pas été lu entièrement : l&apos;enregistrement remplace %2 lignes que Quorvane ne conserve pas, la première étant la ligne %3 : « %4 ». Enregistrer quand même ?</translation>
+        <translation>%1 n&apos;a pas été lu entièrement&#xa0;: l&apos;enregistrement remplace %2 lignes que Quorvane ne conserve pas, la première étant la ligne %3&#xa0;: «&#xa0;%4&#xa0;». Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>%1 was not read completely: the NFO saved from it leaves out %2 of its lines that Quorvane does not keep. Save anyway?</source>
-        <translation>%1 n&apos;a pas été lu entièrement : le NFO enregistré à partir de lui omet %2 de ses lignes que Quorvane ne conserve pas. Enregistrer quand même ?</translation>
+        <translation>%1 n&apos;a pas été lu entièrement&#xa0;: le NFO enregistré à partir de lui omet %2 de ses lignes que Quorvane ne conserve pas. Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Saving %1:
 %2
 Save anyway?</source>
-        <translation>Enregistrement de %1 :
+        <translation>Enregistrement de %1&#xa0;:
 %2
-Enregistrer quand même ?</translation>
+Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Line %1 counts the sprites after it, and a sprite is added or taken out among them: Quorvane cannot tell whether that count should change, and leaves it as it is.</source>
-        <translation>La ligne %1 compte les sprites qui la suivent, et un sprite est ajouté ou retiré parmi eux : Quorvane ne peut pas savoir si ce nombre doit changer et le laisse tel quel.</translation>
+        <translation>La ligne %1 compte les sprites qui la suivent, et un sprite est ajouté ou retiré parmi eux&#xa0;: Quorvane ne peut pas savoir si ce nombre doit changer et le laisse tel quel.</translation>
     </message>
     <message>
         <source>The file has labels (action 10), so the count of a skip may be a label&apos;s number: Quorvane leaves the counts of its skips as they are.</source>
-        <translation>Le fichier a des étiquettes (action 10), le nombre d&apos;un saut peut donc être le numéro d&apos;une étiquette : Quorvane laisse les nombres de ses sauts tels quels.</translation>
+        <translation>Le fichier a des étiquettes (action 10), le nombre d&apos;un saut peut donc être le numéro d&apos;une étiquette&#xa0;: Quorvane laisse les nombres de ses sauts tels quels.</translation>
     </message>
     <message>
         <source>The skip in line %1 would have to cover %2 sprites, more than the 255 it can count: its count is left as it is.</source>
-        <translation>Le saut de la ligne %1 devrait couvrir %2 sprites, plus que les 255 qu&apos;il peut compter : son nombre est laissé tel quel.</translation>
+        <translation>Le saut de la ligne %1 devrait couvrir %2 sprites, plus que les 255 qu&apos;il peut compter&#xa0;: son nombre est laissé tel quel.</translation>
     </message>
     <message>
         <source>The file&apos;s GRF version holds no names in language 0x%1: they are not saved.</source>
-        <translation>La version GRF du fichier ne connaît pas de noms en langue 0x%1 : ils ne sont pas enregistrés.</translation>
+        <translation>La version GRF du fichier ne connaît pas de noms en langue 0x%1&#xa0;: ils ne sont pas enregistrés.</translation>
     </message>
     <message>
         <source>The climate condition in line %1 is in a form of the file&apos;s own: saving rewrites it as Quorvane writes it.</source>
-        <translation>La condition de climat de la ligne %1 a une forme propre au fichier : l&apos;enregistrement la réécrit comme Quorvane l&apos;écrit.</translation>
+        <translation>La condition de climat de la ligne %1 a une forme propre au fichier&#xa0;: l&apos;enregistrement la réécrit comme Quorvane l&apos;écrit.</translation>
     </message>
     <message>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
-        <translation>Des noms dans une langue que seule la version GRF %1 connaît font du fichier un fichier de version %1 : chaque joueur voit les mêmes noms, mais les autres sprites du fichier peuvent avoir un autre sens pour le jeu dans cette version.</translation>
+        <translation>Des noms dans une langue que seule la version GRF %1 connaît font du fichier un fichier de version %1&#xa0;: chaque joueur voit les mêmes noms, mais les autres sprites du fichier peuvent avoir un autre sens pour le jeu dans cette version.</translation>
     </message>
     <message>
         <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
-        <translation>Un NFO sans son fichier d&apos;image ne peut pas contenir le sprite réel de %1 (1 sprite réel). Continuer sans lui ?</translation>
+        <translation>Un NFO sans son fichier d&apos;image ne peut pas contenir le sprite réel de %1 (1 sprite réel). Continuer sans lui&#xa0;?</translation>
     </message>
     <message>
         <source>Go on without it</source>
@@ -508,7 +508,7 @@ Enregistrer quand même ?</translation>
     <name>app::FindBar</name>
     <message>
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -532,7 +532,7 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation>Remplacer par :</translation>
+        <translation>Remplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>in</source>
@@ -606,7 +606,7 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Running the game in %1 (%2 of %3)...</source>
-        <translation>Le jeu tourne : %1 (%2 sur %3)...</translation>
+        <translation>Le jeu tourne&#xa0;: %1 (%2 sur %3)...</translation>
     </message>
     <message>
         <source>The check was cancelled.</source>
@@ -676,30 +676,30 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>The game ended as soon as it started: %1</source>
-        <translation>Le jeu s&apos;est arrêté dès son lancement : %1</translation>
+        <translation>Le jeu s&apos;est arrêté dès son lancement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>app::GrfCommands</name>
     <message>
         <source>There is no NFO file to encode yet: create or select one, then save the names</source>
-        <translation>Il n&apos;y a pas encore de fichier NFO à encoder : créez-en ou choisissez-en un, puis enregistrez les noms</translation>
+        <translation>Il n&apos;y a pas encore de fichier NFO à encoder&#xa0;: créez-en ou choisissez-en un, puis enregistrez les noms</translation>
     </message>
     <message>
         <source>There is no NFO file to check yet: create or select one, then save the names</source>
-        <translation>Il n&apos;y a pas encore de fichier NFO à vérifier : créez-en ou choisissez-en un, puis enregistrez les noms</translation>
+        <translation>Il n&apos;y a pas encore de fichier NFO à vérifier&#xa0;: créez-en ou choisissez-en un, puis enregistrez les noms</translation>
     </message>
     <message>
         <source>Choose the game&apos;s program file now?</source>
-        <translation>Choisir le fichier programme du jeu maintenant ?</translation>
+        <translation>Choisir le fichier programme du jeu maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>There is no NFO file to try yet: create or select one, then save the names</source>
-        <translation>Il n&apos;y a pas encore de fichier NFO à essayer : créez-en ou choisissez-en un, puis enregistrez les noms</translation>
+        <translation>Il n&apos;y a pas encore de fichier NFO à essayer&#xa0;: créez-en ou choisissez-en un, puis enregistrez les noms</translation>
     </message>
     <message>
         <source>%1 holds %2 real sprites, which the NFO does not hold: making the GRF replaces it without them. Replace it?</source>
-        <translation>%1 contient %2 sprites réels, que le NFO ne contient pas : créer le GRF le remplace sans eux. Le remplacer ?</translation>
+        <translation>%1 contient %2 sprites réels, que le NFO ne contient pas&#xa0;: créer le GRF le remplace sans eux. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Replace it</source>
@@ -707,7 +707,7 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
-        <translation>%1 contient 1 sprite réel, que le NFO ne contient pas : créer le GRF le remplace sans ce sprite. Le remplacer ?</translation>
+        <translation>%1 contient 1 sprite réel, que le NFO ne contient pas&#xa0;: créer le GRF le remplace sans ce sprite. Le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -719,16 +719,16 @@ Enregistrer quand même ?</translation>
     <message>
         <source>GRF file written: %1
 %2 sprites, %3 names, %4 bytes.</source>
-        <translation>Fichier GRF écrit : %1
+        <translation>Fichier GRF écrit&#xa0;: %1
 %2 sprites, %3 noms, %4 octets.</translation>
     </message>
     <message>
         <source>1 warning; the bytes found are encoded:</source>
-        <translation>1 avertissement ; les octets trouvés sont encodés :</translation>
+        <translation>1 avertissement&#xa0;; les octets trouvés sont encodés&#xa0;:</translation>
     </message>
     <message>
         <source>%1 warnings; the bytes found are encoded:</source>
-        <translation>%1 avertissements ; les octets trouvés sont encodés :</translation>
+        <translation>%1 avertissements&#xa0;; les octets trouvés sont encodés&#xa0;:</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
@@ -748,11 +748,11 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder: %1</source>
-        <translation>Dossier NewGRF du jeu : %1</translation>
+        <translation>Dossier NewGRF du jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The game reads add-ons from %1 folders; the copy asks which one.</source>
-        <translation>Le jeu lit les NewGRF dans %1 dossiers ; la copie demande lequel utiliser.</translation>
+        <translation>Le jeu lit les NewGRF dans %1 dossiers&#xa0;; la copie demande lequel utiliser.</translation>
     </message>
     <message>
         <source>The game&apos;s NewGRF folder</source>
@@ -760,15 +760,15 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>The game reads add-ons from each of these folders. Copy to:</source>
-        <translation>Le jeu lit les NewGRF dans chacun de ces dossiers. Copier vers :</translation>
+        <translation>Le jeu lit les NewGRF dans chacun de ces dossiers. Copier vers&#xa0;:</translation>
     </message>
     <message>
         <source>%1 in %2 is a link to %3. Replace the link with the new GRF?</source>
-        <translation>%1 dans %2 est un lien vers %3. Remplacer le lien par le nouveau GRF ?</translation>
+        <translation>%1 dans %2 est un lien vers %3. Remplacer le lien par le nouveau GRF&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is already in %2. Replace it?</source>
-        <translation>%1 est déjà dans %2. Le remplacer ?</translation>
+        <translation>%1 est déjà dans %2. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Copied to %1.</source>
@@ -791,11 +791,11 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Clear only the names for all languages, or the names in every language?</source>
-        <translation>Effacer seulement les noms pour toutes les langues, ou les noms dans chaque langue ?</translation>
+        <translation>Effacer seulement les noms pour toutes les langues, ou les noms dans chaque langue&#xa0;?</translation>
     </message>
     <message>
         <source>Clear only the names in %1, or the names in every language?</source>
-        <translation>Effacer seulement les noms en %1, ou les noms dans chaque langue ?</translation>
+        <translation>Effacer seulement les noms en %1, ou les noms dans chaque langue&#xa0;?</translation>
     </message>
     <message>
         <source>Only for all languages</source>
@@ -814,11 +814,11 @@ Enregistrer quand même ?</translation>
     <name>app::HeaderBinding</name>
     <message>
         <source>The file ID is empty: the file was saved with the GRF ID &quot;0000&quot;, which other add-ons may have too, and two add-ons with the same GRF ID cannot be used together. Type four characters of your own.</source>
-        <translation>L&apos;ID du fichier est vide : le fichier a été enregistré avec l&apos;ID GRF « 0000 », que d&apos;autres NewGRF peuvent aussi avoir, et deux NewGRF de même ID GRF ne peuvent pas être utilisés ensemble. Saisissez quatre caractères de votre choix.</translation>
+        <translation>L&apos;ID du fichier est vide&#xa0;: le fichier a été enregistré avec l&apos;ID GRF «&#xa0;0000&#xa0;», que d&apos;autres NewGRF peuvent aussi avoir, et deux NewGRF de même ID GRF ne peuvent pas être utilisés ensemble. Saisissez quatre caractères de votre choix.</translation>
     </message>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
-        <translation>La description est vide : le fichier a été enregistré sans description, le NewGRF n&apos;a donc pas de nom dans la liste des NewGRF du jeu.</translation>
+        <translation>La description est vide&#xa0;: le fichier a été enregistré sans description, le NewGRF n&apos;a donc pas de nom dans la liste des NewGRF du jeu.</translation>
     </message>
 </context>
 <context>
@@ -832,14 +832,14 @@ Enregistrer quand même ?</translation>
     <name>app::NameGridView</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long. It is not opened for editing in its cell, which takes names up to the %L2 bytes a GRF can hold. To replace it, type over it or paste another name; Delete clears it.</source>
-        <translation>Ce nom fait %L1 octets : aucun GRF ne peut contenir un nom aussi long. Il n&apos;est pas ouvert pour modification dans sa cellule, qui accepte les noms jusqu&apos;aux %L2 octets qu&apos;un GRF peut contenir. Pour le remplacer, tapez par-dessus ou collez un autre nom ; Suppr l&apos;efface.</translation>
+        <translation>Ce nom fait %L1 octets&#xa0;: aucun GRF ne peut contenir un nom aussi long. Il n&apos;est pas ouvert pour modification dans sa cellule, qui accepte les noms jusqu&apos;aux %L2 octets qu&apos;un GRF peut contenir. Pour le remplacer, tapez par-dessus ou collez un autre nom&#xa0;; Suppr l&apos;efface.</translation>
     </message>
 </context>
 <context>
     <name>app::NameTableModel</name>
     <message>
         <source>This name is %L1 bytes long: no GRF can hold a name this long.</source>
-        <translation>Ce nom fait %L1 octets : aucun GRF ne peut contenir un nom aussi long.</translation>
+        <translation>Ce nom fait %L1 octets&#xa0;: aucun GRF ne peut contenir un nom aussi long.</translation>
     </message>
     <message>
         <source>%1 of %2 names entered</source>
@@ -859,15 +859,15 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name for all languages.</source>
-        <translation>Aucun nom en %1 : les joueurs de cette langue voient le nom pour toutes les langues.</translation>
+        <translation>Aucun nom en %1&#xa0;: les joueurs de cette langue voient le nom pour toutes les langues.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name in %2.</source>
-        <translation>Aucun nom en %1 : les joueurs de cette langue voient le nom en %2.</translation>
+        <translation>Aucun nom en %1&#xa0;: les joueurs de cette langue voient le nom en %2.</translation>
     </message>
     <message>
         <source>No name in %1: its players see the game&apos;s own name.</source>
-        <translation>Aucun nom en %1 : les joueurs de cette langue voient le nom propre au jeu.</translation>
+        <translation>Aucun nom en %1&#xa0;: les joueurs de cette langue voient le nom propre au jeu.</translation>
     </message>
 </context>
 <context>
@@ -890,19 +890,19 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>Quorvane is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
 
 It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence&apos;s full text and more: &lt;https://www.gnu.org/licenses/&gt;.</source>
-        <translation>Quorvane est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure.
+        <translation>Quorvane est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure.
 
-Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER. Le texte complet de la licence et plus : &lt;https://www.gnu.org/licenses/&gt;.</translation>
+Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER. Le texte complet de la licence et plus&#xa0;: &lt;https://www.gnu.org/licenses/&gt;.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -981,23 +981,23 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>NFO file path:</source>
-        <translation>Chemin du fichier NFO :</translation>
+        <translation>Chemin du fichier NFO&#xa0;:</translation>
     </message>
     <message>
         <source>Climate:</source>
-        <translation>Climat :</translation>
+        <translation>Climat&#xa0;:</translation>
     </message>
     <message>
         <source>File ID:</source>
-        <translation>ID du fichier :</translation>
+        <translation>ID du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation>Copyright :</translation>
+        <translation>Copyright&#xa0;:</translation>
     </message>
     <message>
         <source>Clear grids</source>
@@ -1009,7 +1009,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>GRFCodec file path:</source>
-        <translation>Chemin de GRFCodec :</translation>
+        <translation>Chemin de GRFCodec&#xa0;:</translation>
     </message>
     <message>
         <source>Choose the GRFCodec program</source>
@@ -1061,7 +1061,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>The GRF ID, four characters: the game tells add-ons apart by it, and two add-ons with the same GRF ID cannot be used together.</source>
-        <translation>L&apos;ID GRF, quatre caractères : le jeu distingue les NewGRF par cet ID, et deux NewGRF de même ID GRF ne peuvent pas être utilisés ensemble.</translation>
+        <translation>L&apos;ID GRF, quatre caractères&#xa0;: le jeu distingue les NewGRF par cet ID, et deux NewGRF de même ID GRF ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
         <source>The add-on&apos;s name in the game&apos;s list of NewGRFs.</source>
@@ -1130,6 +1130,14 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>dessiné par le jeu comme un symbole (une flèche, une coche, une croix ou un signe de véhicule)</translation>
     </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>grfbuild</name>
@@ -1143,31 +1151,31 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>OpenTTD was not found. Install the game and a base graphics set, for example with &quot;sudo apt-get install openttd openttd-opengfx&quot;, or choose the game&apos;s program file.</source>
-        <translation>OpenTTD est introuvable. Installez le jeu et des graphismes de base, par exemple avec « sudo apt-get install openttd openttd-opengfx », ou choisissez le fichier programme du jeu.</translation>
+        <translation>OpenTTD est introuvable. Installez le jeu et des graphismes de base, par exemple avec «&#xa0;sudo apt-get install openttd openttd-opengfx&#xa0;», ou choisissez le fichier programme du jeu.</translation>
     </message>
     <message>
         <source>The game program &quot;%1&quot; was not found or cannot be run.</source>
-        <translation>Le programme du jeu « %1 » est introuvable ou ne peut pas être exécuté.</translation>
+        <translation>Le programme du jeu «&#xa0;%1&#xa0;» est introuvable ou ne peut pas être exécuté.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; is a %2 package, which runs in a sandbox with folders of its own; it cannot be started without the game&apos;s own settings, saves and add-ons. Install OpenTTD from the system&apos;s packages (openttd) or choose another program file.</source>
-        <translation>Le jeu « %1 » est un paquet %2, qui tourne dans un bac à sable avec ses propres dossiers ; il ne peut pas être lancé sans les paramètres, sauvegardes et NewGRF propres au jeu. Installez OpenTTD depuis les paquets du système (openttd) ou choisissez un autre fichier programme.</translation>
+        <translation>Le jeu «&#xa0;%1&#xa0;» est un paquet %2, qui tourne dans un bac à sable avec ses propres dossiers&#xa0;; il ne peut pas être lancé sans les paramètres, sauvegardes et NewGRF propres au jeu. Installez OpenTTD depuis les paquets du système (openttd) ou choisissez un autre fichier programme.</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the game: %1</source>
-        <translation>Impossible de créer un dossier temporaire pour le jeu : %1</translation>
+        <translation>Impossible de créer un dossier temporaire pour le jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot write the game&apos;s files into &quot;%1&quot;.</source>
-        <translation>Impossible d&apos;écrire les fichiers du jeu dans « %1 ».</translation>
+        <translation>Impossible d&apos;écrire les fichiers du jeu dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; could not be started: %2</source>
-        <translation>Le jeu « %1 » n&apos;a pas pu être lancé : %2</translation>
+        <translation>Le jeu «&#xa0;%1&#xa0;» n&apos;a pas pu être lancé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
-        <translation>Le jeu a écrit plus de %1 Mo pendant la vérification (%2), bien plus qu&apos;une vérification n&apos;en demande ; il a été arrêté.</translation>
+        <translation>Le jeu a écrit plus de %1 Mo pendant la vérification (%2), bien plus qu&apos;une vérification n&apos;en demande&#xa0;; il a été arrêté.</translation>
     </message>
     <message>
         <source>The game stopped unexpectedly while checking in %1.</source>
@@ -1183,31 +1191,31 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>GRFCodec cannot be started on &quot;%1&quot;: the console (cmd.exe) would take the part between two &quot;%&quot; for a variable&apos;s name. Rename the file or folder without &quot;%&quot;, or leave the GRFCodec path empty to use the built-in encoder</source>
-        <translation>GRFCodec ne peut pas être lancé sur « %1 » : la console (cmd.exe) prendrait la partie entre deux « % » pour un nom de variable. Renommez le fichier ou le dossier sans « % », ou laissez le chemin de GRFCodec vide pour utiliser l&apos;encodeur intégré</translation>
+        <translation>GRFCodec ne peut pas être lancé sur «&#xa0;%1&#xa0;»&#xa0;: la console (cmd.exe) prendrait la partie entre deux «&#xa0;%&#xa0;» pour un nom de variable. Renommez le fichier ou le dossier sans «&#xa0;%&#xa0;», ou laissez le chemin de GRFCodec vide pour utiliser l&apos;encodeur intégré</translation>
     </message>
     <message>
         <source>&quot;**&quot; includes a binary file, which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation>« ** » inclut un fichier binaire, que l&apos;encodeur intégré ne sait pas encoder ; indiquez le chemin de GRFCodec pour encoder ce fichier</translation>
+        <translation>«&#xa0;**&#xa0;» inclut un fichier binaire, que l&apos;encodeur intégré ne sait pas encoder&#xa0;; indiquez le chemin de GRFCodec pour encoder ce fichier</translation>
     </message>
     <message>
         <source>sprite number %1 where %2 was expected; it is encoded as sprite %2</source>
-        <translation>numéro de sprite %1 là où %2 était attendu ; il est encodé comme sprite %2</translation>
+        <translation>numéro de sprite %1 là où %2 était attendu&#xa0;; il est encodé comme sprite %2</translation>
     </message>
     <message>
         <source>%1 is a real sprite (a picture from a file), which the built-in encoder cannot encode; set the GRFCodec path to encode this file</source>
-        <translation>%1 est un sprite réel (une image tirée d&apos;un fichier), que l&apos;encodeur intégré ne sait pas encoder ; indiquez le chemin de GRFCodec pour encoder ce fichier</translation>
+        <translation>%1 est un sprite réel (une image tirée d&apos;un fichier), que l&apos;encodeur intégré ne sait pas encoder&#xa0;; indiquez le chemin de GRFCodec pour encoder ce fichier</translation>
     </message>
     <message>
         <source>sprite %1 says %2 bytes but has %3; the %3 bytes are encoded</source>
-        <translation>le sprite %1 annonce %2 octets mais en a %3 ; les %3 octets sont encodés</translation>
+        <translation>le sprite %1 annonce %2 octets mais en a %3&#xa0;; les %3 octets sont encodés</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation>Ligne %1 : %2.</translation>
+        <translation>Ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot encode &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;encoder « %1 ». %2</translation>
+        <translation>Impossible d&apos;encoder «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>It is the NFO file being encoded</source>
@@ -1219,7 +1227,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>No terminal program found to run GRFCodec in (looked for %1).</source>
-        <translation>Aucun programme de terminal trouvé pour y exécuter GRFCodec (cherché : %1).</translation>
+        <translation>Aucun programme de terminal trouvé pour y exécuter GRFCodec (cherché&#xa0;: %1).</translation>
     </message>
     <message>
         <source>GRFCodec has finished. Press Enter to close this window.</source>
@@ -1227,15 +1235,15 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>No terminal program could be started to run GRFCodec in (tried %1).</source>
-        <translation>Aucun programme de terminal n&apos;a pu être lancé pour y exécuter GRFCodec (essayé : %1).</translation>
+        <translation>Aucun programme de terminal n&apos;a pu être lancé pour y exécuter GRFCodec (essayé&#xa0;: %1).</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le dossier « %1 ». %2</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot create a folder for the game: %1</source>
-        <translation>Impossible de créer un dossier pour le jeu : %1</translation>
+        <translation>Impossible de créer un dossier pour le jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The game stopped with exit code %1.</source>
@@ -1243,7 +1251,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>The game stopped with exit code %1: %2</source>
-        <translation>Le jeu s&apos;est arrêté avec le code de sortie %1 : %2</translation>
+        <translation>Le jeu s&apos;est arrêté avec le code de sortie %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Install a base graphics set such as openttd-opengfx.</source>
@@ -1251,7 +1259,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>The game did not run the check script; it needs OpenTTD 13 or later.</source>
-        <translation>Le jeu n&apos;a pas exécuté le script de vérification ; il faut OpenTTD 13 ou plus récent.</translation>
+        <translation>Le jeu n&apos;a pas exécuté le script de vérification&#xa0;; il faut OpenTTD 13 ou plus récent.</translation>
     </message>
     <message>
         <source>The game ended before the check script had listed every vehicle.</source>
@@ -1271,7 +1279,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>shows as typed; needs a font set in the game</source>
-        <translation>tel que saisi ; demande une police choisie dans le jeu</translation>
+        <translation>tel que saisi&#xa0;; demande une police choisie dans le jeu</translation>
     </message>
     <message>
         <source>shows as typed</source>
@@ -1287,11 +1295,11 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
-        <translation>le NewGRF « %1 » est actif</translation>
+        <translation>le NewGRF «&#xa0;%1&#xa0;» est actif</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is disabled in this climate</source>
-        <translation>le NewGRF « %1 » est désactivé dans ce climat</translation>
+        <translation>le NewGRF «&#xa0;%1&#xa0;» est désactivé dans ce climat</translation>
     </message>
     <message>
         <source>the game did not load the add-on</source>
@@ -1320,27 +1328,27 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     <message>
         <source>%1; %2</source>
         <extracomment>Two clauses of the game check&apos;s summary, one after the other.</extracomment>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The game says: %1</source>
-        <translation>Le jeu indique : %1</translation>
+        <translation>Le jeu indique&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1 : le NewGRF « %2 » est désactivé dans ce climat, comme prévu : il est pour %3 seulement.</translation>
+        <translation>%1&#xa0;: le NewGRF «&#xa0;%2&#xa0;» est désactivé dans ce climat, comme prévu&#xa0;: il est pour %3 seulement.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation>Le fichier GRF est endommagé : à l&apos;offset %1, attendu : %2 ; trouvé : %3</translation>
+        <translation>Le fichier GRF est endommagé&#xa0;: à l&apos;offset %1, attendu&#xa0;: %2&#xa0;; trouvé&#xa0;: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation>Le fichier GRF est tronqué : à l&apos;offset %1, attendu : %2, mais le fichier se termine à l&apos;offset %3</translation>
+        <translation>Le fichier GRF est tronqué&#xa0;: à l&apos;offset %1, attendu&#xa0;: %2, mais le fichier se termine à l&apos;offset %3</translation>
     </message>
     <message>
         <source>1 byte</source>
@@ -1464,14 +1472,14 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation>Ce n&apos;est pas un fichier GRF : à l&apos;offset 0, attendu : le sprite 0 (04 00 FF et le nombre de sprites) ou la signature du conteneur GRF version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
+        <translation>Ce n&apos;est pas un fichier GRF&#xa0;: à l&apos;offset 0, attendu&#xa0;: le sprite 0 (04 00 FF et le nombre de sprites) ou la signature du conteneur GRF version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>
     <name>nfo</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas une valeur entière valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une valeur entière valide</translation>
     </message>
     <message>
         <source>Version/Copyright line not found</source>
@@ -1479,31 +1487,31 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation>Ligne %1 : %2.</translation>
+        <translation>Ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the line has more than %1 characters, more than any sprite needs: a sprite holds at most %2 bytes</source>
-        <translation>la ligne a plus de %1 caractères, plus qu&apos;aucun sprite n&apos;en demande : un sprite contient au plus %2 octets</translation>
+        <translation>la ligne a plus de %1 caractères, plus qu&apos;aucun sprite n&apos;en demande&#xa0;: un sprite contient au plus %2 octets</translation>
     </message>
     <message>
         <source>the file is empty; GRFCodec needs a first line beginning with &quot;// &quot;</source>
-        <translation>le fichier est vide ; GRFCodec demande une première ligne commençant par « // »</translation>
+        <translation>le fichier est vide&#xa0;; GRFCodec demande une première ligne commençant par «&#xa0;//&#xa0;»</translation>
     </message>
     <message>
         <source>GRFCodec needs a first line beginning with &quot;// &quot;; found %1</source>
-        <translation>GRFCodec demande une première ligne commençant par « // » ; trouvé : %1</translation>
+        <translation>GRFCodec demande une première ligne commençant par «&#xa0;//&#xa0;»&#xa0;; trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips this line as the format line; found %2</source>
-        <translation>après %1, GRFCodec saute cette ligne comme ligne de format ; trouvé : %2</translation>
+        <translation>après %1, GRFCodec saute cette ligne comme ligne de format&#xa0;; trouvé&#xa0;: %2</translation>
     </message>
     <message>
         <source>after %1 GRFCodec reads no sprite until a line beginning with &quot;// Format: &quot;, and there is none</source>
-        <translation>après %1, GRFCodec ne lit aucun sprite avant une ligne commençant par « // Format: », et il n&apos;y en a pas</translation>
+        <translation>après %1, GRFCodec ne lit aucun sprite avant une ligne commençant par «&#xa0;// Format:&#xa0;», et il n&apos;y en a pas</translation>
     </message>
     <message>
         <source>after %1 GRFCodec skips every line up to the one beginning with &quot;// Format: &quot;, this one too; found %2</source>
-        <translation>après %1, GRFCodec saute toutes les lignes jusqu&apos;à celle qui commence par « // Format: », celle-ci aussi ; trouvé : %2</translation>
+        <translation>après %1, GRFCodec saute toutes les lignes jusqu&apos;à celle qui commence par «&#xa0;// Format:&#xa0;», celle-ci aussi&#xa0;; trouvé&#xa0;: %2</translation>
     </message>
     <message>
         <source>sprite number %1 is larger than GRFCodec reads</source>
@@ -1515,7 +1523,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>a byte count was expected after &quot;*&quot;; found %1</source>
-        <translation>un nombre d&apos;octets était attendu après « * » ; trouvé : %1</translation>
+        <translation>un nombre d&apos;octets était attendu après «&#xa0;*&#xa0;»&#xa0;; trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>byte count %1 is larger than GRFCodec reads</source>
@@ -1523,19 +1531,19 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>GRFCodec reads quoted text on a line that continues a sprite only in files of Info version 5 or later; found %1</source>
-        <translation>GRFCodec ne lit du texte entre guillemets sur une ligne qui continue un sprite que dans les fichiers d&apos;Info version 5 ou plus ; trouvé : %1</translation>
+        <translation>GRFCodec ne lit du texte entre guillemets sur une ligne qui continue un sprite que dans les fichiers d&apos;Info version 5 ou plus&#xa0;; trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected; hex pairs continue a sprite only after its first byte</source>
-        <translation>%1 trouvé là où une ligne de sprite « N * SIZE XX XX ... » ou un commentaire était attendu ; les paires hexadécimales ne continuent un sprite qu&apos;après son premier octet</translation>
+        <translation>%1 trouvé là où une ligne de sprite «&#xa0;N * SIZE XX XX ...&#xa0;» ou un commentaire était attendu&#xa0;; les paires hexadécimales ne continuent un sprite qu&apos;après son premier octet</translation>
     </message>
     <message>
         <source>found %1 where a sprite line &quot;N * SIZE XX XX ...&quot; or a comment was expected</source>
-        <translation>%1 trouvé là où une ligne de sprite « N * SIZE XX XX ... » ou un commentaire était attendu</translation>
+        <translation>%1 trouvé là où une ligne de sprite «&#xa0;N * SIZE XX XX ...&#xa0;» ou un commentaire était attendu</translation>
     </message>
     <message>
         <source>%1 is not a hex pair; each byte is two of the digits 0-9 and A-F, with a space or tab between bytes</source>
-        <translation>%1 n&apos;est pas une paire hexadécimale ; chaque octet s&apos;écrit avec deux des chiffres 0-9 et A-F, avec une espace ou une tabulation entre les octets</translation>
+        <translation>%1 n&apos;est pas une paire hexadécimale&#xa0;; chaque octet s&apos;écrit avec deux des chiffres 0-9 et A-F, avec une espace ou une tabulation entre les octets</translation>
     </message>
     <message>
         <source>sprite %1 has more than %2 bytes, the most a sprite holds in a GRF of container version 1</source>
@@ -1547,11 +1555,11 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; \U takes up to four hex digits</source>
-        <translation>la séquence d&apos;échappement %1 dans un texte entre guillemets n&apos;est pas lue par GRFCodec ; \U prend jusqu&apos;à quatre chiffres hexadécimaux</translation>
+        <translation>la séquence d&apos;échappement %1 dans un texte entre guillemets n&apos;est pas lue par GRFCodec&#xa0;; \U prend jusqu&apos;à quatre chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>the escape %1 in quoted text is not one GRFCodec reads; it reads \n, \&quot;, \\, \XX and \UXXXX</source>
-        <translation>la séquence d&apos;échappement %1 dans un texte entre guillemets n&apos;est pas lue par GRFCodec ; il lit \n, \&quot;, \\, \XX et \UXXXX</translation>
+        <translation>la séquence d&apos;échappement %1 dans un texte entre guillemets n&apos;est pas lue par GRFCodec&#xa0;; il lit \n, \&quot;, \\, \XX et \UXXXX</translation>
     </message>
     <message>
         <source>the escape %1 is read by GRFCodec only in files of Info version 7 or later</source>
@@ -1559,7 +1567,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>the escape %1 is not one GRFCodec reads; \b, \w and \d take a decimal number, &quot;x&quot; and a hexadecimal one, or (\w and \d) a date</source>
-        <translation>la séquence d&apos;échappement %1 n&apos;est pas lue par GRFCodec ; \b, \w et \d prennent un nombre décimal, « x » et un nombre hexadécimal, ou (\w et \d) une date</translation>
+        <translation>la séquence d&apos;échappement %1 n&apos;est pas lue par GRFCodec&#xa0;; \b, \w et \d prennent un nombre décimal, «&#xa0;x&#xa0;» et un nombre hexadécimal, ou (\w et \d) une date</translation>
     </message>
     <message>
         <source>the escape %1 holds a value larger than %2</source>
@@ -1593,15 +1601,15 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>Stream write error (%1). The file could not be put back as it was; its previous content is kept in &quot;%2&quot;.</source>
-        <translation>Erreur d&apos;écriture du flux (%1). Le fichier n&apos;a pas pu être remis dans son état d&apos;origine ; son contenu précédent est conservé dans « %2 ».</translation>
+        <translation>Erreur d&apos;écriture du flux (%1). Le fichier n&apos;a pas pu être remis dans son état d&apos;origine&#xa0;; son contenu précédent est conservé dans «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>It is a named pipe, not a regular file</source>
@@ -1633,15 +1641,15 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>The name &quot;%1&quot; is reserved by Windows for a device</source>
-        <translation>Le nom « %1 » est réservé par Windows à un périphérique</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est réservé par Windows à un périphérique</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a dot, which Windows does not keep in a file name</source>
-        <translation>Le nom « %1 » se termine par un point, que Windows ne conserve pas dans un nom de fichier</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» se termine par un point, que Windows ne conserve pas dans un nom de fichier</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; ends in a space, which Windows does not keep in a file name</source>
-        <translation>Le nom « %1 » se termine par une espace, que Windows ne conserve pas dans un nom de fichier</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» se termine par une espace, que Windows ne conserve pas dans un nom de fichier</translation>
     </message>
     <message>
         <source>It is a folder, not a regular file</source>

@@ -1129,6 +1129,14 @@ Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPB
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>in het spel een symbool (een pijl, vinkje, kruis of voertuigteken)</translation>
     </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>grfbuild</name>

@@ -483,6 +483,14 @@ Zapisać mimo to?</translation>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>Nazwy w języku, który ma tylko GRF w wersji %1, czynią plik plikiem w wersji %1: każdy gracz widzi te same nazwy, ale pozostałe sprite’y pliku mogą w tej wersji znaczyć dla gry coś innego.</translation>
     </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -695,6 +703,10 @@ Zapisać mimo to?</translation>
     <message>
         <source>Replace it</source>
         <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1128,14 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
     <message>
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>rysowany przez grę jako symbol (strzałka, ptaszek, krzyżyk lub znak pojazdu)</translation>
+    </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

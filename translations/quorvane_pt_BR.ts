@@ -1129,6 +1129,14 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>um símbolo no jogo (uma seta, marca de seleção, cruz ou sinal de veículo)</translation>
     </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>grfbuild</name>

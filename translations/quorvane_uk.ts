@@ -485,6 +485,14 @@ Save anyway?</source>
         <source>Names in a language that only GRF version %1 holds make the file one of version %1: every player sees the same names, but the file&apos;s other sprites may mean something else to the game in that version.</source>
         <translation>Назви мовою, яка є лише в GRF версії %1, роблять файл файлом версії %1: усі гравці бачать ті самі назви, але інші спрайти файлу можуть означати для гри в цій версії щось інше.</translation>
     </message>
+    <message>
+        <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on without it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::EditHistory</name>
@@ -697,6 +705,10 @@ Save anyway?</source>
     <message>
         <source>Replace it</source>
         <translation>Замінити</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1130,14 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <message>
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>гра малює його як значок (стрілку, галочку, хрестик або знак транспорту)</translation>
+    </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

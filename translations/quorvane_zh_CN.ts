@@ -1123,6 +1123,14 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
         <source>drawn by the game as a symbol (an arrow, tick, cross or vehicle sign)</source>
         <translation>游戏会将其绘制为符号（箭头、对勾、叉号或车辆标志）</translation>
     </message>
+    <message>
+        <source>The language file ends in the middle of its strings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not one of the game&apos;s language files.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>grfbuild</name>
