@@ -485,11 +485,11 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor NFO bez jeho obrázkového souboru nemůže obsahovat skutečný sprite z %1 (1 skutečný sprite). Pokračovat bez něj?</translation>
     </message>
     <message>
         <source>Go on without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat bez něj</translation>
     </message>
 </context>
 <context>
@@ -706,7 +706,7 @@ Přesto uložit?</translation>
     </message>
     <message>
         <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje 1 skutečný sprite, který NFO nemá: vytvoření GRF soubor nahradí bez něj. Nahradit ho?</translation>
     </message>
 </context>
 <context>
@@ -1131,11 +1131,11 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazykový soubor končí uprostřed svých textů.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto není jazykový soubor hry.</translation>
     </message>
 </context>
 <context>
@@ -1343,135 +1343,135 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor GRF je poškozený: na pozici %1 se očekávalo: %2, nalezeno: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor GRF je zkrácený: na pozici %1 se očekávalo: %2, ale soubor končí na pozici %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bajt</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>data skutečného spritu (%1)</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>další kód skutečného spritu na pozici %1 (po dekódování %2)</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>úsek délky nejvýše %1 ve skutečném spritu na pozici %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velikost %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>úsek délky %1 ve skutečném spritu na pozici %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vzdálenost kopie ve skutečném spritu na pozici %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kopie délky nejvýše %1 ze vzdálenosti nejvýše %2 zpět ve skutečném spritu na pozici %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>kopie délky %1 ze vzdálenosti %2 zpět</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>velikost spritu (2 bajty) nebo 00 00 za posledním</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>typ spritu na pozici %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pseudosprite o velikosti %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>zbytek hlavičky skutečného spritu (7 bajtů)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>skutečný sprite o velikosti alespoň 8 bajtů</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velikost %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>pozice sekce spritů (4 bajty)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pozice sekce spritů uvnitř souboru, který končí na pozici %1</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pozice ukazující na %1</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt komprese 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>velikost spritu (4 bajty) nebo 00 00 00 00 za posledním</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>odkaz na sprite o velikosti 4 bajty</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sekce spritů skutečného spritu (4 bajty)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>pseudosprite (FF) nebo odkaz na skutečný sprite (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sekce spritů (4 bajty) nebo 00 00 00 00 za posledním</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>velikost položky sekce spritů (4 bajty)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>položka sekce spritů o velikosti %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite 0 (04 00 00 00 FF a počet spritů)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>jiný sprite</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>konec spritů</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto není soubor GRF: na pozici 0 se očekával sprite 0 (04 00 FF a počet spritů) nebo podpis kontejneru GRF verze 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>

@@ -485,11 +485,11 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik NFO bez jego pliku obrazu nie może zawierać prawdziwego sprite’a z %1 (1 prawdziwy sprite). Kontynuować bez niego?</translation>
     </message>
     <message>
         <source>Go on without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj bez niego</translation>
     </message>
 </context>
 <context>
@@ -706,7 +706,7 @@ Zapisać mimo to?</translation>
     </message>
     <message>
         <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zawiera 1 prawdziwy sprite, którego nie ma w NFO: utworzenie GRF zastąpi plik bez niego. Zastąpić go?</translation>
     </message>
 </context>
 <context>
@@ -1131,11 +1131,11 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik językowy kończy się w połowie swoich tekstów.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik językowy gry.</translation>
     </message>
 </context>
 <context>
@@ -1343,135 +1343,135 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik GRF jest uszkodzony: pod przesunięciem %1 oczekiwano: %2, znaleziono: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik GRF jest ucięty: pod przesunięciem %1 oczekiwano: %2, ale plik kończy się pod przesunięciem %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bajt</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>dane prawdziwego sprite’a (%1)</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>następny kod prawdziwego sprite’a pod przesunięciem %1 (po zdekodowaniu %2)</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ciąg długości najwyżej %1 w prawdziwym sprite’cie pod przesunięciem %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ciąg długości %1 w prawdziwym sprite’cie pod przesunięciem %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odległość kopii w prawdziwym sprite’cie pod przesunięciem %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kopia długości najwyżej %1 z odległości najwyżej %2 wstecz w prawdziwym sprite’cie pod przesunięciem %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>kopia długości %1 z odległości %2 wstecz</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar sprite’a (2 bajty) lub 00 00 po ostatnim</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>typ sprite’a pod przesunięciem %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pseudo-sprite o rozmiarze %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>reszta nagłówka prawdziwego sprite’a (7 bajtów)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>prawdziwy sprite o rozmiarze co najmniej 8 bajtów</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>przesunięcie sekcji sprite’ów (4 bajty)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przesunięcie sekcji sprite’ów w obrębie pliku, który kończy się pod przesunięciem %1</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przesunięcie wskazujące na %1</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt kompresji 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar sprite’a (4 bajty) lub 00 00 00 00 po ostatnim</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>odwołanie do sprite’a o rozmiarze 4 bajtów</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sekcji sprite’ów prawdziwego sprite’a (4 bajty)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>pseudo-sprite (FF) lub odwołanie do prawdziwego sprite’a (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sekcji sprite’ów (4 bajty) lub 00 00 00 00 po ostatnim</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>rozmiar wpisu sekcji sprite’ów (4 bajty)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wpis sekcji sprite’ów o rozmiarze %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>sprite 0 (04 00 00 00 FF i liczba sprite’ów)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>inny sprite</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>koniec sprite’ów</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik GRF: pod przesunięciem 0 oczekiwano sprite’a 0 (04 00 FF i liczba sprite’ów) albo sygnatury GRF w wersji kontenera 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>

@@ -486,11 +486,11 @@ Save anyway?</source>
     </message>
     <message>
         <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл NFO без его файла изображения не может содержать реальный спрайт %1 (1 реальный спрайт). Продолжить без него?</translation>
     </message>
     <message>
         <source>Go on without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить без него</translation>
     </message>
 </context>
 <context>
@@ -707,7 +707,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 есть 1 реальный спрайт, которого нет в NFO: создание GRF заменит файл без него. Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -1132,11 +1132,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Языковой файл обрывается посреди своих строк.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не языковой файл игры.</translation>
     </message>
 </context>
 <context>
@@ -1344,135 +1344,135 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл GRF повреждён: по смещению %1 ожидается %2, а найдено: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл GRF обрезан: по смещению %1 ожидается %2, но файл заканчивается на смещении %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 байт</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Б</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>содержимое реального спрайта (%1)</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>следующий код реального спрайта по смещению %1 (после декодирования — %2)</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>серия длиной не более %1 в реальном спрайте по смещению %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>размер %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>серия длиной %1 в реальном спрайте по смещению %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>отступ копии в реальном спрайте по смещению %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>копия длиной не более %1 с отступом назад не более %2 в реальном спрайте по смещению %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>копия длиной %1 с отступом назад %2</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>размер спрайта (2 байта) или 00 00 после последнего</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>тип спрайта по смещению %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>псевдоспрайт размером %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>остаток заголовка реального спрайта (7 байт)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>реальный спрайт размером не менее 8 байт</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>размер %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>смещение раздела спрайтов (4 байта)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>смещение раздела спрайтов в пределах файла, который заканчивается на смещении %1</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>смещение, указывающее на %1</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>байт сжатия 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>размер спрайта (4 байта) или 00 00 00 00 после последнего</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ссылка на спрайт размером 4 байта</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID раздела спрайтов реального спрайта (4 байта)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>псевдоспрайт (FF) или ссылка на реальный спрайт (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>ID раздела спрайтов (4 байта) или 00 00 00 00 после последнего</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>размер записи раздела спрайтов (4 байта)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>запись раздела спрайтов размером %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>спрайт 0 (04 00 00 00 FF и число спрайтов)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>другой спрайт</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>конец спрайтов</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл GRF: по смещению 0 ожидается спрайт 0 (04 00 FF и число спрайтов) или сигнатура GRF версии контейнера 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>

@@ -487,11 +487,11 @@ Save anyway?</source>
     </message>
     <message>
         <source>An NFO without its image file cannot hold the real sprite of %1 (1 real sprite). Go on without it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл NFO без його файлу зображення не може містити реального спрайта %1 (1 реальний спрайт). Продовжити без нього?</translation>
     </message>
     <message>
         <source>Go on without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити без нього</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>%1 holds 1 real sprite, which the NFO does not hold: making the GRF replaces it without it. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 є 1 реальний спрайт, якого немає в NFO: створення GRF замінить файл без нього. Замінити його?</translation>
     </message>
 </context>
 <context>
@@ -1133,11 +1133,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовний файл обривається посеред своїх рядків.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не мовний файл гри.</translation>
     </message>
 </context>
 <context>
@@ -1345,135 +1345,135 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл GRF пошкоджено: за зміщенням %1 очікується %2, а знайдено: %3</translation>
     </message>
     <message>
         <source>The GRF file is cut short: at offset %1 expected %2, but the file ends at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл GRF обрізано: за зміщенням %1 очікується %2, але файл закінчується на зміщенні %3</translation>
     </message>
     <message>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 байт</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Б</translation>
     </message>
     <message>
         <source>the real sprite&apos;s %1 of data</source>
-        <translation type="unfinished"></translation>
+        <translation>вміст реального спрайта (%1)</translation>
     </message>
     <message>
         <source>the next code of the real sprite at offset %1, which decodes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>наступний код реального спрайта за зміщенням %1 (після декодування — %2)</translation>
     </message>
     <message>
         <source>a run of at most %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>серія довжиною не більше %1 у реальному спрайті за зміщенням %2</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>розмір %1</translation>
     </message>
     <message>
         <source>a run of %1 in the real sprite at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>серія довжиною %1 у реальному спрайті за зміщенням %2</translation>
     </message>
     <message>
         <source>the distance of a copy in the real sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>відступ копії в реальному спрайті за зміщенням %1</translation>
     </message>
     <message>
         <source>a copy of at most %1 from at most %2 back in the real sprite at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>копія довжиною не більше %1 з відступом назад не більше %2 у реальному спрайті за зміщенням %3</translation>
     </message>
     <message>
         <source>one of %1 from %2 back</source>
-        <translation type="unfinished"></translation>
+        <translation>копія довжиною %1 з відступом назад %2</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (2 bytes), or 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>розмір спрайта (2 байти) або 00 00 після останнього</translation>
     </message>
     <message>
         <source>the type of the sprite at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>тип спрайта за зміщенням %1</translation>
     </message>
     <message>
         <source>a pseudo-sprite of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>псевдоспрайт розміром %1</translation>
     </message>
     <message>
         <source>the rest of a real sprite&apos;s head (7 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>решта заголовка реального спрайта (7 байтів)</translation>
     </message>
     <message>
         <source>a real sprite of at least 8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>реальний спрайт розміром щонайменше 8 байтів</translation>
     </message>
     <message>
         <source>a size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>розмір %1</translation>
     </message>
     <message>
         <source>the sprite section&apos;s offset (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>зміщення розділу спрайтів (4 байти)</translation>
     </message>
     <message>
         <source>the offset of a sprite section within the file, which ends at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>зміщення розділу спрайтів у межах файлу, який закінчується на зміщенні %1</translation>
     </message>
     <message>
         <source>one that points to offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>зміщення, що вказує на %1</translation>
     </message>
     <message>
         <source>the compression byte 00</source>
-        <translation type="unfinished"></translation>
+        <translation>байт стиснення 00</translation>
     </message>
     <message>
         <source>a sprite&apos;s size (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>розмір спрайта (4 байти) або 00 00 00 00 після останнього</translation>
     </message>
     <message>
         <source>a sprite reference of 4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>посилання на спрайт розміром 4 байти</translation>
     </message>
     <message>
         <source>the sprite section ID of a real sprite (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID розділу спрайтів реального спрайта (4 байти)</translation>
     </message>
     <message>
         <source>a pseudo-sprite (FF) or a reference to a real sprite (FD)</source>
-        <translation type="unfinished"></translation>
+        <translation>псевдоспрайт (FF) або посилання на реальний спрайт (FD)</translation>
     </message>
     <message>
         <source>a sprite section ID (4 bytes), or 00 00 00 00 after the last</source>
-        <translation type="unfinished"></translation>
+        <translation>ID розділу спрайтів (4 байти) або 00 00 00 00 після останнього</translation>
     </message>
     <message>
         <source>the size of a sprite section entry (4 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>розмір запису розділу спрайтів (4 байти)</translation>
     </message>
     <message>
         <source>a sprite section entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>запис розділу спрайтів розміром %1</translation>
     </message>
     <message>
         <source>sprite 0 (04 00 00 00 FF and the sprite count)</source>
-        <translation type="unfinished"></translation>
+        <translation>спрайт 0 (04 00 00 00 FF і кількість спрайтів)</translation>
     </message>
     <message>
         <source>another sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>інший спрайт</translation>
     </message>
     <message>
         <source>the end of the sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>кінець спрайтів</translation>
     </message>
     <message>
         <source>This is not a GRF file: at offset 0 expected sprite 0 (04 00 FF and the sprite count) or the signature of GRF container version 2 (00 00 47 52 46 82 0D 0A 1A 0A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не файл GRF: за зміщенням 0 очікується спрайт 0 (04 00 FF і кількість спрайтів) або сигнатура GRF версії контейнера 2 (00 00 47 52 46 82 0D 0A 1A 0A)</translation>
     </message>
 </context>
 <context>
