@@ -1131,11 +1131,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語ファイルは文字列の途中で終わっています。</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの言語ファイルではありません。</translation>
     </message>
 </context>
 <context>
