@@ -11,6 +11,7 @@
 #include "nfo/line_splitter.h"
 #include "nfo/nfo_reader.h"
 #include "nfo/nfo_writer.h"
+#include "nfo/sprite_text.h"
 
 namespace nfo {
 
@@ -566,6 +567,15 @@ class Editor {
             out += end;
             open = end.empty();
         };
+        // How quoted text reads a backslash, for where a line's comment begins.
+        bool escapes = false;
+        if (in_.text.starts_with("// ")) {
+            try {
+                escapes = SpriteReader(in_.text, SpriteLimits::None).infoVersion() > 6;
+            } catch (const Error&) {
+                escapes = false;  // read as a whole before: not met
+            }
+        }
         Head style;
         for (std::size_t n = 0; n < lines.size();) {
             if (startsAt[n] < 0) {
@@ -585,16 +595,47 @@ class Editor {
             const bool renumber = place.number == static_cast<long long>(k) && index[k] != k;
             const std::string numbered =
                 renumber ? Numbered(head, index[k]) : head.lead + head.number;
-            if (edits_[k].removed) {
-                // Left out, lines and all; in GRFCodec's header lines an empty one stands in
-                // its place, so that the lines after it are read as they were.
-                if (n < 3) {
-                    put("", lines[last - 1].end);
+            if (edits_[k].removed || edits_[k].bytes) {
+                // Its comments stay: the first line's at the end of the line written in its
+                // place, those of its other lines on lines of their own after it.
+                std::vector<std::string> kept;
+                if (edits_[k].removed) {
+                    // In GRFCodec's header lines an empty one stands in its place, so that the
+                    // lines after it are read as they were.
+                    if (n < 3) {
+                        kept.emplace_back();
+                    }
+                } else {
+                    kept.push_back(
+                        head.read ? SpriteLine(head, numbered, *edits_[k].bytes)
+                                  : SpriteLine(Head{}, std::to_string(index[k]), *edits_[k].bytes));
                 }
-            } else if (edits_[k].bytes) {
-                put(head.read ? SpriteLine(head, numbered, *edits_[k].bytes)
-                              : SpriteLine(Head{}, std::to_string(index[k]), *edits_[k].bytes),
-                    lines[last - 1].end);
+                for (std::size_t m = n; m < last; ++m) {
+                    const std::string_view content = lines[m].content;
+                    const std::size_t comment = TrailingCommentAt(content, escapes);
+                    if (comment == std::string_view::npos) {
+                        // A blank line between its lines stays; its data lines do not.
+                        if (m > n && content.find_first_not_of(" \t") == std::string_view::npos) {
+                            kept.emplace_back(content);
+                        }
+                        continue;
+                    }
+                    std::size_t from = comment;
+                    while (from > 0 && IsBlank(content[from - 1])) {
+                        --from;
+                    }
+                    if (m == n && edits_[k].bytes) {
+                        kept.front() += content.substr(from);
+                    } else {
+                        const std::size_t lead =
+                            std::min(content.find_first_not_of(" \t"), comment);
+                        kept.push_back(std::string(content.substr(0, lead)) +
+                                       std::string(content.substr(comment)));
+                    }
+                }
+                for (std::size_t i = 0; i < kept.size(); ++i) {
+                    put(kept[i], i + 1 == kept.size() ? lines[last - 1].end : lines[n].end);
+                }
             } else {
                 put(numbered +
                         std::string(lines[n].content.substr(std::min(

@@ -890,4 +890,22 @@ SpriteText ParseSpriteText(std::string_view text) {
     return result;
 }
 
+std::size_t TrailingCommentAt(std::string_view line, bool quoteEscapes) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (quoted) {
+            if (line[at] == '\\' && quoteEscapes) {
+                ++at;
+            } else if (line[at] == '"') {
+                quoted = false;
+            }
+        } else if (line[at] == '"') {
+            quoted = true;
+        } else if (CommentStartsAt(line, at)) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace nfo

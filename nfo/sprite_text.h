@@ -71,6 +71,11 @@ std::string ShownText(std::string_view text);
 // "/" as a comment), the line is refused rather than guessed at. Throws SpriteTextError.
 SpriteText ParseSpriteText(std::string_view text);
 
+// Where the comment at the end of a line of a sprite read whole begins (its "//", "#" or ";"
+// outside quoted text); npos for none. quoteEscapes: a backslash in quoted text escapes the
+// character after it, as from Info version 7 on.
+std::size_t TrailingCommentAt(std::string_view line, bool quoteEscapes);
+
 // The same, a sprite at a time, for a text too large to hold twice.
 // Grf: a sprite and a line as long as a GRF of container version 1 can hold them, as the
 // encoder needs; None: any length, as the document's reader needs for the names the writer

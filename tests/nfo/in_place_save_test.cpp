@@ -349,6 +349,62 @@ TEST(SaveNfoInPlace, KeepsTheColumnsOfADecodedFile) {
     EXPECT_NE(saved->text.find("\n   10 * 1\t 00\n"), std::string::npos) << saved->text;
 }
 
+// Comments at the end of a sprite's lines and between them, with comment characters in
+// quoted text (escaped quotes in it too) that are no comment.
+const Lines kCommented = {
+    "// Commented names",
+    "// (Info version 7)",
+    "// Format: spritenum imagefile depth xpos ypos xsize ysize xrel yrel zoom flags",
+    "0 * 4 04 00 00 00",
+    "1 * 14 08 02 51 56 30 31 44 65 73 63 00 43 6F 00",
+    "2 * 10 04 00 1F 01 03 \"Name\" 00 // my note",
+    "3 * 14 04 02 1F 01 00 \"A//B \\\"C#\\\"\" 00\t; real",
+    "4 * 9 04 00 1F 02 05 41 00  # first",
+    "  // between",
+    "",
+    "  42 00 // second",
+    "// after",
+};
+
+TEST(SaveNfoInPlace, KeepsTheCommentsOfTheSpritesItRewrites) {
+    const EditCase cases[] = {
+        {"a trailing comment stays at the end of the line",
+         [](NameSet& n) { n.setName(VehicleClass::Trains, 3, "New"); },
+         {{5, {"2 * 9 04 00 1F 01 03 4E 65 77 00 // my note"}}}},
+        {"comment characters in quoted text are text",
+         [](NameSet& n) { n.setName(VehicleClass::Ships, 0, "S"); },
+         {{6, {"3 * 7 04 02 1F 01 00 53 00\t; real"}}}},
+        {"a multi-line sprite: its comments and blank lines after the rewritten line",
+         [](NameSet& n) { n.setName(VehicleClass::Trains, 6, "Z"); },
+         {{7, {"4 * 9 04 00 1F 02 05 41 00 5A 00  # first"}}, {10, {"  // second"}}}},
+        {"a sprite taken out leaves its comments",
+         [](NameSet& n) {
+             n.setName(VehicleClass::Trains, 5, "");
+             n.setName(VehicleClass::Trains, 6, "");
+         },
+         {{3, {"0 * 4 03 00 00 00"}}, {7, {"# first"}}, {10, {"  // second"}}}},
+    };
+    for (const char* eol : {"\n", "\r\n"}) {
+        const std::string text = Join(kCommented, eol);
+        NameSet loaded;
+        LoadNfoText(text, loaded);
+        ASSERT_EQ(loaded.name(VehicleClass::Ships, 0), "A//B \"C#\"");
+        ASSERT_EQ(loaded.name(VehicleClass::Trains, 6), "B");
+        for (const EditCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (eol[0] == '\r' ? ", CR LF" : ", LF"));
+            NameSet now = loaded;
+            c.edit(now);
+            const std::optional<InPlaceSave> saved = SaveNfoInPlace(text, now);
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->text, Join(Apply(kCommented, c.changes), eol));
+            EXPECT_TRUE(saved->questions.empty());
+            NameSet back;
+            LoadNfoText(saved->text, back);
+            EXPECT_EQ(quorvane::test::Difference(now, back), "");
+        }
+    }
+}
+
 // The writer's own files, old count or new, are left to the writer; so is a file not read
 // whole.
 TEST(SaveNfoInPlace, LeavesTheWritersFilesAndFilesReadInPartToTheWriter) {

@@ -387,5 +387,30 @@ TEST(ParseSpriteText, RefusesWhatGrfcodecWouldReadOtherwiseNamingTheLine) {
     }
 }
 
+TEST(TrailingCommentAt, FindsTheCommentOutsideQuotedTextByEachQuoteRule) {
+    struct Case {
+        const char* line;
+        bool quoteEscapes;
+        std::size_t at;  // npos: none
+    };
+    constexpr std::size_t kNone = std::string_view::npos;
+    const Case cases[] = {
+        {"1 * 2 41 00", true, kNone},
+        {"1 * 2 41 00 // note", true, 12},
+        {"1 * 2 41 00# note", false, 11},
+        {"  ; a comment line", true, 2},
+        {"1 * 4 \"a//\" 00 ;x", true, 15},
+        {"1 * 4 \"a;#\" 00", false, kNone},
+        // A backslash escapes the quote from Info version 7 on; before, it is a letter.
+        {"1 * 4 \"a\\\" #\" 00 # x", true, 17},
+        {"1 * 4 \"a\\\" #\" 00 # x", false, 11},
+        {"1 * 1 / 00", true, kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(TrailingCommentAt(c.line, c.quoteEscapes), c.at);
+    }
+}
+
 }  // namespace
 }  // namespace nfo
