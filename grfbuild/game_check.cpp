@@ -112,6 +112,11 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// The climate's name in the interface's language, for a sentence in it.
+std::string ClimateWord(nfo::Climate climate) {
+    return QCoreApplication::translate("Climate", nfo::ClimateText(climate)).toStdString();
+}
+
 // A text of the context "grfbuild" in the interface's language, its %1... filled in.
 std::string Say(const char* text, const std::vector<std::string>& args = {}) {
     return nfo::FillArguments(QCoreApplication::translate("grfbuild", text).toStdString(), args);
@@ -283,7 +288,8 @@ std::string Status(const CheckLine& line, nfo::Climate climate, bool translated)
         return translated ? Say(text, args) : nfo::FillArguments(text, args);
     };
     if (!line.offered) {
-        return say(QT_TRANSLATE_NOOP("grfbuild", "not offered in %1"), {nfo::ClimateText(climate)});
+        return say(QT_TRANSLATE_NOOP("grfbuild", "not offered in %1"),
+                   {translated ? ClimateWord(climate) : nfo::ClimateText(climate)});
     }
     if (!line.hasTyped()) {
         return say(QT_TRANSLATE_NOOP("grfbuild", "offered"));
@@ -317,9 +323,9 @@ namespace {
 std::string CheckHeading(const ClimateCheck& check) {
     if (check.language != nfo::kAllLanguages) {
         return Say(QT_TRANSLATE_NOOP("grfbuild", "%1, in %2"),
-                   {nfo::ClimateText(check.climate), CheckLanguageName(check.language)});
+                   {ClimateWord(check.climate), CheckLanguageName(check.language)});
     }
-    return nfo::ClimateText(check.climate);
+    return ClimateWord(check.climate);
 }
 
 }  // namespace
@@ -356,7 +362,7 @@ std::string CheckSummary(const ClimateCheck& check) {
         clauses.push_back(Say(QT_TRANSLATE_NOOP("grfbuild", "%1 of %2 typed names show as typed"),
                               {std::to_string(check.asTyped), std::to_string(check.typedOffered)}));
         if (check.typedNotOffered > 0) {
-            const std::string climate = nfo::ClimateText(check.climate);
+            const std::string climate = ClimateWord(check.climate);
             clauses.push_back(
                 check.typedNotOffered == 1
                     ? Say(QT_TRANSLATE_NOOP("grfbuild",
@@ -388,7 +394,7 @@ std::string DisabledAsMadeSummary(const ClimateCheck& check, nfo::Climate madeFo
     return Say(QT_TRANSLATE_NOOP("grfbuild",
                                  "%1: the add-on \"%2\" is disabled in this climate, "
                                  "as made: it is for %3 only."),
-               {CheckHeading(check), OneLine(check.addOnName), nfo::ClimateText(madeFor)});
+               {CheckHeading(check), OneLine(check.addOnName), ClimateWord(madeFor)});
 }
 
 std::string CheckTable(const std::vector<ClimateCheck>& checks) {

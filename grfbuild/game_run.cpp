@@ -283,7 +283,7 @@ struct GameCheckRunner::Impl {
                     "The game wrote more than %1 MB while checking in %2, far more than a check "
                     "needs; it was stopped."))
                  .arg(kMaxGameOutput >> 20)
-                 .arg(QString::fromUtf8(nfo::ClimateText(climate)))
+                 .arg(QCoreApplication::translate("Climate", nfo::ClimateText(climate)))
                  .toStdString());
         return false;
     }
@@ -296,7 +296,7 @@ struct GameCheckRunner::Impl {
         if (status == QProcess::CrashExit) {
             fail(Tr(QT_TRANSLATE_NOOP("grfbuild",
                                       "The game stopped unexpectedly while checking in %1."))
-                     .arg(QString::fromUtf8(nfo::ClimateText(climate)))
+                     .arg(QCoreApplication::translate("Climate", nfo::ClimateText(climate)))
                      .toStdString());
             return;
         }

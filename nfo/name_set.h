@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "nfo/message.h"
+
 namespace nfo {
 
 // Numeric values of the four climates are written into the NFO file; All writes no climate
@@ -45,12 +47,13 @@ struct ClimateNames {
     const char* text;       // "Tropical"
     const char* landscape;  // "tropic", the game's `landscape` setting
 };
+// The texts are also source texts of the context "Climate", for messages in other languages.
 inline constexpr std::array<ClimateNames, std::size(kClimateChoices)> kClimateNames = {{
-    {"Temperate", "temperate"},
-    {"Arctic", "arctic"},
-    {"Tropical", "tropic"},
-    {"Toyland", "toyland"},
-    {"All climates", ""},
+    {QV_NOOP("Climate", "Temperate"), "temperate"},
+    {QV_NOOP("Climate", "Arctic"), "arctic"},
+    {QV_NOOP("Climate", "Tropical"), "tropic"},
+    {QV_NOOP("Climate", "Toyland"), "toyland"},
+    {QV_NOOP("Climate", "All climates"), ""},
 }};
 
 // The entry of kClimateNames; an empty one for a value that is no climate.

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>Climate</name>
+    <message>
+        <source>Temperate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arctic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tropical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toyland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All climates</source>
+        <translation type="unfinished">Усі клімати</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
