@@ -1154,11 +1154,11 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachdatei endet mitten in ihren Texten.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist keine der Sprachdateien des Spiels.</translation>
     </message>
 </context>
 <context>

@@ -1155,11 +1155,11 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de idioma termina en medio de sus textos.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es uno de los archivos de idioma del juego.</translation>
     </message>
 </context>
 <context>

@@ -1155,11 +1155,11 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de langue se termine au milieu de ses textes.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un des fichiers de langue du jeu.</translation>
     </message>
 </context>
 <context>

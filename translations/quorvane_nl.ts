@@ -1154,11 +1154,11 @@ Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPB
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het taalbestand eindigt midden in zijn teksten.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen van de taalbestanden van het spel.</translation>
     </message>
 </context>
 <context>

@@ -1154,11 +1154,11 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>The language file ends in the middle of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de idioma termina no meio dos seus textos.</translation>
     </message>
     <message>
         <source>It is not one of the game&apos;s language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um dos arquivos de idioma do jogo.</translation>
     </message>
 </context>
 <context>
