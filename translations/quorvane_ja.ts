@@ -5,23 +5,23 @@
     <name>Climate</name>
     <message>
         <source>Temperate</source>
-        <translation type="unfinished"></translation>
+        <translation>温帯</translation>
     </message>
     <message>
         <source>Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>亜寒帯</translation>
     </message>
     <message>
         <source>Tropical</source>
-        <translation type="unfinished"></translation>
+        <translation>亜熱帯</translation>
     </message>
     <message>
         <source>Toyland</source>
-        <translation type="unfinished"></translation>
+        <translation>おもちゃの国</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished">すべての気候</translation>
+        <translation>すべての気候</translation>
     </message>
 </context>
 <context>

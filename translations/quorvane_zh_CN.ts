@@ -5,23 +5,23 @@
     <name>Climate</name>
     <message>
         <source>Temperate</source>
-        <translation type="unfinished"></translation>
+        <translation>温带景观</translation>
     </message>
     <message>
         <source>Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>寒带景观</translation>
     </message>
     <message>
         <source>Tropical</source>
-        <translation type="unfinished"></translation>
+        <translation>沙漠景观</translation>
     </message>
     <message>
         <source>Toyland</source>
-        <translation type="unfinished"></translation>
+        <translation>奇幻景观</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished">所有气候</translation>
+        <translation>所有气候</translation>
     </message>
 </context>
 <context>
