@@ -5,23 +5,23 @@
     <name>Climate</name>
     <message>
         <source>Temperate</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajina mírného pásma</translation>
     </message>
     <message>
         <source>Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>Subarktická krajina</translation>
     </message>
     <message>
         <source>Tropical</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtropická krajina</translation>
     </message>
     <message>
         <source>Toyland</source>
-        <translation type="unfinished"></translation>
+        <translation>Země hraček</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished">Všechna klimata</translation>
+        <translation>Všechna klimata</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>nenabízeno v klimatu %1</translation>
+        <translation>nenabízeno (%1)</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1341,11 +1341,11 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 název je pro vozidlo nenabízené v klimatu %1</translation>
+        <translation>1 název je pro vozidlo, které v tomto klimatu není nabízeno (%1)</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>názvy pro vozidla nenabízená v klimatu %2: %1</translation>
+        <translation>názvy pro vozidla nenabízená v tomto klimatu (%2): %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1362,7 +1362,7 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1: doplněk „%2“ je v tomto klimatu vypnutý, jak byl vytvořen: je jen pro %3.</translation>
+        <translation>%1: doplněk „%2“ je v tomto klimatu vypnutý, jak byl vytvořen: je jen pro jedno klima – %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

@@ -5,23 +5,23 @@
     <name>Climate</name>
     <message>
         <source>Temperate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat umiarkowany</translation>
     </message>
     <message>
         <source>Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat arktyczny</translation>
     </message>
     <message>
         <source>Tropical</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimat tropikalny</translation>
     </message>
     <message>
         <source>Toyland</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajobraz zabawkowy</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished">Wszystkie klimaty</translation>
+        <translation>Wszystkie klimaty</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>niedostępny w klimacie %1</translation>
+        <translation>niedostępny (%1)</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1341,11 +1341,11 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 nazwa jest dla pojazdu niedostępnego w klimacie %1</translation>
+        <translation>1 nazwa jest dla pojazdu niedostępnego w tym klimacie (%1)</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>nazwy dla pojazdów niedostępnych w klimacie %2: %1</translation>
+        <translation>nazwy dla pojazdów niedostępnych w tym klimacie (%2): %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1362,7 +1362,7 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1: dodatek „%2” jest wyłączony w tym klimacie, zgodnie z zamierzeniem: jest przeznaczony tylko dla %3.</translation>
+        <translation>%1: dodatek „%2” jest wyłączony w tym klimacie, zgodnie z zamierzeniem: jest przeznaczony tylko dla jednego klimatu – %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

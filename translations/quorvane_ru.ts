@@ -5,23 +5,23 @@
     <name>Climate</name>
     <message>
         <source>Temperate</source>
-        <translation type="unfinished"></translation>
+        <translation>Умеренный ландшафт</translation>
     </message>
     <message>
         <source>Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>Субарктический ландшафт</translation>
     </message>
     <message>
         <source>Tropical</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтропический ландшафт</translation>
     </message>
     <message>
         <source>Toyland</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрушечный ландшафт</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished">Все климаты</translation>
+        <translation>Все климаты</translation>
     </message>
 </context>
 <context>
@@ -1290,7 +1290,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>недоступно в климате %1</translation>
+        <translation>недоступно (%1)</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1342,11 +1342,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 название для транспорта, недоступного в климате %1</translation>
+        <translation>1 название — для транспорта, которого нет в этом климате (%1)</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>названий для транспорта, недоступного в климате %2: %1</translation>
+        <translation>названий для транспорта, которого нет в этом климате (%2): %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1363,7 +1363,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1: дополнение «%2» отключено в этом климате, как и задумано: оно предназначено только для %3.</translation>
+        <translation>%1: дополнение «%2» отключено в этом климате, как и задумано: оно предназначено только для одного климата — %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

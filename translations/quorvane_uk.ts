@@ -5,23 +5,23 @@
     <name>Climate</name>
     <message>
         <source>Temperate</source>
-        <translation type="unfinished"></translation>
+        <translation>Помірний ландшафт</translation>
     </message>
     <message>
         <source>Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>Субарктичний ландшафт</translation>
     </message>
     <message>
         <source>Tropical</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтропічний ландшафт</translation>
     </message>
     <message>
         <source>Toyland</source>
-        <translation type="unfinished"></translation>
+        <translation>Іграшковий ландшафт</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished">Усі клімати</translation>
+        <translation>Усі клімати</translation>
     </message>
 </context>
 <context>
@@ -1291,7 +1291,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>недоступно в кліматі %1</translation>
+        <translation>недоступно (%1)</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1343,11 +1343,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 назва для транспорту, недоступного в кліматі %1</translation>
+        <translation>1 назва — для транспорту, якого немає в цьому кліматі (%1)</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>назв для транспорту, недоступного в кліматі %2: %1</translation>
+        <translation>назв для транспорту, якого немає в цьому кліматі (%2): %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1364,7 +1364,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1: доповнення «%2» вимкнено в цьому кліматі, як і задумано: воно призначене лише для %3.</translation>
+        <translation>%1: доповнення «%2» вимкнено в цьому кліматі, як і задумано: воно призначене лише для одного клімату — %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
