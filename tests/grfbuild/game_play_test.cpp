@@ -129,6 +129,20 @@ void WaitUntilEnded(const StartedGame& game) {
     }
 }
 
+// The game's command line from /proc/ID/cmdline once it is there: the start is reported when
+// the kernel has taken the game's program on, a moment before it has set up the arguments, and
+// until then the file is empty. "" when the game ends first.
+std::string GameArguments(const StartedGame& game) {
+    const std::string file = "/proc/" + std::to_string(game.processId) + "/cmdline";
+    std::string args;
+    for (int i = 0;
+         i < 1200 && (args = quorvane::test::ReadBytesIfAny(file)).empty() && GameRunning(game);
+         ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return args;
+}
+
 // A process ID that no process has any more: a program run to its end.
 long long EndedProcessId() {
     QProcess process;
@@ -407,6 +421,9 @@ TEST(PlayGame, StartsInAWindowEndsByItsProcessIdAndItsFolderIsRemoved) {
     EXPECT_EQ(ReadBytes(started.folder + "/" + std::string(kPlayOwnersFileName)),
               "quorvane " + std::to_string(::getpid()) + "\ngame " +
                   std::to_string(started.processId) + "\n");
+    // Straight into a new game (-g) on the folder's settings.
+    EXPECT_EQ(GameArguments(started), game + std::string("\0-c\0", 4) + started.folder +
+                                          std::string("/openttd.cfg\0-g\0", 16));
     // Its own process: the game is no child of ours, and runs on after we end.
     // /proc/ID/stat: "ID (NAME) STATE PARENT ...".
     const std::string stat = ReadBytes("/proc/" + std::to_string(started.processId) + "/stat");
@@ -414,10 +431,6 @@ TEST(PlayGame, StartsInAWindowEndsByItsProcessIdAndItsFolderIsRemoved) {
     ASSERT_NE(state, std::string::npos) << stat;
     const long long parentId = std::stoll(stat.substr(state + 4));
     EXPECT_NE(parentId, static_cast<long long>(::getpid())) << stat;
-    // Straight into a new game (-g) on the folder's settings.
-    const std::string args = ReadBytes("/proc/" + std::to_string(started.processId) + "/cmdline");
-    EXPECT_EQ(args, game + std::string("\0-c\0", 4) + started.folder +
-                        std::string("/openttd.cfg\0-g\0", 16));
 
     EXPECT_EQ(RemoveEndedPlayFolders(parent.path()), 0);
     EXPECT_TRUE(fs::exists(started.folder));
