@@ -2,10 +2,14 @@
 // load leaves on the screen.
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -188,6 +192,24 @@ std::size_t AddressSpaceInUse() {
     return at == std::string::npos ? 0 : std::stoull(status.substr(at + 7)) * 1024;
 }
 
+// Whether the dialog's model has listed its folder, waited for up to a minute: the listing is
+// done in a thread of the model's own, whose stack and memory come out of the process's
+// address space whenever that thread gets to run.
+bool FolderListed(QFileDialog& dialog) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model) {
+        return false;
+    }
+    bool listed = false;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, model,
+                     [&listed] { listed = true; });
+    const QDeadlineTimer deadline(60000);
+    while (!listed && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return listed;
+}
+
 // A file too large for the memory left, chosen in a child held to an address-space limit:
 // where the file itself does not fit, the box says how large it is and nothing is taken; where
 // it fits but reading it does not (the reader takes its one long line apart), the box says that
@@ -226,6 +248,12 @@ TEST_F(WindowFiles, AFileTooLargeForTheMemoryLeftGetsABoxNotAnAbort) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         const std::string outcome = quorvane::test::InChild([&] {
+            // The dialog the button opens, made as the button makes it and its folder listed
+            // before the room is measured, so that the room is the file's and the reader's
+            // alone, however the dialog's listing thread is scheduled.
+            if (!FolderListed(*window.dlgNfoSelect())) {
+                return std::string("the file dialog's folder was not listed");
+            }
             const rlim_t limit = AddressSpaceInUse() + c.room;
             const rlimit space{limit, limit};
             if (::setrlimit(RLIMIT_AS, &space) != 0) {
