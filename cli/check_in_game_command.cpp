@@ -2,8 +2,6 @@
 #include "cli/check_in_game_command.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "cli/message_text.h"
@@ -22,23 +20,8 @@ namespace cli {
 
 namespace {
 
-std::string Tr(const char* text, const std::string& argument = {}) {
-    QString message = QCoreApplication::translate("app", text);
-    if (message.contains(QLatin1String("%1"))) {
-        message = message.arg(
-            QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
-    }
-    return message.toStdString();
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string Usage() {
-    return Tr(
+    return AppText(
         QT_TRANSLATE_NOOP("app",
                           "Usage: quorvane --check-in-game NAME.nfo|NAME.grf "
                           "[temperate|arctic|tropical|toyland|all] [--language LANGUAGE|all]"));
@@ -73,11 +56,11 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
     if (languageWord && !everyLanguage) {
         const game::GameLanguage* known = game::GameLanguageFromWord(*languageWord);
         if (!known) {
-            PrintLine(err, Tr(QT_TRANSLATE_NOOP(
-                                  "app",
-                                  "Unknown language \"%1\"; use the name of one of the game's "
-                                  "language files, such as russian or english_US, or all."),
-                              *languageWord));
+            PrintLine(err, AppText(QT_TRANSLATE_NOOP(
+                                       "app",
+                                       "Unknown language \"%1\"; use the name of one of the game's "
+                                       "language files, such as russian or english_US, or all."),
+                                   *languageWord));
             return kCheckNotRun;
         }
         language = known->id;
@@ -90,9 +73,9 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
     const std::string lowerPath = Lower(path);
     const bool isNfo = lowerPath.ends_with(".nfo");
     if (!isNfo && !lowerPath.ends_with(".grf")) {
-        PrintLine(
-            err, Tr(QT_TRANSLATE_NOOP("app", "The file \"%1\" is neither an .nfo nor a .grf file."),
-                    path));
+        PrintLine(err, AppText(QT_TRANSLATE_NOOP(
+                                   "app", "The file \"%1\" is neither an .nfo nor a .grf file."),
+                               path));
         PrintLine(err, Usage());
         return kCheckNotRun;
     }
@@ -105,10 +88,11 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
         } else {
             PrintLine(
                 err,
-                Tr(QT_TRANSLATE_NOOP(
-                       "app",
-                       "Unknown climate \"%1\"; use temperate, arctic, tropical, toyland or all."),
-                   args[1]));
+                AppText(
+                    QT_TRANSLATE_NOOP(
+                        "app",
+                        "Unknown climate \"%1\"; use temperate, arctic, tropical, toyland or all."),
+                    args[1]));
             return kCheckNotRun;
         }
     }
@@ -152,11 +136,12 @@ int RunCheckInGameCommand(const std::vector<std::string>& given, const std::stri
             if (game::FindGameLanguage(held)) {
                 languages.push_back(held);
             } else {
-                PrintLine(err,
-                          Tr(QT_TRANSLATE_NOOP(
-                                 "app",
-                                 "The names in %1 are not checked: the game has no such language."),
-                             grfbuild::CheckLanguageName(held)));
+                PrintLine(
+                    err,
+                    AppText(QT_TRANSLATE_NOOP(
+                                "app",
+                                "The names in %1 are not checked: the game has no such language."),
+                            grfbuild::CheckLanguageName(held)));
             }
         }
     }

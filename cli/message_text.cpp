@@ -1,8 +1,11 @@
-// The final "." of a message, a message's bytes as text, and a printed line.
+// The final "." of a message, a message's bytes as text, a printed line, and the game commands'
+// texts and words.
 #include "cli/message_text.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cctype>
 
 namespace cli {
 
@@ -60,6 +63,21 @@ void PrintLine(std::FILE* stream, std::string_view text) {
 QString OutOfMemoryText() {
     return QCoreApplication::translate("ErrorBox",
                                        "There is not enough memory to complete this operation");
+}
+
+std::string AppText(const char* text, const std::string& argument) {
+    QString message = QCoreApplication::translate("app", text);
+    if (message.contains(QLatin1String("%1"))) {
+        message = message.arg(
+            QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
+    }
+    return message.toStdString();
+}
+
+std::string Lower(std::string word) {
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return word;
 }
 
 }  // namespace cli

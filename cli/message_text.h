@@ -1,9 +1,10 @@
 // How a failure's message reads, in the window's error box and on the command line alike, and
-// a message printed on the command line.
+// a message printed on the command line; the game commands' texts and words.
 #pragma once
 
 #include <QString>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "nfo/message.h"
@@ -26,5 +27,12 @@ void PrintLine(std::FILE* stream, std::string_view text);
 
 // What running out of memory says, in the error box and on the command line.
 QString OutOfMemoryText();
+
+// A text of the context "app", given as QT_TRANSLATE_NOOP("app", "...") so that lupdate finds
+// it, in the interface's language, its "%1" the argument's bytes read as UTF-8.
+std::string AppText(const char* text, const std::string& argument = {});
+
+// The word with its ASCII letters in lower case, as the commands compare words and file endings.
+std::string Lower(std::string word);
 
 }  // namespace cli

@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "cli/message_text.h"
@@ -21,26 +19,11 @@ namespace cli {
 
 namespace {
 
-std::string Tr(const char* text, const std::string& argument = {}) {
-    QString message = QCoreApplication::translate("app", text);
-    if (message.contains(QLatin1String("%1"))) {
-        message = message.arg(
-            QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
-    }
-    return message.toStdString();
-}
-
 std::string Usage() {
-    return Tr(
+    return AppText(
         QT_TRANSLATE_NOOP("app",
                           "Usage: quorvane --play NAME.nfo [temperate|arctic|tropical|toyland] "
                           "[--language NAME|all]"));
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -63,12 +46,13 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
         const std::string& word = allArgs[++i];
         const game::GameLanguage* known = game::GameLanguageFromWord(word);
         if (!known && Lower(word) != "all") {
-            PrintLine(err,
-                      Tr(QT_TRANSLATE_NOOP(
-                             "app",
-                             "Unknown language \"%1\"; use the name of one of the game's language "
-                             "files, such as russian, or all."),
-                         word));
+            PrintLine(
+                err,
+                AppText(QT_TRANSLATE_NOOP(
+                            "app",
+                            "Unknown language \"%1\"; use the name of one of the game's language "
+                            "files, such as russian, or all."),
+                        word));
             return kPlayUsage;
         }
         language = known ? known->id : nfo::kAllLanguages;
@@ -79,7 +63,8 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
     }
     const std::string& path = args[0];
     if (!Lower(path).ends_with(".nfo")) {
-        PrintLine(err, Tr(QT_TRANSLATE_NOOP("app", "The file \"%1\" is not an .nfo file."), path));
+        PrintLine(err,
+                  AppText(QT_TRANSLATE_NOOP("app", "The file \"%1\" is not an .nfo file."), path));
         PrintLine(err, Usage());
         return kPlayUsage;
     }
@@ -87,11 +72,12 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
     if (args.size() == 2) {
         climate = grfbuild::ClimateFromWord(args[1]);
         if (!climate) {
-            PrintLine(err,
-                      Tr(QT_TRANSLATE_NOOP(
-                             "app",
-                             "Unknown climate \"%1\"; use temperate, arctic, tropical or toyland."),
-                         args[1]));
+            PrintLine(
+                err,
+                AppText(QT_TRANSLATE_NOOP(
+                            "app",
+                            "Unknown climate \"%1\"; use temperate, arctic, tropical or toyland."),
+                        args[1]));
             return kPlayUsage;
         }
     }
@@ -128,22 +114,24 @@ int RunPlayCommand(const std::vector<std::string>& allArgs, const std::string& s
             PrintLine(
                 err,
                 "quorvane: " +
-                    (words.empty()
-                         ? Tr(QT_TRANSLATE_NOOP("app", "The game ended as soon as it started."))
-                         : Tr(QT_TRANSLATE_NOOP("app", "The game ended as soon as it started: %1"),
-                              ErrorBoxText(MessageFromBytes(words)).toStdString())));
+                    (words.empty() ? AppText(QT_TRANSLATE_NOOP(
+                                         "app", "The game ended as soon as it started."))
+                                   : AppText(QT_TRANSLATE_NOOP(
+                                                 "app", "The game ended as soon as it started: %1"),
+                                             ErrorBoxText(MessageFromBytes(words)).toStdString())));
             return kPlayNotStarted;
         }
         QThread::msleep(50);
     }
-    PrintLine(out, Tr(QT_TRANSLATE_NOOP("app", "The game runs as process %1."),
-                      std::to_string(game.processId)));
-    PrintLine(err,
-              Tr(QT_TRANSLATE_NOOP(
-                     "app",
-                     "Its folder \"%1\" is removed when Quorvane next starts after the game has "
-                     "ended."),
-                 game.folder));
+    PrintLine(out, AppText(QT_TRANSLATE_NOOP("app", "The game runs as process %1."),
+                           std::to_string(game.processId)));
+    PrintLine(
+        err,
+        AppText(QT_TRANSLATE_NOOP(
+                    "app",
+                    "Its folder \"%1\" is removed when Quorvane next starts after the game has "
+                    "ended."),
+                game.folder));
     return kPlayStarted;
 }
 
