@@ -96,6 +96,7 @@ void Document::open(const QString& path) {
         firstTextNotKept_ = report.firstTextNotKept;
         loadedText_ = std::string(bytes.view());
         history_.startAfresh(linesNotKept_ > 0);
+        history_.setFileClimate(report.ownClimateLine, !report.ownClimateSelects);
         emit opened(path);
         emit captionChanged();
     };
@@ -136,6 +137,7 @@ void Document::openGrf(const QString& path) {
     grfRealSprites_ = grf.realSprites;
     setPath(QString());
     history_.startAfresh(false);
+    history_.setFileClimate(report.ownClimateLine, !report.ownClimateSelects);
     emit opened(path);
     emit captionChanged();
 }
@@ -151,13 +153,19 @@ void Document::startNew(const QString& path) {
     onDisk_.reset();
     setPath(path);
     history_.startAfresh(false);
+    history_.setFileClimate(0, false);
     emit opened(path);
     emit captionChanged();
 }
 
 Document::PlannedSave Document::planSave() const {
     if (!loadedText_.empty() && linesNotKept_ == 0) {
-        if (std::optional<nfo::InPlaceSave> kept = nfo::SaveNfoInPlace(loadedText_, names_)) {
+        if (std::optional<nfo::InPlaceSave> kept =
+                nfo::SaveNfoInPlace(loadedText_, names_, history_.climateChosen())) {
+            // The climate box asked before a climate was chosen for the file's own condition.
+            std::erase_if(kept->questions, [](const nfo::SaveQuestion& question) {
+                return question.kind == nfo::SaveQuestion::Kind::ClimateRewritten;
+            });
             return {std::move(kept->text), std::move(kept->questions)};
         }
     }
@@ -176,6 +184,15 @@ void Document::saveTo(const QString& path, const PlannedSave& plan) {
     firstLineNotKept_ = 0;
     firstTextNotKept_.clear();
     history_.markSaved();
+    // The climate condition as saved: the file's own form kept, or the writer's now.
+    nfo::NameSet saved;
+    nfo::ReadReport report;
+    try {
+        nfo::LoadNfoText(loadedText_, saved, &report);
+    } catch (const nfo::Error&) {
+        // What was read before the line in question says it.
+    }
+    history_.setFileClimate(report.ownClimateLine, !report.ownClimateSelects);
     setPath(path);
     if (!grfPath_.isEmpty()) {
         grfPath_.clear();

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
+#include <iterator>
 #include <utility>
 
+#include "app/message_box.h"
 #include "app/text_binding.h"
 #include "app/vehicle_hints.h"
 
@@ -33,10 +35,8 @@ HeaderBinding::HeaderBinding(QComboBox* climate, QLineEdit* fileId, QLineEdit* d
       copyright_(copyright),
       history_(history) {
     const nfo::NameSet& names = history_.names();
-    connect(climate_, &QComboBox::activated, this,
-            [this](int index) { history_.setClimate(static_cast<nfo::Climate>(index)); });
-    connect(&history_, &EditHistory::climateChanged, this,
-            [this, &names] { climate_->setCurrentIndex(static_cast<int>(names.climate())); });
+    connect(climate_, &QComboBox::activated, this, &HeaderBinding::chooseClimate);
+    connect(&history_, &EditHistory::climateChanged, this, &HeaderBinding::showClimate);
     connect(&history_, &EditHistory::headerChanged, this, &HeaderBinding::showField);
     RefuseUnstorable(fileId_, game::CharacterRange::EightBit);
     RefuseUnstorable(description_, game::CharacterRange::AnyButNul);
@@ -72,9 +72,49 @@ QLineEdit* HeaderBinding::edit(HeaderField field) const {
                                                : copyright_;
 }
 
+void HeaderBinding::chooseClimate(int index) {
+    if (index >= static_cast<int>(std::size(nfo::kClimateChoices))) {
+        return;  // "As in the file" again
+    }
+    if (!history_.showsFileClimate() && index == static_cast<int>(history_.names().climate())) {
+        return;  // the climate it holds
+    }
+    // The file's own condition is rewritten as Quorvane writes it: asked now, while the
+    // choice can still be taken back.
+    if (history_.fileClimateLine() > 0 && !history_.climateChosen()) {
+        const QString question =
+            tr("The climate condition in line %1 is in a form of the file's own, which Quorvane "
+               "keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the "
+               "file is saved. Choose \"%2\"?")
+                .arg(history_.fileClimateLine())
+                .arg(climate_->itemText(index));
+        if (ShowMessage(climate_->window(), QMessageBox::Question, question,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+            showClimate();
+            return;
+        }
+    }
+    history_.setClimate(static_cast<nfo::Climate>(index));
+}
+
+void HeaderBinding::showClimate() {
+    const int asInFile = static_cast<int>(std::size(nfo::kClimateChoices));
+    if (history_.showsFileClimate()) {
+        if (climate_->count() == asInFile) {
+            climate_->addItem(tr("As in the file"));
+        }
+        climate_->setCurrentIndex(asInFile);
+        return;
+    }
+    climate_->setCurrentIndex(static_cast<int>(history_.names().climate()));
+    while (climate_->count() > asInFile) {
+        climate_->removeItem(asInFile);
+    }
+}
+
 void HeaderBinding::showDocument() {
     const nfo::NameSet& names = history_.names();
-    climate_->setCurrentIndex(static_cast<int>(names.climate()));
+    showClimate();
     fileId_->setText(FileIdText(names.fileId()));
     description_->setText(ShownText(names.description()));
     copyright_->setText(ShownText(names.copyright()));

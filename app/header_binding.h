@@ -31,6 +31,10 @@ class HeaderBinding : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A climate chosen in the box; for the file's own condition, asked first.
+    void chooseClimate(int index);
+    // The climate the document holds, or "As in the file", an entry shown only then.
+    void showClimate();
     void showField(HeaderField field);
     QLineEdit* edit(HeaderField field) const;
 

@@ -43,6 +43,7 @@ class HistoryCommand : public QUndoCommand {
     nfo::NameSet& names() const { return history_.names_; }
     EditHistory& history() const { return history_; }
     void keepSpares(std::vector<NameChange>& changes) const { history_.keepSpares(changes); }
+    void setClimateChosen(bool chosen) const { history_.climateChosen_ = chosen; }
 
   private:
     EditHistory& history_;
@@ -144,19 +145,22 @@ class ClimateCommand : public HistoryCommand {
     ClimateCommand(EditHistory& history, nfo::Climate climate)
         : HistoryCommand(history, QCoreApplication::translate("EditHistory", "Change climate")),
           before_(names().climate()),
-          after_(climate) {}
+          after_(climate),
+          chosenBefore_(history.climateChosen()) {}
 
-    void redo() override { apply(after_); }
-    void undo() override { apply(before_); }
+    void redo() override { apply(after_, true); }
+    void undo() override { apply(before_, chosenBefore_); }
 
   private:
-    void apply(nfo::Climate climate) {
+    void apply(nfo::Climate climate, bool chosen) {
         names().setClimate(climate);
+        setClimateChosen(chosen);
         emit history().climateChanged();
     }
 
     nfo::Climate before_;
     nfo::Climate after_;
+    bool chosenBefore_;
 };
 
 }  // namespace
@@ -243,10 +247,17 @@ void EditHistory::endTyping() {
 }
 
 void EditHistory::setClimate(nfo::Climate climate) {
-    if (names_.climate() == climate) {
+    if (names_.climate() == climate && !showsFileClimate()) {
         return;
     }
     push(new ClimateCommand(*this, climate), std::nullopt);
+}
+
+void EditHistory::setFileClimate(std::size_t line, bool selectsNone) {
+    fileClimateLine_ = line;
+    fileClimateSelectsNone_ = line > 0 && selectsNone;
+    climateChosen_ = false;
+    emit climateChanged();
 }
 
 void EditHistory::push(QUndoCommand* command, std::optional<TypingTarget> typing) {

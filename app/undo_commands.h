@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,20 @@ class EditHistory : public QObject {
                   nfo::LanguageId language = nfo::kAllLanguages);
     void typeHeader(HeaderField field, std::string text);
     void endTyping();
+    // A climate chosen: also the one the names hold, where the box shows the file's own
+    // condition ("As in the file"), which is then rewritten.
     void setClimate(nfo::Climate climate);
+
+    // The climate condition of the file as loaded or last saved, where it is in another form
+    // than the writer's: its line (1-based; 0 for none such), and whether it selects none of
+    // the climate box's choices. No climate counts as chosen for it then.
+    void setFileClimate(std::size_t line, bool selectsNone);
+    std::size_t fileClimateLine() const { return fileClimateLine_; }
+    // Whether a climate was chosen for that condition, which a save then rewrites.
+    bool climateChosen() const { return climateChosen_; }
+    // Whether the climate box shows "As in the file": the condition selects none of its
+    // choices, and none has been chosen for it.
+    bool showsFileClimate() const { return fileClimateSelectsNone_ && !climateChosen_; }
 
     void undo();
     void redo();
@@ -95,6 +109,9 @@ class EditHistory : public QObject {
     std::optional<TypingTarget> typing_;
     bool incomplete_ = false;
     bool modified_ = false;
+    std::size_t fileClimateLine_ = 0;
+    bool fileClimateSelectsNone_ = false;
+    bool climateChosen_ = false;
 };
 
 const std::string& HeaderText(const nfo::NameSet& names, HeaderField field);

@@ -173,8 +173,12 @@ struct SpriteEdit {
 
 class Editor {
   public:
-    Editor(const LoadedNfo& loaded, const NameSet& now)
-        : in_(loaded), read_(*loaded.read), now_(now), edits_(loaded.places.size()) {
+    Editor(const LoadedNfo& loaded, const NameSet& now, bool climateChosen)
+        : in_(loaded),
+          read_(*loaded.read),
+          now_(now),
+          edits_(loaded.places.size()),
+          climateChosen_(climateChosen) {
         for (const NameAction& a : read_.actions) {
             if (a.wordId) {
                 continue;
@@ -349,7 +353,8 @@ class Editor {
     }
 
     void editClimate(const NameSet& was) {
-        if (now_.climate() == was.climate()) {
+        if (now_.climate() == was.climate() &&
+            (!climateChosen_ || !read_.climate || read_.climate->writersForm)) {
             return;
         }
         const bool all = now_.climate() == Climate::All;
@@ -369,8 +374,8 @@ class Editor {
             return;
         }
         std::string bytes(in_.sprites[sprite].bytes);
-        if (read_.climate->selects) {
-            bytes[4] = value;  // the value's low byte; the rest of it is 0 for a climate
+        if (bytes.size() >= 6 && bytes[2] == 0x01 && bytes[3] == 0x03) {
+            bytes[4] = value;  // "unless the climate is" with a byte: its value alone
         } else {
             const char count = bytes.size() > 5 ? bytes.back() : '\0';
             bytes = std::string("\x07\x83\x01\x03", 4) + value + count;
@@ -702,6 +707,7 @@ class Editor {
     const SpriteNames& read_;
     const NameSet& now_;
     std::vector<SpriteEdit> edits_;
+    bool climateChosen_;
     std::vector<std::string> newSprites_;
     std::vector<Action> actions_;
     std::vector<Entry> entries_;
@@ -714,13 +720,13 @@ class Editor {
 
 }  // namespace
 
-InPlaceSave SaveInPlace(const LoadedNfo& loaded, const NameSet& now) {
+InPlaceSave SaveInPlace(const LoadedNfo& loaded, const NameSet& now, bool climateChosen) {
     // The reader takes a NUL as the end of the text: what follows it stays as it is, after
     // everything the save writes.
     const std::size_t nul = std::min(loaded.text.find('\0'), loaded.text.size());
     LoadedNfo before = loaded;
     before.text = loaded.text.substr(0, nul);
-    InPlaceSave saved = Editor(before, now).run();
+    InPlaceSave saved = Editor(before, now, climateChosen).run();
     saved.text += loaded.text.substr(nul);
     return saved;
 }
@@ -742,7 +748,8 @@ bool InWritersForm(std::string_view text, const NameSet& names) {
            text.substr(countEnd) == ours.substr(countEnd);
 }
 
-std::optional<InPlaceSave> SaveNfoInPlace(std::string_view loadedText, const NameSet& now) {
+std::optional<InPlaceSave> SaveNfoInPlace(std::string_view loadedText, const NameSet& now,
+                                          bool climateChosen) {
     const TextSprites sprites = ReadTextSprites(loadedText);
     if (sprites.error) {
         return std::nullopt;
@@ -758,7 +765,7 @@ std::optional<InPlaceSave> SaveNfoInPlace(std::string_view loadedText, const Nam
     if (InWritersForm(loadedText, loaded)) {
         return std::nullopt;
     }
-    return SaveInPlace({loadedText, places, game, &read, &loaded}, now);
+    return SaveInPlace({loadedText, places, game, &read, &loaded}, now, climateChosen);
 }
 
 }  // namespace nfo

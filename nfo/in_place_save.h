@@ -62,13 +62,17 @@ struct InPlaceSave {
 // file cannot hold make it version 8: action 08's version byte, and every name's language byte
 // turned from its mask into the language's ID (a mask of several languages split into one action
 // each, one of none left out), so that every player sees what they saw before.
-InPlaceSave SaveInPlace(const LoadedNfo& loaded, const NameSet& now);
+// climateChosen: a climate was chosen for the file's own climate condition, which is then
+// rewritten as the writer's also where it selects the climate chosen (a condition the climate
+// box shows as "As in the file" is otherwise kept whatever the climate holds).
+InPlaceSave SaveInPlace(const LoadedNfo& loaded, const NameSet& now, bool climateChosen = false);
 
 // Whether the text is exactly what the writer makes of the names, but for sprite 0's count.
 bool InWritersForm(std::string_view text, const NameSet& names);
 
 // The loaded text saved with the edits that make now of it; none where the writer is to write
 // it: a text in the writer's form, or one that could not be read whole.
-std::optional<InPlaceSave> SaveNfoInPlace(std::string_view loadedText, const NameSet& now);
+std::optional<InPlaceSave> SaveNfoInPlace(std::string_view loadedText, const NameSet& now,
+                                          bool climateChosen = false);
 
 }  // namespace nfo

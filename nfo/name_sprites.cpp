@@ -138,6 +138,48 @@ void ReadRange(Bytes& in, std::size_t sprite, int action, SpriteNames& out) {
     }
 }
 
+}  // namespace
+
+std::optional<Climate> SelectedClimate(int condition, long long value) {
+    std::vector<Climate> kept;
+    for (const Climate climate : kAllClimates) {
+        const long long v = static_cast<int>(climate);
+        const bool bit = value >= 0 && value < 8 && ((v >> value) & 1) != 0;
+        bool skips = false;
+        switch (condition) {
+            case 0x00:
+                skips = bit;
+                break;
+            case 0x01:
+                skips = !bit;
+                break;
+            case 0x02:
+                skips = v == value;
+                break;
+            case 0x03:
+                skips = v != value;
+                break;
+            case 0x04:
+                skips = v < value;
+                break;
+            case 0x05:
+                skips = v > value;
+                break;
+            default:
+                return std::nullopt;  // a condition on GRFs, not on a value
+        }
+        if (!skips) {
+            kept.push_back(climate);
+        }
+    }
+    if (kept.size() == std::size(kAllClimates)) {
+        return Climate::All;
+    }
+    return kept.size() == 1 ? std::optional<Climate>(kept.front()) : std::nullopt;
+}
+
+namespace {
+
 void ReadSkip(Bytes& in, std::string_view bytes, std::size_t sprite, SpriteNames& out) {
     const int variable = in.byte();
     const int size = in.byte();
@@ -161,12 +203,9 @@ void ReadSkip(Bytes& in, std::string_view bytes, std::size_t sprite, SpriteNames
     }
     ClimateSkip skip;
     skip.sprite = sprite;
-    // Skipping unless the climate is one: what follows is for that one.
-    if (condition == 0x03 && value >= 0 && value <= 3) {
-        skip.selects = static_cast<Climate>(value);
-    }
+    skip.selects = SelectedClimate(condition, value);
     skip.writersForm = !out.headerRead && skip.selects && bytes.size() == 6 && bytes[0] == 0x07 &&
-                       size == 1 && count == 0;
+                       size == 1 && condition == 0x03 && count == 0;
     out.climate = skip;
 }
 

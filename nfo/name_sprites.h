@@ -55,7 +55,8 @@ struct NameAction {
 // The action 07 or 09 on the climate (variable 83) that the names depend on.
 struct ClimateSkip {
     std::size_t sprite = 0;
-    // The climate it leaves the sprites after it for, when it selects one.
+    // The climate it leaves the sprites after it for, when it selects one (All when it skips
+    // in none).
     std::optional<Climate> selects;
     // In the form the writer writes: 07 83 01 03 <climate> 00, before the action 08.
     bool writersForm = false;
@@ -69,6 +70,11 @@ struct CountedRange {
     bool skip = false;        // an action 07 or 09, whose count can be adjusted
     std::size_t countAt = 0;  // a skip's: the byte of its count
 };
+
+// The climate an action 07 or 09 on the climate with this condition and value leaves the
+// sprites after it for: the one climate in which it does not skip, All where it skips in none;
+// none where it skips in all or leaves two or three, or the condition is none on a value.
+std::optional<Climate> SelectedClimate(int condition, long long value);
 
 struct SpriteNames {
     bool headerRead = false;  // an action 08 was met

@@ -142,6 +142,11 @@ void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report) {
     out.headerRead = read.headerRead;
     if (read.headerRead) {
         TakeNames(read, names);
+        if (read.climate && !read.climate->writersForm &&
+            read.climate->sprite < sprites.sprites.size()) {
+            out.ownClimateLine = sprites.sprites[read.climate->sprite].firstLine + 1;
+            out.ownClimateSelects = read.climate->selects;
+        }
     }
     if (sprites.error) {
         if (read.headerRead) {

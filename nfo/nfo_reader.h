@@ -31,6 +31,11 @@ struct ReadReport {
     bool headerRead = false;
     // Some line holds more than blanks: false for an empty file, which is a new one.
     bool contentMet = false;
+    // The climate condition the names depend on, where it is in another form than the
+    // writer's: its line, 1-based (0 for none such), and the climate it selects, where it
+    // selects one of the climate box's choices.
+    std::size_t ownClimateLine = 0;
+    std::optional<Climate> ownClimateSelects;
 };
 
 // A text's sprites as the game meets them, read as GRFCodec reads them up to the first NUL

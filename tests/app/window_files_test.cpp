@@ -472,6 +472,73 @@ TEST_F(WindowFiles, ASaveThatCannotTellACountAsksWhy) {
     EXPECT_FALSE(window.isModified());
 }
 
+// A climate condition of the file's own: the box shows the climate it selects, or "As in the
+// file", an entry of its own shown only then. Choosing a climate asks first, with the reason;
+// No keeps the box and the document as they were, Yes rewrites the line at the save, which
+// does not ask again; undone, the box shows the file's own condition again.
+TEST_F(WindowFiles, AClimateConditionOfTheFilesOwnIsAskedAboutWhenAClimateIsChosen) {
+    const QByteArray text =
+        "// Made by hand\n0 * 4 03 00 00 00\n1 * 10 08 02 41 42 43 44 00 00\n"
+        "2 * 6 07 83 01 02 01 00\n3 * 7 04 00 1F 01 00 41 00\n";
+    const QString asInFile = QStringLiteral("As in the file");
+    const QString file = path("own.nfo");
+    WriteAll(file, text);
+    select(file);
+    ASSERT_FALSE(window.isModified());
+    ASSERT_EQ(window.cmbClimate->count(), 6);
+    EXPECT_EQ(window.cmbClimate->currentText(), asInFile);
+
+    log.shown.clear();
+    log.answers = {QMessageBox::No};
+    QTest::keyClick(window.cmbClimate, Qt::Key_Home);
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text,
+              QStringLiteral("The climate condition in line 4 is in a form of the file's own, "
+                             "which Quorvane keeps as it is. Choosing a climate rewrites it as "
+                             "Quorvane writes it when the file is saved. Choose \"Temperate\"?"));
+    EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(window.cmbClimate->currentText(), asInFile);
+    EXPECT_FALSE(window.isModified());
+
+    log.answers = {QMessageBox::Yes};
+    QTest::keyClick(window.cmbClimate, Qt::Key_Home);
+    ASSERT_EQ(log.shown.size(), 2u);
+    EXPECT_EQ(window.cmbClimate->currentText(), QStringLiteral("Temperate"));
+    EXPECT_EQ(window.cmbClimate->count(), 5);
+    EXPECT_TRUE(window.isModified());
+    window.history().undo();
+    EXPECT_EQ(window.cmbClimate->currentText(), asInFile);
+    EXPECT_FALSE(window.isModified());
+    window.history().redo();
+    EXPECT_EQ(window.cmbClimate->currentText(), QStringLiteral("Temperate"));
+
+    window.btnNfoSave->click();
+    EXPECT_EQ(log.shown.size(), 2u);
+    EXPECT_EQ(ReadAll(file),
+              QByteArray("// Made by hand\n0 * 4 03 00 00 00\n1 * 10 08 02 41 42 43 44 00 00\n"
+                         "2 * 6 07 83 01 03 00 00\n3 * 7 04 00 1F 01 00 41 00\n"));
+    EXPECT_FALSE(window.isModified());
+    EXPECT_EQ(window.cmbClimate->count(), 5);
+
+    // One that selects a climate shows it, and is asked about too.
+    const QString selecting = path("selecting.nfo");
+    WriteAll(selecting,
+             "// Made by hand\n0 * 4 03 00 00 00\n1 * 6 07 83 01 04 03 00\n"
+             "2 * 10 08 02 41 42 43 44 00 00\n3 * 7 04 00 1F 01 00 41 00\n");
+    select(selecting);
+    ASSERT_EQ(window.cmbClimate->count(), 5);
+    EXPECT_EQ(window.cmbClimate->currentText(), QStringLiteral("Toyland"));
+    log.shown.clear();
+    log.answers = {QMessageBox::No};
+    QTest::keyClick(window.cmbClimate, Qt::Key_Up);
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_TRUE(log.shown[0].text.startsWith(QStringLiteral("The climate condition in line 3 ")))
+        << log.shown[0].text.toStdString();
+    EXPECT_EQ(window.cmbClimate->currentText(), QStringLiteral("Toyland"));
+    EXPECT_EQ(window.names().climate(), nfo::Climate::Toyland);
+    EXPECT_FALSE(window.isModified());
+}
+
 // A file Quorvane wrote, and one made new, are neither modified nor asked about.
 TEST_F(WindowFiles, AFileQuorvaneWroteIsSavedWithoutAsking) {
     const QString written = path("written.nfo");
