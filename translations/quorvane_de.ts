@@ -5,23 +5,23 @@
     <name>Climate</name>
     <message>
         <source>Temperate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemäßigt</translation>
     </message>
     <message>
         <source>Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>Subarktisch</translation>
     </message>
     <message>
         <source>Tropical</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtropisch</translation>
     </message>
     <message>
         <source>Toyland</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzeugland</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished">Alle Klimazonen</translation>
+        <translation>Alle Klimazonen</translation>
     </message>
 </context>
 <context>
@@ -99,6 +99,9 @@ file, the text form of a GRF add-on.
                        active, in a game folder of its own, speaking the language
                        of NAME (its language file, such as russian); returns
                        once the game runs (0), 1 when it could not be started
+  --interface-language CODE
+                       the program&apos;s own texts in that language (such as de or
+                       pt_BR) instead of the system&apos;s
   -h, --help           show this help and exit
   --version            show the version and exit
 

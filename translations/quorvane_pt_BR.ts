@@ -5,23 +5,23 @@
     <name>Climate</name>
     <message>
         <source>Temperate</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno temperado</translation>
     </message>
     <message>
         <source>Arctic</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno subártico</translation>
     </message>
     <message>
         <source>Tropical</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno subtropical</translation>
     </message>
     <message>
         <source>Toyland</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno &apos;toyland&apos;</translation>
     </message>
     <message>
         <source>All climates</source>
-        <translation type="unfinished">Todos os climas</translation>
+        <translation>Todos os climas</translation>
     </message>
 </context>
 <context>
@@ -99,6 +99,9 @@ file, the text form of a GRF add-on.
                        active, in a game folder of its own, speaking the language
                        of NAME (its language file, such as russian); returns
                        once the game runs (0), 1 when it could not be started
+  --interface-language CODE
+                       the program&apos;s own texts in that language (such as de or
+                       pt_BR) instead of the system&apos;s
   -h, --help           show this help and exit
   --version            show the version and exit
 
