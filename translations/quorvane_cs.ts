@@ -99,6 +99,9 @@ file, the text form of a GRF add-on.
                        active, in a game folder of its own, speaking the language
                        of NAME (its language file, such as russian); returns
                        once the game runs (0), 1 when it could not be started
+  --interface-language CODE
+                       the program&apos;s own texts in that language (such as de or
+                       pt_BR) instead of the system&apos;s
   -h, --help           show this help and exit
   --version            show the version and exit
 
@@ -134,6 +137,9 @@ textovou podobu doplňku GRF.
                        jeho jazykového souboru, např. russian); skončí, jakmile
                        hra běží (0), nebo s kódem 1, nepodařilo-li se ji
                        spustit
+  --interface-language KÓD
+                       vlastní texty programu v tomto jazyce (např. de nebo
+                       pt_BR) místo jazyka systému
   -h, --help           zobrazit tuto nápovědu a skončit
   --version            zobrazit verzi a skončit
 
@@ -841,6 +847,14 @@ Spritů: %2, názvů: %3, bajtů: %4.</translation>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>Popis je prázdný: soubor byl uložen bez něj, takže doplněk nemá v seznamu NewGRF ve hře žádný název.</translation>
+    </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>Podmínka klimatu na řádku %1 má podobu vlastní tomuto souboru, kterou Quorvane ponechává beze změny. Výběr klimatu ji při uložení souboru přepíše tak, jak ji zapisuje Quorvane. Vybrat „%2“?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Jako v souboru</translation>
     </message>
 </context>
 <context>

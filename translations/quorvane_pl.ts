@@ -99,6 +99,9 @@ file, the text form of a GRF add-on.
                        active, in a game folder of its own, speaking the language
                        of NAME (its language file, such as russian); returns
                        once the game runs (0), 1 when it could not be started
+  --interface-language CODE
+                       the program&apos;s own texts in that language (such as de or
+                       pt_BR) instead of the system&apos;s
   -h, --help           show this help and exit
   --version            show the version and exit
 
@@ -134,6 +137,9 @@ tekstową postać dodatku GRF.
                        w języku JĘZYK (nazwa jego pliku językowego, np.
                        russian); kończy działanie, gdy gra już działa (0),
                        lub z kodem 1, gdy nie udało się jej uruchomić
+  --interface-language KOD
+                       własne teksty programu w tym języku (np. de lub pt_BR)
+                       zamiast języka systemu
   -h, --help           wyświetl tę pomoc i zakończ
   --version            wyświetl wersję i zakończ
 
@@ -841,6 +847,14 @@ Sprite’y: %2, nazwy: %3, bajty: %4.</translation>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>Opis jest pusty: plik zapisano bez niego, więc dodatek nie ma nazwy na liście NewGRF w grze.</translation>
+    </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>Warunek klimatu w wierszu %1 ma postać właściwą temu plikowi, którą Quorvane zachowuje bez zmian. Wybranie klimatu sprawi, że przy zapisie pliku zostanie on przepisany tak, jak zapisuje go Quorvane. Wybrać „%2”?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Jak w pliku</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,9 @@ file, the text form of a GRF add-on.
                        active, in a game folder of its own, speaking the language
                        of NAME (its language file, such as russian); returns
                        once the game runs (0), 1 when it could not be started
+  --interface-language CODE
+                       the program&apos;s own texts in that language (such as de or
+                       pt_BR) instead of the system&apos;s
   -h, --help           show this help and exit
   --version            show the version and exit
 
@@ -135,6 +138,9 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
                        на языке ЯЗЫК (имя его языкового файла, например
                        russian); завершается, как только игра запущена (0),
                        или с кодом 1, если её не удалось запустить
+  --interface-language КОД
+                       собственные тексты программы на этом языке (например,
+                       de или pt_BR) вместо языка системы
   -h, --help           показать эту справку и выйти
   --version            показать версию и выйти
 
@@ -843,6 +849,14 @@ Save anyway?</source>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>Описание пусто: файл сохранён без него, поэтому у дополнения нет названия в списке NewGRF игры.</translation>
     </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>Условие климата в строке %1 записано в собственной форме файла, которую Quorvane сохраняет как есть. Если выбрать климат, при сохранении файла условие будет переписано так, как его записывает Quorvane. Выбрать «%2»?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Как в файле</translation>
+    </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>
@@ -1338,7 +1352,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>%1 of %2 typed names show as typed</source>
-        <translation>показываются как набраны %1 из %2 набранных названий</translation>
+        <translation>показываются так, как набраны: %1 из %2 названий</translation>
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>

@@ -99,6 +99,9 @@ file, the text form of a GRF add-on.
                        active, in a game folder of its own, speaking the language
                        of NAME (its language file, such as russian); returns
                        once the game runs (0), 1 when it could not be started
+  --interface-language CODE
+                       the program&apos;s own texts in that language (such as de or
+                       pt_BR) instead of the system&apos;s
   -h, --help           show this help and exit
   --version            show the version and exit
 
@@ -136,6 +139,9 @@ NFO — текстову форму доповнення GRF.
                        МОВА (назва її мовного файлу, наприклад russian);
                        завершується, щойно гру запущено (0), або з кодом 1,
                        якщо її не вдалося запустити
+  --interface-language КОД
+                       власні тексти програми цією мовою (наприклад, de або
+                       pt_BR) замість мови системи
   -h, --help           показати цю довідку і вийти
   --version            показати версію і вийти
 
@@ -844,6 +850,14 @@ Save anyway?</source>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>Опис порожній: файл збережено без нього, тож доповнення не має назви у списку NewGRF гри.</translation>
     </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>Умову клімату в рядку %1 записано у власній формі файлу, яку Quorvane зберігає як є. Якщо вибрати клімат, під час збереження файлу умову буде переписано так, як її записує Quorvane. Вибрати «%2»?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Як у файлі</translation>
+    </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>
@@ -1339,7 +1353,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>%1 of %2 typed names show as typed</source>
-        <translation>показуються як набрано %1 з %2 набраних назв</translation>
+        <translation>показуються так, як набрано: %1 з %2 назв</translation>
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
