@@ -754,8 +754,8 @@ std::optional<InPlaceSave> SaveNfoInPlace(std::string_view loadedText, const Nam
     if (sprites.error) {
         return std::nullopt;
     }
-    const std::vector<GameSprite> game = sprites.game();
-    const std::vector<SpritePlace> places = sprites.places();
+    const std::vector<GameSprite>& game = sprites.game;
+    const std::vector<SpritePlace>& places = sprites.places;
     const SpriteNames read = ReadSpriteNames(game);
     if (!read.headerRead) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "nfo/nfo_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "nfo/byte_text.h"
@@ -62,24 +63,6 @@ bool NeededWhole(char action) {
 
 }  // namespace
 
-std::vector<GameSprite> TextSprites::game() const {
-    std::vector<GameSprite> out;
-    out.reserve(sprites.size());
-    for (const SpriteSource& s : sprites) {
-        out.push_back({s.kind == SpriteKind::Pseudo, s.bytes});
-    }
-    return out;
-}
-
-std::vector<SpritePlace> TextSprites::places() const {
-    std::vector<SpritePlace> out;
-    out.reserve(sprites.size());
-    for (const SpriteSource& s : sprites) {
-        out.push_back({s.firstLine, s.lineCount, s.number});
-    }
-    return out;
-}
-
 TextSprites ReadTextSprites(std::string_view text) {
     text = text.substr(0, text.find('\0'));
     TextSprites out;
@@ -94,21 +77,31 @@ TextSprites ReadTextSprites(std::string_view text) {
     }
     const std::string_view read = lead ? std::string_view(led) : text;
     auto unshift = [&](std::size_t line) { return lead && line > 0 ? line - 1 : line; };
-    auto keep = [&](SpriteSource& sprite) {
-        sprite.firstLine -= lead ? 1 : 0;
-        sprite.line = {};
-        // Only sprite 0 and the actions the names depend on are read again: the others keep
-        // their first byte, which says what they are, and no more room.
-        if (!out.sprites.empty() && sprite.bytes.size() > 1 && !NeededWhole(sprite.bytes[0])) {
-            sprite.bytes.resize(1);
-            sprite.bytes.shrink_to_fit();
+    // Only sprite 0 and the actions the names depend on are kept whole: the others keep their
+    // first byte, which says what they are, as a view into a table of every byte value.
+    static const std::array<char, 256> kByteValues = [] {
+        std::array<char, 256> values{};
+        for (std::size_t b = 0; b < values.size(); ++b) {
+            values[b] = static_cast<char>(b);
         }
-        out.sprites.push_back(std::move(sprite));
-        sprite = {};
+        return values;
+    }();
+    auto keep = [&](const SpriteSource& sprite) {
+        out.places.push_back({sprite.firstLine - (lead ? 1 : 0), sprite.lineCount, sprite.number});
+        std::string_view bytes;
+        if (sprite.bytes.empty()) {
+            // a real sprite or a binary include
+        } else if (out.game.empty() || NeededWhole(sprite.bytes[0])) {
+            bytes = out.kept.emplace_back(sprite.bytes);
+        } else {
+            bytes = {&kByteValues[static_cast<unsigned char>(sprite.bytes[0])], 1};
+        }
+        out.game.push_back({sprite.kind == SpriteKind::Pseudo, bytes});
     };
     std::optional<SpriteReader> reader;
     try {
         reader.emplace(read, SpriteLimits::None);
+        // One sprite's room, reused for each.
         for (SpriteSource sprite; reader->next(sprite);) {
             keep(sprite);
         }
@@ -137,8 +130,7 @@ void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report) {
     out.linesReached = true;
     out.contentMet = out.contentMet || !TrimBlanks(text.substr(0, text.find('\0'))).empty();
     const TextSprites sprites = ReadTextSprites(text);
-    const std::vector<GameSprite> game = sprites.game();
-    const SpriteNames read = ReadSpriteNames(game);
+    const SpriteNames read = ReadSpriteNames(sprites.game);
     out.headerRead = read.headerRead;
     if (read.headerRead) {
         TakeNames(read, names);

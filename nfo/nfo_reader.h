@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,10 +45,15 @@ struct ReadReport {
 // sprites before it are kept and the error with them. Of sprites no name depends on, only
 // the first byte is kept.
 struct TextSprites {
-    std::vector<SpriteSource> sprites;  // lines counted in the text as given
+    std::vector<SpritePlace> places;  // lines counted in the text as given
+    std::vector<GameSprite> game;     // the same sprites' bytes, views into kept or a table
+    std::deque<std::string> kept;     // the bytes of the sprites kept whole; they never move
     std::optional<SpriteTextError> error;
-    std::vector<GameSprite> game() const;
-    std::vector<SpritePlace> places() const;
+    TextSprites() = default;
+    TextSprites(TextSprites&&) = default;
+    TextSprites& operator=(TextSprites&&) = default;
+    TextSprites(const TextSprites&) = delete;  // game views kept
+    TextSprites& operator=(const TextSprites&) = delete;
 };
 TextSprites ReadTextSprites(std::string_view text);
 

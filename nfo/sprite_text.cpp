@@ -83,6 +83,19 @@ bool LooksLikeRealSprite(std::string_view line) {
     return false;
 }
 
+// Whether appendData can read the item at line[at] (no blank, no comment there): a hex pair,
+// quoted text or an escape; where it cannot, it refuses the line at once.
+bool DataStartsAt(std::string_view line, std::size_t at) {
+    const char c = line[at];
+    if (c == '"' || c == '\\') {
+        return true;
+    }
+    if (at + 1 >= line.size() || HexDigitValue(c) < 0 || HexDigitValue(line[at + 1]) < 0) {
+        return false;
+    }
+    return EndsItem(line, at + 2) || line[at + 2] == '"' || line[at + 2] == '\\';
+}
+
 // The decimal number at line[at...]; false when it does not fit in an int, as GRFCodec's
 // reading of it then fails.
 bool ReadDecimal(std::string_view line, std::size_t& at, long long& value) {
@@ -626,6 +639,12 @@ void SpriteReader::dataLine(std::string_view line, std::size_t first) {
     }
     if (!open_) {
         current_.bytes.clear();
+    }
+    // A line whose first item cannot be data is a real sprite's where it reads as one; the
+    // test before parsing spares an ordinary line the exception.
+    if (!DataStartsAt(line, first) && LooksLikeRealSprite(line)) {
+        startReal(line, first);
+        return;
     }
     const std::size_t before = current_.bytes.size();
     try {
