@@ -211,23 +211,72 @@ void ReadSkip(Bytes& in, std::string_view bytes, std::size_t sprite, SpriteNames
 
 }  // namespace
 
+bool SpritesForNames::needs(const GameSprite& sprite, std::size_t place) {
+    // What ReadSpriteNames does with any other sprite: counts it, and notes an action 10.
+    bool whole = place == 0;
+    if (sprite.pseudo && !sprite.bytes.empty()) {
+        switch (static_cast<unsigned char>(sprite.bytes[0])) {
+            case 0x04:
+                whole = whole || (sprite.bytes.size() >= 2 &&
+                                  static_cast<unsigned char>(sprite.bytes[1]) < kClassCount);
+                break;
+            case 0x01:
+            case 0x05:
+            case 0x07:
+            case 0x08:
+            case 0x09:
+            case 0x0A:
+            case 0x11:
+            case 0x12:
+                whole = true;
+                break;
+            case 0x10:
+                labels = labels || !whole;
+                break;
+            default:
+                break;
+        }
+    }
+    passedOver += whole ? 0 : 1;
+    return whole;
+}
+
 SpriteNames ReadSpriteNames(std::span<const GameSprite> sprites) {
+    SpritesForNames placed;
+    for (std::size_t n = 0; n < sprites.size(); ++n) {
+        if (placed.needs(sprites[n], n)) {
+            placed.read.push_back({n, sprites[n]});
+        }
+    }
+    return ReadSpriteNames(placed);
+}
+
+SpriteNames ReadSpriteNames(const SpritesForNames& sprites) {
     SpriteNames out;
     // The version decides how every action 04 reads its language byte, wherever it stands:
     // the game reads the action 08 in a stage of its own before the names.
     // Sprite 0 holds the count the game passes over; a text without one starts with the rest.
-    const bool count = !sprites.empty() && sprites[0].pseudo && sprites[0].bytes.size() == 4;
+    const std::vector<PlacedSprite>& read = sprites.read;
+    const bool count = !read.empty() && read[0].place == 0 && read[0].sprite.pseudo &&
+                       read[0].sprite.bytes.size() == 4;
     const std::size_t start = count ? 1 : 0;
-    for (std::size_t n = start; n < sprites.size(); ++n) {
-        const GameSprite& sprite = sprites[n];
+    for (const PlacedSprite& placed : read) {
+        const GameSprite& sprite = placed.sprite;
+        if (placed.place < start) {
+            continue;
+        }
         if (sprite.pseudo && sprite.bytes.size() >= 2 && sprite.bytes[0] == 0x08) {
             out.grfVersion = static_cast<unsigned char>(sprite.bytes[1]);
             break;
         }
     }
     const int version = out.grfVersion;
-    for (std::size_t n = start; n < sprites.size(); ++n) {
-        const GameSprite& sprite = sprites[n];
+    for (const PlacedSprite& placed : read) {
+        const std::size_t n = placed.place;
+        const GameSprite& sprite = placed.sprite;
+        if (n < start) {
+            continue;
+        }
         if (!sprite.pseudo || sprite.bytes.empty()) {
             ++out.otherSprites;
             continue;
@@ -290,6 +339,8 @@ SpriteNames ReadSpriteNames(std::span<const GameSprite> sprites) {
         }
         ++out.otherSprites;
     }
+    out.otherSprites += sprites.passedOver;
+    out.labels = out.labels || sprites.labels;
     return out;
 }
 

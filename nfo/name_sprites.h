@@ -99,6 +99,24 @@ struct SpriteNames {
 // actions are passed over as the game passes them over.
 SpriteNames ReadSpriteNames(std::span<const GameSprite> sprites);
 
+// A sprite at its place among all (0 for sprite 0).
+struct PlacedSprite {
+    std::size_t place = 0;
+    GameSprite sprite;
+};
+
+// The same sprites for ReadSpriteNames without the bytes of those it only counts: a large file
+// of other sprites is read without keeping each.
+struct SpritesForNames {
+    std::vector<PlacedSprite> read;  // sprite 0 and those whose bytes are read, in order
+    std::size_t passedOver = 0;      // the others; each counts among SpriteNames::otherSprites
+    bool labels = false;             // one of the others is an action 10
+    // True where the sprite at place is to be added to read (with bytes that outlive this);
+    // otherwise it is counted as passed over.
+    bool needs(const GameSprite& sprite, std::size_t place);
+};
+SpriteNames ReadSpriteNames(const SpritesForNames& sprites);
+
 // The header fields and each name under each language it is filed under, in the order the game
 // files them (a later one for the same vehicle and language wins), for IDs within the tables.
 void FillNameSet(const SpriteNames& read, NameSet& names);

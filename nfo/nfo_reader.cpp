@@ -63,7 +63,7 @@ bool NeededWhole(char action) {
 
 }  // namespace
 
-TextSprites ReadTextSprites(std::string_view text) {
+TextSprites ReadTextSprites(std::string_view text, SpriteKeeping keeping) {
     text = text.substr(0, text.find('\0'));
     TextSprites out;
     // Without GRFCodec's first line the text is read as if it had one; its lines keep their
@@ -86,7 +86,16 @@ TextSprites ReadTextSprites(std::string_view text) {
         }
         return values;
     }();
+    std::size_t place = 0;
     auto keep = [&](const SpriteSource& sprite) {
+        const bool pseudo = sprite.kind == SpriteKind::Pseudo;
+        if (keeping == SpriteKeeping::ForNames) {
+            if (out.forNames.needs({pseudo, sprite.bytes}, place)) {
+                out.forNames.read.push_back({place, {pseudo, out.kept.emplace_back(sprite.bytes)}});
+            }
+            ++place;
+            return;
+        }
         out.places.push_back({sprite.firstLine - (lead ? 1 : 0), sprite.lineCount, sprite.number});
         std::string_view bytes;
         if (sprite.bytes.empty()) {
@@ -96,7 +105,7 @@ TextSprites ReadTextSprites(std::string_view text) {
         } else {
             bytes = {&kByteValues[static_cast<unsigned char>(sprite.bytes[0])], 1};
         }
-        out.game.push_back({sprite.kind == SpriteKind::Pseudo, bytes});
+        out.game.push_back({pseudo, bytes});
     };
     std::optional<SpriteReader> reader;
     try {
@@ -129,8 +138,8 @@ void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report) {
     ReadReport& out = report ? *report : unused;
     out.linesReached = true;
     out.contentMet = out.contentMet || !TrimBlanks(text.substr(0, text.find('\0'))).empty();
-    const TextSprites sprites = ReadTextSprites(text);
-    const SpriteNames read = ReadSpriteNames(sprites.game);
+    const TextSprites sprites = ReadTextSprites(text, SpriteKeeping::ForNames);
+    const SpriteNames read = ReadSpriteNames(sprites.forNames);
     out.headerRead = read.headerRead;
     if (read.headerRead) {
         TakeNames(read, names);

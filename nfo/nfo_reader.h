@@ -47,6 +47,7 @@ struct ReadReport {
 struct TextSprites {
     std::vector<SpritePlace> places;  // lines counted in the text as given
     std::vector<GameSprite> game;     // the same sprites' bytes, views into kept or a table
+    SpritesForNames forNames;         // SpriteKeeping::ForNames: the sprites instead
     std::deque<std::string> kept;     // the bytes of the sprites kept whole; they never move
     std::optional<SpriteTextError> error;
     TextSprites() = default;
@@ -55,7 +56,10 @@ struct TextSprites {
     TextSprites(const TextSprites&) = delete;  // game views kept
     TextSprites& operator=(const TextSprites&) = delete;
 };
-TextSprites ReadTextSprites(std::string_view text);
+// Whole: every sprite's place and bytes (places, game), as a save in place needs; ForNames:
+// only what ReadSpriteNames reads (forNames), as a load needs.
+enum class SpriteKeeping { Whole, ForNames };
+TextSprites ReadTextSprites(std::string_view text, SpriteKeeping keeping = SpriteKeeping::Whole);
 
 // The names a read gives: FillNameSet, and the climate it selects (All where there is no
 // climate skip; left as it was where the skip selects none of the four).
