@@ -245,7 +245,7 @@ SpriteNames ReadSpriteNames(std::span<const GameSprite> sprites) {
     SpritesForNames placed;
     for (std::size_t n = 0; n < sprites.size(); ++n) {
         if (placed.needs(sprites[n], n)) {
-            placed.read.push_back({n, sprites[n]});
+            placed.read.push_back({n, sprites[n], 0});
         }
     }
     return ReadSpriteNames(placed);

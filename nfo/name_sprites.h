@@ -103,6 +103,7 @@ SpriteNames ReadSpriteNames(std::span<const GameSprite> sprites);
 struct PlacedSprite {
     std::size_t place = 0;
     GameSprite sprite;
+    std::size_t firstLine = 0;  // 0-based, where it stands in its text
 };
 
 // The same sprites for ReadSpriteNames without the bytes of those it only counts: a large file

@@ -91,7 +91,9 @@ TextSprites ReadTextSprites(std::string_view text, SpriteKeeping keeping) {
         const bool pseudo = sprite.kind == SpriteKind::Pseudo;
         if (keeping == SpriteKeeping::ForNames) {
             if (out.forNames.needs({pseudo, sprite.bytes}, place)) {
-                out.forNames.read.push_back({place, {pseudo, out.kept.emplace_back(sprite.bytes)}});
+                out.forNames.read.push_back({place,
+                                             {pseudo, out.kept.emplace_back(sprite.bytes)},
+                                             sprite.firstLine - (lead ? 1 : 0)});
             }
             ++place;
             return;
@@ -143,9 +145,16 @@ void ParseNfoText(std::string_view text, NameSet& names, ReadReport* report) {
     out.headerRead = read.headerRead;
     if (read.headerRead) {
         TakeNames(read, names);
-        if (read.climate && !read.climate->writersForm &&
-            read.climate->sprite < sprites.sprites.size()) {
-            out.ownClimateLine = sprites.sprites[read.climate->sprite].firstLine + 1;
+        const std::vector<PlacedSprite>& kept = sprites.forNames.read;
+        const auto skip = read.climate
+                              ? std::lower_bound(kept.begin(), kept.end(), read.climate->sprite,
+                                                 [](const PlacedSprite& placed, std::size_t place) {
+                                                     return placed.place < place;
+                                                 })
+                              : kept.end();
+        if (read.climate && !read.climate->writersForm && skip != kept.end() &&
+            skip->place == read.climate->sprite) {
+            out.ownClimateLine = skip->firstLine + 1;
             out.ownClimateSelects = read.climate->selects;
         }
     }
