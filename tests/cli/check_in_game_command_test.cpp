@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,8 @@
 #include "grfbuild/grf_encoder.h"
 #include "nfo/name_set.h"
 #include "nfo/nfo_writer.h"
-#include "settings/settings_file.h"
-#include "settings/settings_keys.h"
 #include "storage/replace_file.h"
+#include "tests/cli/command_fixture.h"
 #include "tests/support/game_support.h"
 #include "tests/support/test_support.h"
 
@@ -24,51 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CheckInGameCommand : public ::testing::Test {
+class CheckInGameCommand : public CommandFixture {
   protected:
-    void SetUp() override {
-        storage::SaveBytes(nfoPath, nfo::BuildNfoText(quorvane::test::RocketAndFerry()).view());
-    }
-
     int Run(const std::vector<std::string>& args) {
-        const Stream outFile(std::tmpfile()), errFile(std::tmpfile());
-        const int code =
-            cli::RunCheckInGameCommand(args, settingsPath, outFile.get(), errFile.get());
-        out = Written(outFile.get());
-        err = Written(errFile.get());
-        return code;
-    }
-
-    // As the window keeps a game chosen off the usual paths.
-    void keepGamePath(const std::string& game) const {
-        settings::SettingsFile stored(settingsPath);
-        stored.WriteTextSetting(settings::kGamePath, game);
-        stored.save();
-    }
-
-    struct Close {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    using Stream = std::unique_ptr<std::FILE, Close>;
-
-    // All that was written to the file.
-    static std::string Written(std::FILE* file) {
-        std::string text;
-        std::rewind(file);
-        for (int c; (c = std::fgetc(file)) != EOF;) {
-            text += static_cast<char>(c);
-        }
-        return text;
+        return Capture([&](std::FILE* outFile, std::FILE* errFile) {
+            return cli::RunCheckInGameCommand(args, settingsPath, outFile, errFile);
+        });
     }
 
     static std::size_t Lines(const std::string& text) {
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     }
-
-    quorvane::test::TempDir dir;
-    std::string nfoPath = dir / "rocket.nfo";
-    std::string settingsPath = dir / "quorvane.ini";
-    std::string out, err;
 };
 
 TEST_F(CheckInGameCommand, AnArcticSetPassesInItsOwnClimate) {

@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,10 +16,7 @@
 
 #include "cli/play_command.h"
 #include "grfbuild/game_play.h"
-#include "nfo/nfo_writer.h"
-#include "settings/settings_file.h"
-#include "settings/settings_keys.h"
-#include "storage/replace_file.h"
+#include "tests/cli/command_fixture.h"
 #include "tests/support/game_support.h"
 #include "tests/support/test_support.h"
 
@@ -28,42 +24,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PlayCommand : public ::testing::Test {
+class PlayCommand : public CommandFixture {
   protected:
-    void SetUp() override {
-        storage::SaveBytes(nfoPath, nfo::BuildNfoText(quorvane::test::RocketAndFerry()).view());
-    }
-
     // watch: long enough for any game that ends as it starts to be seen ending, or nothing
     // for a game that runs.
     int Run(const std::vector<std::string>& args,
             std::chrono::milliseconds watch = std::chrono::minutes(2)) {
-        const Stream outFile(std::tmpfile()), errFile(std::tmpfile());
-        const int code = cli::RunPlayCommand(args, settingsPath, outFile.get(), errFile.get(),
-                                             games.path(), watch);
-        out = Written(outFile.get());
-        err = Written(errFile.get());
-        return code;
-    }
-
-    void keepGamePath(const std::string& game) const {
-        settings::SettingsFile stored(settingsPath);
-        stored.WriteTextSetting(settings::kGamePath, game);
-        stored.save();
-    }
-
-    struct Close {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    using Stream = std::unique_ptr<std::FILE, Close>;
-
-    static std::string Written(std::FILE* file) {
-        std::string text;
-        std::rewind(file);
-        for (int c; (c = std::fgetc(file)) != EOF;) {
-            text += static_cast<char>(c);
-        }
-        return text;
+        return Capture([&](std::FILE* outFile, std::FILE* errFile) {
+            return cli::RunPlayCommand(args, settingsPath, outFile, errFile, games.path(), watch);
+        });
     }
 
     // The one game folder made, "" when there is none.
@@ -72,11 +41,7 @@ class PlayCommand : public ::testing::Test {
         return names.size() == 1 ? games / names[0] : "";
     }
 
-    quorvane::test::TempDir dir;
     quorvane::test::TempDir games;  // where the game folders are made
-    std::string nfoPath = dir / "rocket.nfo";
-    std::string settingsPath = dir / "quorvane.ini";
-    std::string out, err;
 };
 
 TEST_F(PlayCommand, AWrongCommandLineStartsNothing) {
