@@ -37,15 +37,24 @@ namespace fs = std::filesystem;
 using quorvane::test::EncodeWithGrfcodec;
 using quorvane::test::RocketAndFerry;
 
-ClimateCheck CheckOne(const std::string& game, const nfo::NameSet* names, const std::string& grf,
-                      Climate climate) {
-    const GameCheckOutcome outcome = RunGameCheck({game, grf, {climate}});
+// The game's one run on the GRF in the climate and interface language; an empty run and a
+// failure where there is none.
+GameRun RunOne(const std::string& game, const std::string& grf, Climate climate,
+               nfo::LanguageId language = nfo::kAllLanguages) {
+    GameCheckRequest request{game, grf, {climate}};
+    request.language = language;
+    const GameCheckOutcome outcome = RunGameCheck(request);
     EXPECT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
     if (outcome.runs.size() != 1) {
         ADD_FAILURE() << "no run";
         return {};
     }
-    return CompareWithGame(names, outcome.runs[0].run, climate);
+    return outcome.runs[0].run;
+}
+
+ClimateCheck CheckOne(const std::string& game, const nfo::NameSet* names, const std::string& grf,
+                      Climate climate) {
+    return CompareWithGame(names, RunOne(game, grf, climate), climate);
 }
 
 // Running, not merely waiting to be collected by a parent that may never do so.
@@ -155,13 +164,8 @@ TEST(GameRun, EachInterfaceLanguageShowsItsOwnNameElseTheOneForAllLanguages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CheckLanguageName(c.language));
-        GameCheckRequest request{game, grf, {Climate::Temperate}};
-        request.language = c.language;
-        const GameCheckOutcome outcome = RunGameCheck(request);
-        ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
-        ASSERT_EQ(outcome.runs.size(), 1u);
-        const ClimateCheck check =
-            CompareWithGame(&names, outcome.runs[0].run, Climate::Temperate, c.language);
+        const GameRun run = RunOne(game, grf, Climate::Temperate, c.language);
+        const ClimateCheck check = CompareWithGame(&names, run, Climate::Temperate, c.language);
         ASSERT_EQ(check.lines.size(), 1u);
         EXPECT_EQ(check.lines[0].shown, c.shown);
         EXPECT_EQ(check.lines[0].typed, c.shown);
@@ -171,8 +175,7 @@ TEST(GameRun, EachInterfaceLanguageShowsItsOwnNameElseTheOneForAllLanguages) {
         }
         // Compared with another language's names, the game's own shows something else.
         if (c.language == 0x07) {
-            const ClimateCheck asGerman =
-                CompareWithGame(&names, outcome.runs[0].run, Climate::Temperate, 0x02);
+            const ClimateCheck asGerman = CompareWithGame(&names, run, Climate::Temperate, 0x02);
             EXPECT_TRUE(asGerman.lines[0].mismatch());
             EXPECT_FALSE(asGerman.passed());
         }
@@ -199,13 +202,8 @@ TEST(GameRun, VersionTwoMasksShowEachOldLanguagesNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CheckLanguageName(c.language));
-        GameCheckRequest request{game, grf, {Climate::Temperate}};
-        request.language = c.language;
-        const GameCheckOutcome outcome = RunGameCheck(request);
-        ASSERT_EQ(outcome.status, GameCheckOutcome::Status::Done) << outcome.message;
-        ASSERT_EQ(outcome.runs.size(), 1u);
-        const ClimateCheck check =
-            CompareWithGame(&names, outcome.runs[0].run, Climate::Temperate, c.language);
+        const GameRun run = RunOne(game, grf, Climate::Temperate, c.language);
+        const ClimateCheck check = CompareWithGame(&names, run, Climate::Temperate, c.language);
         EXPECT_TRUE(check.passed());
         for (const CheckLine& line : check.lines) {
             if (line.cls == VehicleClass::Trains) {
