@@ -81,13 +81,6 @@ class WindowClipboard : public ::testing::Test {
         return view;
     }
 
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, key, modifiers);
-        QCoreApplication::processEvents();
-    }
-
     static QString clipboard() { return QGuiApplication::clipboard()->text(); }
     static void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
@@ -99,15 +92,15 @@ class WindowClipboard : public ::testing::Test {
 
 TEST_F(WindowClipboard, ACopiedRangeOfWholeRowsPastesBackIdentically) {
     dragIds(VehicleClass::Trains, 2, 6);
-    press(Qt::Key_C, Qt::ControlModifier);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard(), QStringLiteral("2\tTrain 2\n3\t\"The \"\"Flyer\"\"\tfast\"\n4\tTrain 4\n"
                                           "5\t\n6\tTrain 6\n"));
 
     // Emptied, and pasted with the cursor elsewhere: each name goes back to its ID.
-    press(Qt::Key_Delete);
+    PressKey(Qt::Key_Delete);
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 4), "");
     focusCell(VehicleClass::Trains, 100);
-    press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.names(), filled);
     EXPECT_TRUE(log.shown.empty());
     EXPECT_EQ(window.history().stack().count(), 2);
@@ -115,11 +108,11 @@ TEST_F(WindowClipboard, ACopiedRangeOfWholeRowsPastesBackIdentically) {
 
 TEST_F(WindowClipboard, CopiedNamesPasteDownwardFromTheCurrentCellOnAnyTab) {
     dragNames(VehicleClass::Trains, 3, 5);
-    press(Qt::Key_C, Qt::ControlModifier);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard(), QStringLiteral("\"The \"\"Flyer\"\"\tfast\"\nTrain 4\n\n"));
     QTableView* ships = focusCell(VehicleClass::Ships, 8);
     window.names().setName(VehicleClass::Ships, 10, "Replaced by the empty name");
-    press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.names().name(VehicleClass::Ships, 8), "The \"Flyer\"\tfast");
     EXPECT_EQ(window.names().name(VehicleClass::Ships, 9), "Train 4");
     EXPECT_EQ(window.names().name(VehicleClass::Ships, 10), "");
@@ -133,7 +126,7 @@ TEST_F(WindowClipboard, SpreadsheetLinesLandAtTheirIdsAndOneLineFillsASelection)
         QStringLiteral("40\tZeppelin\r\n0\t\"Comet, \"\"the\"\" "
                        "first\"\r\n1\t\u0420\u0430\u043A\u0435\u0442\u0430\r\n"));
     focusCell(VehicleClass::Planes, 12);
-    press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 40), "Zeppelin");
     // Stored as typing stores it: in the game's Unicode form.
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 1),
@@ -143,7 +136,7 @@ TEST_F(WindowClipboard, SpreadsheetLinesLandAtTheirIdsAndOneLineFillsASelection)
 
     setClipboard(QStringLiteral("Same\r\n"));
     dragNames(VehicleClass::RoadVehicles, 85, 87);
-    press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
     for (int i : {85, 86, 87}) {
         EXPECT_EQ(window.names().name(VehicleClass::RoadVehicles, i), "Same") << i;
     }
@@ -154,7 +147,7 @@ TEST_F(WindowClipboard, SpreadsheetLinesLandAtTheirIdsAndOneLineFillsASelection)
     QTableView* roads = dragNames(VehicleClass::RoadVehicles, 10, 12);
     roads->selectionModel()->setCurrentIndex(roads->model()->index(12, 1),
                                              QItemSelectionModel::NoUpdate);
-    press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.names().name(VehicleClass::RoadVehicles, 10), "x");
     EXPECT_EQ(window.names().name(VehicleClass::RoadVehicles, 11), "y");
     EXPECT_EQ(window.names().name(VehicleClass::RoadVehicles, 12), "");
@@ -167,7 +160,7 @@ TEST_F(WindowClipboard, AHeadingLineIsLeftOutAndTheMessageSaysSo) {
         QStringLiteral("ID\t\u041D\u0430\u0437\u0432\u0430\u043D\u0438\u0435\r\n"
                        "1\tRocket\r\n40\tZeppelin\r\n"));
     focusCell(VehicleClass::Planes, 12);
-    press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 1), "Rocket");
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 40), "Zeppelin");
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 12), "");
@@ -181,7 +174,7 @@ TEST_F(WindowClipboard, AHeadingLineIsLeftOutAndTheMessageSaysSo) {
     log.shown.clear();
     setClipboard(QStringLiteral("Nr\tName\nComet\nArrow\n"));
     focusCell(VehicleClass::Planes, 20);
-    press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 20), "Comet");
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 21), "Arrow");
     EXPECT_EQ(log.shown.size(), 1u);
@@ -189,7 +182,7 @@ TEST_F(WindowClipboard, AHeadingLineIsLeftOutAndTheMessageSaysSo) {
     log.shown.clear();
     setClipboard(QStringLiteral("Comet\nArrow\n"));
     focusCell(VehicleClass::Planes, 30);
-    press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.names().name(VehicleClass::Planes, 31), "Arrow");
     EXPECT_TRUE(log.shown.empty());
 }
@@ -223,7 +216,7 @@ TEST_F(WindowClipboard, APasteThatCannotBeDoneChangesNothingAndSaysWhy) {
         log.shown.clear();
         setClipboard(c.text);
         focusCell(VehicleClass::Planes, c.row);
-        press(Qt::Key_V, Qt::ControlModifier);
+        PressKey(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(log.shown.size(), 1u);
         EXPECT_EQ(log.shown[0].text, c.message);
         EXPECT_EQ(log.shown[0].icon, QMessageBox::Warning);
@@ -234,12 +227,12 @@ TEST_F(WindowClipboard, APasteThatCannotBeDoneChangesNothingAndSaysWhy) {
 
 TEST_F(WindowClipboard, CutCopiesThenEmptiesAndDeleteAndBackspaceEmptyTheSelection) {
     dragNames(VehicleClass::Trains, 0, 1);
-    press(Qt::Key_X, Qt::ControlModifier);
+    PressKey(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(clipboard(), QStringLiteral("Train 0\nTrain 1\n"));
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 0), "");
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 1), "");
     dragIds(VehicleClass::Trains, 6, 7);
-    press(Qt::Key_Backspace);
+    PressKey(Qt::Key_Backspace);
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 6), "");
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 7), "");
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 4), "Train 4");
@@ -250,11 +243,11 @@ TEST_F(WindowClipboard, CutCopiesThenEmptiesAndDeleteAndBackspaceEmptyTheSelecti
 TEST_F(WindowClipboard, InAnOpenCellTheKeysWorkOnItsTextAndTheMenuOffersEveryCommand) {
     setClipboard(QStringLiteral("pasted"));
     TypeIntoNameCell(window, VehicleClass::Ships, 2, QStringLiteral("ab"));
-    press(Qt::Key_V, Qt::ControlModifier);
-    press(Qt::Key_Backspace);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    PressKey(Qt::Key_Backspace);
     EXPECT_EQ(window.names().name(VehicleClass::Ships, 2), "abpaste");
     EXPECT_EQ(window.names().name(VehicleClass::Ships, 3), "");
-    press(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(window.history().stack().count(), 1);
 
     QTableView* ships = grid(VehicleClass::Ships);
@@ -280,7 +273,7 @@ TEST_F(WindowClipboard, InAnOpenCellTheKeysWorkOnItsTextAndTheMenuOffersEveryCom
         }
     };
     QTimer::singleShot(0, &polling, poll);
-    press(Qt::Key_F10, Qt::ShiftModifier);
+    PressKey(Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(shown) << "no menu opened";
     EXPECT_EQ(offered, ships->actions());
 }

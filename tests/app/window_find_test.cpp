@@ -98,13 +98,6 @@ class WindowFind : public ::testing::Test {
         window.GridTrains->setFocus();
     }
 
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, key, modifiers);
-        QCoreApplication::processEvents();
-    }
-
     // The tab shown and the row of its current cell.
     FoundName at() const {
         const auto cls = static_cast<VehicleClass>(window.PageControl1->currentIndex());
@@ -118,7 +111,7 @@ class WindowFind : public ::testing::Test {
 
 TEST_F(WindowFind, TheBarFindsAcrossTabsGoesRoundAndClosesWithEscape) {
     const QRect pages = window.PageControl1->geometry();
-    press(Qt::Key_F, Qt::ControlModifier);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(window.findBar->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), window.findBar->edtFind);
     // Below the grids, which make room for it.
@@ -128,26 +121,26 @@ TEST_F(WindowFind, TheBarFindsAcrossTabsGoesRoundAndClosesWithEscape) {
     window.findBar->edtFind->insert(QStringLiteral("zqx"));  // as pasted: one change
     EXPECT_EQ(at(), (FoundName{VehicleClass::Trains, 4}));
     EXPECT_EQ(status(), QStringLiteral("1 of 4"));
-    press(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(at(), (FoundName{VehicleClass::Trains, 90}));
-    press(Qt::Key_F3);
+    PressKey(Qt::Key_F3);
     EXPECT_EQ(at(), (FoundName{VehicleClass::Ships, 2}));
     EXPECT_EQ(window.PageControl1->currentWidget(), window.TabSheet3);
     EXPECT_EQ(status(), QStringLiteral("3 of 4"));
-    press(Qt::Key_F3);
-    press(Qt::Key_F3);  // past the last: the first again
+    PressKey(Qt::Key_F3);
+    PressKey(Qt::Key_F3);  // past the last: the first again
     EXPECT_EQ(at(), (FoundName{VehicleClass::Trains, 4}));
     EXPECT_EQ(status(), QStringLiteral("1 of 4"));
-    press(Qt::Key_F3, Qt::ShiftModifier);
+    PressKey(Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(at(), (FoundName{VehicleClass::Planes, 12}));
-    press(Qt::Key_Return, Qt::ShiftModifier);
+    PressKey(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(at(), (FoundName{VehicleClass::Ships, 2}));
     EXPECT_EQ(QApplication::focusWidget(), window.findBar->edtFind);
 
     window.findBar->edtFind->setText(QStringLiteral("nothing like it"));
     EXPECT_EQ(status(), QStringLiteral("No matches"));
 
-    press(Qt::Key_Escape);
+    PressKey(Qt::Key_Escape);
     EXPECT_FALSE(window.findBar->isVisible());
     EXPECT_EQ(window.PageControl1->geometry(), pages);
     EXPECT_EQ(QApplication::focusWidget(), window.GridShips);
@@ -162,14 +155,14 @@ TEST_F(WindowFind, TabRunsFromTheGridThroughTheBarToTheGrfRow) {
         window.GridTrains->setFocus();
         QStringList seen;
         for (int i = 0; i < steps; ++i) {
-            press(Qt::Key_Tab);
+            PressKey(Qt::Key_Tab);
             seen << QApplication::focusWidget()->objectName();
         }
         return seen;
     };
     const QStringList closed = {QStringLiteral("edtCodecPath"), QStringLiteral("btnMakeGRF")};
     EXPECT_EQ(tabbing(2), closed);
-    press(Qt::Key_H, Qt::ControlModifier);
+    PressKey(Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(window.findBar->replaceRow->isVisible());
     EXPECT_EQ(tabbing(10),
               QStringList({"edtFind", "edtReplace", "cmbReplaceScope", "btnFindPrevious",
@@ -177,31 +170,31 @@ TEST_F(WindowFind, TabRunsFromTheGridThroughTheBarToTheGrfRow) {
                            "edtCodecPath", "btnMakeGRF"}));
     // A replacement typed after Tab goes into its box.
     window.GridTrains->setFocus();
-    press(Qt::Key_H, Qt::ControlModifier);
+    PressKey(Qt::Key_H, Qt::ControlModifier);
     QTest::keyClicks(window.findBar->edtFind, QStringLiteral("zqx"));
-    press(Qt::Key_Tab);
+    PressKey(Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
     EXPECT_EQ(window.findBar->edtFind->text(), QStringLiteral("zqx"));
     EXPECT_EQ(window.findBar->edtReplace->text(), QStringLiteral("abc"));
     // Find only: the find box, then its buttons.
-    press(Qt::Key_Escape);
-    press(Qt::Key_F, Qt::ControlModifier);
+    PressKey(Qt::Key_Escape);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(tabbing(7),
               QStringList({"edtFind", "btnFindPrevious", "btnFindNext", "chkEveryLanguage",
                            "btnFindClose", "edtCodecPath", "btnMakeGRF"}));
-    press(Qt::Key_H, Qt::ControlModifier);
+    PressKey(Qt::Key_H, Qt::ControlModifier);
     QTest::mouseClick(window.findBar->btnFindClose, Qt::LeftButton);
     ASSERT_FALSE(window.findBar->isVisible());
     EXPECT_EQ(tabbing(2), closed);
 }
 
 TEST_F(WindowFind, ReplaceChangesAllNamesOrOneTabsAsOneUndoStepAndSaysHowMany) {
-    press(Qt::Key_H, Qt::ControlModifier);
+    PressKey(Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(window.findBar->replaceRow->isVisible());
     window.findBar->edtFind->insert(QStringLiteral("ZQX"));
     window.findBar->edtReplace->setFocus();
     TypeText(window.findBar->edtReplace, QStringLiteral("\u0416"));
-    press(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(status(), QStringLiteral("4 names changed"));
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 4), "\xC3\x9E\xD0\x96 Express");
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 90), "\xC3\x9Eslow \xD0\x96");

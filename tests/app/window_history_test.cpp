@@ -66,15 +66,6 @@ class WindowHistory : public ::testing::Test {
         return quorvane::test::ReadAll(window.edtNfoFile->text());
     }
 
-    // A key pressed where the focus is, as the keyboard sends it; then what it set off
-    // for later (a cell editor closes only then).
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, key, modifiers);
-        QCoreApplication::processEvents();
-    }
-
     // The focus on the grid of a class, on a cell, without an editor.
     void focusGrid(VehicleClass cls, int row) {
         window.PageControl1->setCurrentIndex(static_cast<int>(cls));
@@ -111,7 +102,7 @@ TEST_F(WindowHistory, UndoAfterEachKindOfChangeRestoresAByteIdenticalSaveAndRedo
         {"a cell typed and left with Enter",
          [](TbtnSaveTemp& w) {
              TypeIntoNameCell(w, VehicleClass::Trains, 3, QStringLiteral("Arrow"));
-             press(Qt::Key_Return);
+             PressKey(Qt::Key_Return);
          }},
         {"an empty cell typed and left by clicking another",
          [](TbtnSaveTemp& w) {
@@ -123,22 +114,22 @@ TEST_F(WindowHistory, UndoAfterEachKindOfChangeRestoresAByteIdenticalSaveAndRedo
          [](TbtnSaveTemp& w) {
              QGuiApplication::clipboard()->setText(QStringLiteral("Pasted\nlines\n"));
              SelectNames(w, VehicleClass::Trains, 2, 2);
-             press(Qt::Key_V, Qt::ControlModifier);
+             PressKey(Qt::Key_V, Qt::ControlModifier);
          }},
         {"a cut of names",
          [](TbtnSaveTemp& w) {
              SelectNames(w, VehicleClass::Trains, 2, 4);
-             press(Qt::Key_X, Qt::ControlModifier);
+             PressKey(Qt::Key_X, Qt::ControlModifier);
          }},
         {"a delete of names",
          [](TbtnSaveTemp& w) {
              SelectNames(w, VehicleClass::Ships, 9, 10);
-             press(Qt::Key_Delete);
+             PressKey(Qt::Key_Delete);
          }},
         {"the climate",
          [](TbtnSaveTemp& w) {
              w.cmbClimate->setFocus();
-             press(Qt::Key_Up);
+             PressKey(Qt::Key_Up);
          }},
         {"the file ID typed",
          [](TbtnSaveTemp& w) {
@@ -156,7 +147,7 @@ TEST_F(WindowHistory, UndoAfterEachKindOfChangeRestoresAByteIdenticalSaveAndRedo
          [](TbtnSaveTemp& w) {
              w.edtCopyright->setFocus();
              w.edtCopyright->selectAll();
-             press(Qt::Key_Delete);
+             PressKey(Qt::Key_Delete);
          }},
     };
     openFilled(path("names.nfo"));
@@ -169,15 +160,15 @@ TEST_F(WindowHistory, UndoAfterEachKindOfChangeRestoresAByteIdenticalSaveAndRedo
         ASSERT_NE(changed, loaded);
         EXPECT_EQ(window.history().stack().count(), 1) << "not one step";
 
-        press(Qt::Key_Z, Qt::ControlModifier);
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(save(), loaded);
-        press(Qt::Key_Y, Qt::ControlModifier);
+        PressKey(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(save(), changed);
-        press(Qt::Key_Z, Qt::ControlModifier);
-        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(save(), changed);
         // Back to the file as loaded for the next case, with a fresh history.
-        press(Qt::Key_Z, Qt::ControlModifier);
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(save(), loaded);
         files.push_back(window.edtNfoFile->text());
         QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
@@ -191,27 +182,27 @@ TEST_F(WindowHistory, TheKeysUndoWithinAnOpenCellButTheHistoryInAHeaderBox) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     TypeText(window.GridTrains->viewport(), QStringLiteral("c"));
     // Within the cell: the editor's own undo, which the cell stores as it does typing.
-    press(Qt::Key_Z, Qt::ControlModifier);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     EXPECT_NE(editor->text(), QStringLiteral("Ac"));
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 0), editor->text().toStdString());
-    press(Qt::Key_Y, Qt::ControlModifier);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), QStringLiteral("Ac"));
-    press(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(window.history().stack().count(), 1);
 
     // In a header box the keys take back the typing, now a step of the history, and then
     // the cell before it.
     window.edtDescr->setFocus();
     TypeText(window.edtDescr, QStringLiteral("typed"));
-    press(Qt::Key_Z, Qt::ControlModifier);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.edtDescr->text(), QString());
     EXPECT_EQ(window.names().description(), "");
-    press(Qt::Key_Z, Qt::ControlModifier);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 0), "");
-    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    press(Qt::Key_Y, Qt::ControlModifier);
+    PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(window.edtDescr->text(), QStringLiteral("typed"));
     EXPECT_EQ(window.names().name(VehicleClass::Trains, 0), "Ac");
     EXPECT_EQ(window.GridTrains->model()->index(0, 1).data().toString(), QStringLiteral("Ac"));
@@ -220,30 +211,30 @@ TEST_F(WindowHistory, TheKeysUndoWithinAnOpenCellButTheHistoryInAHeaderBox) {
 TEST_F(WindowHistory, TheCaptionMarksUnsavedChangesUntilSavedOrUndone) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quorvane"));
     window.cmbClimate->setFocus();
-    press(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Untitled* - Quorvane"));
-    press(Qt::Key_Z, Qt::ControlModifier);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quorvane"));
 
     openFilled(path("names.nfo"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("names.nfo - Quorvane"));
     TypeIntoNameCell(window, VehicleClass::Ships, 1, QStringLiteral("S"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("names.nfo* - Quorvane"));
-    press(Qt::Key_S, Qt::ControlModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("names.nfo - Quorvane"));
     TypeText(window.GridShips->viewport(), QStringLiteral("x"));  // the same editor, typing on
     EXPECT_EQ(window.names().name(VehicleClass::Ships, 1), "Sx");
     EXPECT_EQ(window.windowTitle(), QStringLiteral("names.nfo* - Quorvane"));
-    press(Qt::Key_Return);
-    press(Qt::Key_Z, Qt::ControlModifier);
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("names.nfo - Quorvane"));
     EXPECT_EQ(window.names().name(VehicleClass::Ships, 1), "S");
-    press(Qt::Key_Z, Qt::ControlModifier);  // back beyond the save
+    PressKey(Qt::Key_Z, Qt::ControlModifier);  // back beyond the save
     EXPECT_EQ(window.windowTitle(), QStringLiteral("names.nfo* - Quorvane"));
     EXPECT_EQ(window.names().name(VehicleClass::Ships, 1), "");
 
     // A file that was not read completely counts as changed until it is saved.
-    press(Qt::Key_Y, Qt::ControlModifier);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
     window.history().setIncomplete(true);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("names.nfo* - Quorvane"));
     save();
@@ -256,7 +247,7 @@ TEST_F(WindowHistory, SaveAsSavesToTheNewFileAddsTheExtensionAndMakesItTheChosen
     TypeIntoNameCell(window, VehicleClass::Trains, 5, QStringLiteral("Copy only"));
     const QString copy = path("copy");  // typed without an extension
     files.push_back(copy);
-    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
 
     ASSERT_EQ(asked, (std::vector<QString>{"dlgNfoSelect", "dlgNfoSaveAs"}));
     EXPECT_EQ(window.dlgNfoSaveAs->acceptMode(), QFileDialog::AcceptSave);
@@ -292,7 +283,7 @@ TEST_F(WindowHistory, SaveAsIsInTheDropDownPartOfSaveNfo) {
     button->dropDown()->close();
     EXPECT_TRUE(log.shown.empty() && asked.empty()) << "the arrow saved";
     button->setFocus();
-    press(Qt::Key_Down, Qt::AltModifier);
+    PressKey(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), button->dropDown());
     button->dropDown()->close();
     EXPECT_TRUE(asked.empty()) << "Alt+Down saved";
@@ -352,7 +343,7 @@ TEST_F(WindowHistory, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) 
 
 TEST_F(WindowHistory, WithoutAFileSaveAsksWhereAndCancellingThatKeepsTheWindow) {
     TypeIntoNameCell(window, VehicleClass::Trains, 1, QStringLiteral("Untitled name"));
-    press(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Untitled* - Quorvane"));
 
     log.answers = {QMessageBox::Save};
@@ -382,7 +373,7 @@ TEST_F(WindowHistory, AFailingSaveShowsTheErrorAndKeepsTheWindowAndTheNames) {
     files.push_back(file);
     QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
     TypeIntoNameCell(window, VehicleClass::Planes, 2, QStringLiteral("Kept"));
-    press(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
     fs::remove_all(folder);
     log.shown.clear();
 
@@ -419,7 +410,7 @@ TEST_F(WindowHistory, ChoosingAnotherFileWithUnsavedChangesAsksAndEachAnswerDoes
         files.push_back(first);
         QTest::mouseClick(window.btnNfoSelect, Qt::LeftButton);
         TypeIntoNameCell(window, VehicleClass::Ships, 4, QStringLiteral("Unsaved"));
-        press(Qt::Key_Return);
+        PressKey(Qt::Key_Return);
         log.shown.clear();
 
         files.push_back(second);
@@ -435,7 +426,7 @@ TEST_F(WindowHistory, ChoosingAnotherFileWithUnsavedChangesAsksAndEachAnswerDoes
         app::LoadNfoFile(app::LocalPath(first), onDisk);
         EXPECT_EQ(onDisk.name(VehicleClass::Ships, 4), c.savedFirst ? "Unsaved" : "");
         if (!c.goesAhead) {
-            press(Qt::Key_Z, Qt::ControlModifier);  // so that the next case starts unmodified
+            PressKey(Qt::Key_Z, Qt::ControlModifier);  // so that the next case starts unmodified
         }
     }
 }

@@ -44,15 +44,9 @@ class WindowLanguages : public ::testing::Test {
         window.GridTrains->setFocus();
     }
 
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, key, modifiers);
-        QCoreApplication::processEvents();
-    }
     void type(VehicleClass cls, int index, const QString& text) {
         TypeIntoNameCell(window, cls, index, text);
-        press(Qt::Key_Return);
+        PressKey(Qt::Key_Return);
     }
     QModelIndex cell(VehicleClass cls, int index) const {
         return window.gridModel(cls)->index(index, NameTableModel::NameColumn);
@@ -128,7 +122,7 @@ TEST_F(WindowLanguages, TypingUndoAndRedoAreInTheChosenLanguage) {
     type(VehicleClass::Trains, 0, QStringLiteral("Default Zero"));
     // Down in the box chooses the next language of the list, as a user picks it.
     window.cmbLanguage->setFocus();
-    press(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
     const auto first = static_cast<LanguageId>(window.cmbLanguage->itemData(1).toInt());
     EXPECT_EQ(window.gridModel(VehicleClass::Ships)->language(), first);
     EXPECT_EQ(window.languageChoice().language(), first);
@@ -151,14 +145,14 @@ TEST_F(WindowLanguages, TypingUndoAndRedoAreInTheChosenLanguage) {
 
     // Undone from another language, each step in its own.
     choose(kFrench);
-    press(Qt::Key_Z, Qt::ControlModifier);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(name(kGerman, VehicleClass::Trains, 0), "");
     EXPECT_EQ(name(kRussian, VehicleClass::Trains, 0), kNol);
-    press(Qt::Key_Z, Qt::ControlModifier);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(name(kRussian, VehicleClass::Trains, 0), "");
     EXPECT_EQ(name(kAllLanguages, VehicleClass::Trains, 0), "Default Zero");
-    press(Qt::Key_Y, Qt::ControlModifier);
-    press(Qt::Key_Y, Qt::ControlModifier);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(name(kRussian, VehicleClass::Trains, 0), kNol);
     EXPECT_EQ(name(kGerman, VehicleClass::Trains, 0), "Null Deutsch");
     EXPECT_EQ(window.history().stack().count(), 3);
@@ -290,7 +284,7 @@ TEST_F(WindowLanguages, FindAndReplaceInTheChosenLanguageOrInEveryLanguage) {
 
     load(names);
     choose(kGerman);
-    press(Qt::Key_H, Qt::ControlModifier);
+    PressKey(Qt::Key_H, Qt::ControlModifier);
     app::FindBar* bar = window.findBar;
     bar->edtFind->setText(QStringLiteral("zqx"));
     bar->edtReplace->setText(QStringLiteral("Abc"));

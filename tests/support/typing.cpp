@@ -1,7 +1,11 @@
-// Test helper: types any text, one key event per character, as a keyboard with that key would.
+// Test helpers: types any text, one key event per character, as a keyboard with that key would,
+// and presses a key where the focus is.
 #include "tests/support/typing.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -26,4 +30,11 @@ void TypeIntoNameCell(app::TbtnSaveTemp& window, nfo::VehicleClass cls, int inde
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(index, 1));
     TypeText(grid->viewport(), text);
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+    QCoreApplication::processEvents();
 }
