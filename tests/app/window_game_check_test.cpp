@@ -28,6 +28,7 @@
 #include "nfo/name_set.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
+#include "tests/app/rocket_window_fixture.h"
 #include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/message_log.h"
@@ -45,43 +46,15 @@ using app::TbtnSaveTemp;
 using nfo::Climate;
 using nfo::VehicleClass;
 
-class WindowGameCheck : public ::testing::Test {
+class WindowGameCheck : public RocketWindowFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app::SaveNfoFile(nfoPath(), quorvane::test::RocketAndFerry());
-        startWindow();
-    }
-
-    // A run of the program on the file: the window made and shown, the NFO file opened.
-    void startWindow() {
-        ASSERT_TRUE(StartWindow(window, settingsPath(), nextFile));
-        nextFile = QString::fromStdString(nfoPath());
-        QTest::mouseClick(window->btnNfoSelect, Qt::LeftButton);
-        ASSERT_EQ(window->cmbClimate->currentIndex(), 1);
-    }
-
-    // The settings file read at start: the window is closed and made again.
-    void restartWithGamePath(const std::string& game) {
-        {
-            settings::SettingsFile stored(settingsPath());
-            stored.WriteTextSetting(settings::kGamePath, game);
-            stored.save();
-        }
-        ASSERT_TRUE(window->close());
-        startWindow();
-    }
-
     // The game path the settings file holds once the window has closed.
     std::string gamePathKept() {
         EXPECT_TRUE(window->close());
         return settings::SettingsFile(settingsPath()).ReadTextSetting(settings::kGamePath);
     }
 
-    std::string root() const { return dir.path().toStdString(); }
-    std::string nfoPath() const { return root() + "/rocket.nfo"; }
     std::string grfPath() const { return root() + "/rocket.grf"; }
-    std::string settingsPath() const { return root() + "/quorvane.ini"; }
 
     // Runs the action; where it opens the dialog, drive runs in it, then it is closed. True
     // when the dialog appeared (it is gone again when this returns).
@@ -101,11 +74,6 @@ class WindowGameCheck : public ::testing::Test {
     static void WaitForResult(GameCheckDialog* dialog) {
         QTRY_VERIFY_WITH_TIMEOUT(dialog->btnClose->isVisible(), 60000);
     }
-
-    QTemporaryDir dir;
-    MessageLog log;
-    std::unique_ptr<TbtnSaveTemp> window;
-    std::optional<QString> nextFile;
 };
 
 TEST_F(WindowGameCheck, TheDropDownOfMakeGrfHoldsTheCheck) {

@@ -32,6 +32,7 @@
 #include "nfo/name_set.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
+#include "tests/app/rocket_window_fixture.h"
 #include "tests/support/game_support.h"
 #include "tests/support/grf_stand_ins.h"
 #include "tests/support/message_log.h"
@@ -45,7 +46,7 @@ namespace fs = std::filesystem;
 using app::TbtnSaveTemp;
 using nfo::VehicleClass;
 
-class WindowTryInGame : public ::testing::Test {
+class WindowTryInGame : public RocketWindowFixture {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -53,37 +54,15 @@ class WindowTryInGame : public ::testing::Test {
         // at the start of another test's window cannot take them first.
         fs::create_directory(root() + "/tmp");
         tmp.emplace("TMPDIR", root() + "/tmp");
-        app::SaveNfoFile(nfoPath(), quorvane::test::RocketAndFerry());
-        startWindow();
+        RocketWindowFixture::SetUp();
     }
 
-    void startWindow() {
-        ASSERT_TRUE(StartWindow(window, settingsPath(), nextFile));
-        nextFile = QString::fromStdString(nfoPath());
-        QTest::mouseClick(window->btnNfoSelect, Qt::LeftButton);
-    }
-
-    void restartWithGamePath(const std::string& game) {
-        {
-            settings::SettingsFile stored(settingsPath());
-            stored.WriteTextSetting(settings::kGamePath, game);
-            stored.save();
-        }
-        ASSERT_TRUE(window->close());
-        startWindow();
-    }
+    // The window goes while the temporary folder is still the test's own.
+    void TearDown() override { window.reset(); }
 
     app::GamePlays* plays() const { return window->findChild<app::GamePlays*>("gamePlays"); }
 
-    std::string root() const { return dir.path().toStdString(); }
-    std::string nfoPath() const { return root() + "/rocket.nfo"; }
-    std::string settingsPath() const { return root() + "/quorvane.ini"; }
-
-    QTemporaryDir dir;
     std::optional<quorvane::test::ScopedEnv> tmp;
-    MessageLog log;
-    std::unique_ptr<TbtnSaveTemp> window;
-    std::optional<QString> nextFile;
 };
 
 TEST_F(WindowTryInGame, TheDropDownOfMakeGrfHoldsItAfterTheCheck) {
