@@ -1292,7 +1292,7 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>in %1 nicht verfügbar</translation>
+        <translation>nicht verfügbar (%1)</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1344,11 +1344,11 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 Name ist für ein Fahrzeug, das in %1 nicht verfügbar ist</translation>
+        <translation>1 Name ist für ein nicht verfügbares Fahrzeug (%1)</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>%1 Namen sind für Fahrzeuge, die in %2 nicht verfügbar sind</translation>
+        <translation>%1 Namen sind für nicht verfügbare Fahrzeuge (%2)</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1365,7 +1365,7 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1: Das NewGRF „%2“ ist in diesem Klima deaktiviert, wie vorgesehen: Es ist nur für %3.</translation>
+        <translation>%1: Das NewGRF „%2“ ist in diesem Klima deaktiviert, wie vorgesehen: Es ist nur für dieses Klima: %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

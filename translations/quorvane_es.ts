@@ -1293,7 +1293,7 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>no disponible en %1</translation>
+        <translation>no disponible (%1)</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1345,11 +1345,11 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 nombre es de un vehículo no disponible en %1</translation>
+        <translation>1 nombre es de un vehículo no disponible (%1)</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>%1 nombres son de vehículos no disponibles en %2</translation>
+        <translation>%1 nombres son de vehículos no disponibles (%2)</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1366,7 +1366,7 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1: el NewGRF &quot;%2&quot; está desactivado en este clima, como se hizo: es solo para %3.</translation>
+        <translation>%1: el NewGRF &quot;%2&quot; está desactivado en este clima, como se hizo: es solo para este clima: %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

@@ -1293,7 +1293,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>non disponible en %1</translation>
+        <translation>non disponible (%1)</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1345,11 +1345,11 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 nom est pour un véhicule non disponible en %1</translation>
+        <translation>1 nom est pour un véhicule non disponible (%1)</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>%1 noms sont pour des véhicules non disponibles en %2</translation>
+        <translation>%1 noms sont pour des véhicules non disponibles (%2)</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1366,7 +1366,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1&#xa0;: le NewGRF «&#xa0;%2&#xa0;» est désactivé dans ce climat, comme prévu&#xa0;: il est pour %3 seulement.</translation>
+        <translation>%1&#xa0;: le NewGRF «&#xa0;%2&#xa0;» est désactivé dans ce climat, comme prévu&#xa0;: il n&apos;est fait que pour ce climat&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

@@ -1292,7 +1292,7 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>indisponível em %1</translation>
+        <translation>indisponível (%1)</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1344,11 +1344,11 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 nome é de um veículo indisponível em %1</translation>
+        <translation>1 nome é de um veículo indisponível (%1)</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>%1 nomes são de veículos indisponíveis em %2</translation>
+        <translation>%1 nomes são de veículos indisponíveis (%2)</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1365,7 +1365,7 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1: o NewGRF &quot;%2&quot; está desativado neste clima, como foi feito: ele é só para %3.</translation>
+        <translation>%1: o NewGRF &quot;%2&quot; está desativado neste clima, como foi feito: ele é só para este clima: %3.</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
