@@ -845,6 +845,14 @@ Trotzdem speichern?</translation>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>Die Beschreibung ist leer: Die Datei wurde ohne gespeichert, daher hat das NewGRF keinen Namen in der NewGRF-Liste des Spiels.</translation>
     </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>Die Klimabedingung in Zeile %1 hat eine eigene Form der Datei, die Quorvane so lässt, wie sie ist. Wenn Sie ein Klima wählen, wird sie beim Speichern der Datei so neu geschrieben, wie Quorvane sie schreibt. „%2“ wählen?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Wie in der Datei</translation>
+    </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>

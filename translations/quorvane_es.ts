@@ -846,6 +846,14 @@ Save anyway?</source>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>La descripción está vacía: el archivo se guardó sin ella, así que el NewGRF no tiene nombre en la lista de NewGRF del juego.</translation>
     </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>La condición de clima de la línea %1 tiene una forma propia del archivo, que Quorvane conserva tal cual. Elegir un clima la reescribe como la escribe Quorvane al guardar el archivo. ¿Elegir &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Como en el archivo</translation>
+    </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>

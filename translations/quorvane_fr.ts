@@ -846,6 +846,14 @@ Enregistrer quand même&#xa0;?</translation>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>La description est vide&#xa0;: le fichier a été enregistré sans description, le NewGRF n&apos;a donc pas de nom dans la liste des NewGRF du jeu.</translation>
     </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>La condition de climat de la ligne %1 a une forme propre au fichier, que Quorvane conserve telle quelle. Choisir un climat la réécrit comme Quorvane l&apos;écrit à l&apos;enregistrement du fichier. Choisir «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Comme dans le fichier</translation>
+    </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>

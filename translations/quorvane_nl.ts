@@ -845,6 +845,14 @@ Toch opslaan?</translation>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>De beschrijving is leeg: het bestand is zonder beschrijving opgeslagen, dus de NewGRF heeft geen naam in de NewGRF-lijst van het spel.</translation>
     </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>De klimaatvoorwaarde in regel %1 heeft een eigen vorm van het bestand, die Quorvane laat zoals hij is. Een klimaat kiezen herschrijft hem bij het opslaan van het bestand zoals Quorvane hem schrijft. &quot;%2&quot; kiezen?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Zoals in het bestand</translation>
+    </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>

@@ -845,6 +845,14 @@ Salvar mesmo assim?</translation>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>A descrição está vazia: o arquivo foi salvo sem uma, então o NewGRF não tem nome na lista de NewGRFs do jogo.</translation>
     </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>A condição de clima na linha %1 está em uma forma própria do arquivo, que o Quorvane mantém como está. Escolher um clima a reescreve como o Quorvane a escreve quando o arquivo for salvo. Escolher &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>Como no arquivo</translation>
+    </message>
 </context>
 <context>
     <name>app::LanguageChoice</name>
