@@ -99,6 +99,9 @@ file, the text form of a GRF add-on.
                        active, in a game folder of its own, speaking the language
                        of NAME (its language file, such as russian); returns
                        once the game runs (0), 1 when it could not be started
+  --interface-language CODE
+                       the program&apos;s own texts in that language (such as de or
+                       pt_BR) instead of the system&apos;s
   -h, --help           show this help and exit
   --version            show the version and exit
 
@@ -841,6 +844,14 @@ Save anyway?</source>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>説明が空です。ファイルは説明なしで保存されたため、ゲームの NewGRF 一覧でこのアドオンには名前がありません。</translation>
+    </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>%1 行目の気候の条件はファイル独自の書き方で、Quorvane はそのまま残します。気候を選ぶと、ファイルの保存時に Quorvane の書き方で書き直されます。「%2」を選びますか?</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>ファイルのとおり</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,9 @@ file, the text form of a GRF add-on.
                        active, in a game folder of its own, speaking the language
                        of NAME (its language file, such as russian); returns
                        once the game runs (0), 1 when it could not be started
+  --interface-language CODE
+                       the program&apos;s own texts in that language (such as de or
+                       pt_BR) instead of the system&apos;s
   -h, --help           show this help and exit
   --version            show the version and exit
 
@@ -835,6 +838,14 @@ Save anyway?</source>
     <message>
         <source>The description is empty: the file was saved without one, so the add-on has no name in the game&apos;s list of NewGRFs.</source>
         <translation>描述为空：文件保存时没有描述，因此该扩展包在游戏的 NewGRF 列表中没有名称。</translation>
+    </message>
+    <message>
+        <source>The climate condition in line %1 is in a form of the file&apos;s own, which Quorvane keeps as it is. Choosing a climate rewrites it as Quorvane writes it when the file is saved. Choose &quot;%2&quot;?</source>
+        <translation>第 %1 行的气候条件采用文件自己的写法，Quorvane 会保持原样。选择气候后，保存文件时会按 Quorvane 的写法重写它。是否选择“%2”？</translation>
+    </message>
+    <message>
+        <source>As in the file</source>
+        <translation>与文件相同</translation>
     </message>
 </context>
 <context>
