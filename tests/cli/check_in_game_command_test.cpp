@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,6 @@
 #include "tests/support/test_support.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class CheckInGameCommand : public CommandFixture {
   protected:
@@ -226,12 +223,7 @@ TEST_F(CheckInGameCommand, AGameThatCannotBeFoundOrRunIsReported) {
     EXPECT_EQ(err, "The game program \"" + notThere + "\" was not found or cannot be run.\n");
 
     // A game that stops at once, as one without its base graphics does.
-    const std::string failing = dir / "openttd";
-    quorvane::test::WriteBytes(failing,
-                               "#!/bin/sh\necho 'Error: Failed to find a graphics set.' >&2\n"
-                               "exit 1\n");
-    fs::permissions(failing, fs::perms::owner_all);
-    keepGamePath(failing);
+    keepFailingGame();
     EXPECT_EQ(Run({nfoPath}), cli::kCheckNotRun);
     EXPECT_EQ(err,
               "The game stopped with exit code 1: Failed to find a graphics set. Install a base "

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,16 @@ class CommandFixture : public ::testing::Test {
         settings::SettingsFile stored(settingsPath);
         stored.WriteTextSetting(settings::kGamePath, game);
         stored.save();
+    }
+
+    // A stand-in game that stops at once with the game's own error line, kept as the game.
+    void keepFailingGame() const {
+        const std::string failing = dir / "openttd";
+        quorvane::test::WriteBytes(failing,
+                                   "#!/bin/sh\necho 'Error: Failed to find a graphics set.' >&2\n"
+                                   "exit 1\n");
+        std::filesystem::permissions(failing, std::filesystem::perms::owner_all);
+        keepGamePath(failing);
     }
 
     quorvane::test::TempDir dir;

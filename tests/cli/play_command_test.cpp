@@ -86,12 +86,7 @@ TEST_F(PlayCommand, AFileThatMakesNoGrfOrAGameThatDoesNotStartIsReported) {
               "quorvane: The game program \"" + notThere + "\" was not found or cannot be run.\n");
 
     // A game that stops at once, as one without a display or base graphics does.
-    const std::string failing = dir / "openttd";
-    quorvane::test::WriteBytes(failing,
-                               "#!/bin/sh\necho 'Error: Failed to find a graphics set.' >&2\n"
-                               "exit 1\n");
-    fs::permissions(failing, fs::perms::owner_all);
-    keepGamePath(failing);
+    keepFailingGame();
     EXPECT_EQ(Run({nfoPath}), cli::kPlayNotStarted);
     EXPECT_EQ(err,
               "quorvane: The game ended as soon as it started: Failed to find a graphics set.\n");
