@@ -31,6 +31,15 @@ using quorvane::test::TempDir;
 using quorvane::test::WriteBytes;
 using Action = CommandLine::Action;
 
+// The command line as typed, for a case's trace.
+std::string CommandWords(const std::vector<std::string>& args) {
+    std::string words = "quorvane";
+    for (const std::string& arg : args) {
+        words += " " + arg;
+    }
+    return words;
+}
+
 TEST(ParseCommandLine, ReadsTheCommandsAndRefusesWhatItDoesNotKnow) {
     struct Case {
         std::vector<std::string> args;
@@ -86,11 +95,7 @@ TEST(ParseCommandLine, ReadsTheCommandsAndRefusesWhatItDoesNotKnow) {
          "unknown option '-platform'"},
     };
     for (const Case& c : cases) {
-        std::string words;
-        for (const std::string& arg : c.args) {
-            words += " " + arg;
-        }
-        SCOPED_TRACE("quorvane" + words);
+        SCOPED_TRACE(CommandWords(c.args));
         const CommandLine command = ParseCommandLine(c.args);
         EXPECT_EQ(command.action, c.action);
         EXPECT_EQ(command.files, c.files);
@@ -131,11 +136,7 @@ TEST(ParseCommandLine, TakesTheInterfaceLanguageOutWhereverItStandsBeforeTheFile
          "--interface-language needs a language code, such as de or pt_BR"},
     };
     for (const Case& c : cases) {
-        std::string words;
-        for (const std::string& arg : c.args) {
-            words += " " + arg;
-        }
-        SCOPED_TRACE("quorvane" + words);
+        SCOPED_TRACE(CommandWords(c.args));
         const CommandLine command = ParseCommandLine(c.args);
         EXPECT_EQ(command.action, c.action);
         EXPECT_EQ(command.files, c.files);
