@@ -8,15 +8,14 @@
 #include "game/game_languages.h"
 #include "game/language_file.h"
 #include "game/vehicle_info.h"
-#include "grfbuild/game_language_files.h"
+#include "grfbuild/interface_game_words.h"
 
 namespace app {
 
 namespace {
 
-game::GameWords& Words() {
-    static game::GameWords words;  // English until UseGameWordsFor finds the game's
-    return words;
+const game::GameWords& Words() {
+    return grfbuild::InterfaceGameWords();
 }
 
 QString FromUtf8(const std::string& text) {
@@ -26,58 +25,19 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 QString GameLanguageFileFor(const QString& interfaceLanguage) {
-    const QLocale locale(interfaceLanguage);
-    // English is the game's base, which its words fall back to anyway.
-    if (interfaceLanguage.isEmpty() || locale.language() == QLocale::English) {
-        return {};
-    }
-    QString name;
-    // The game's files are named after the language in English, a few with their variant.
-    if (locale.language() == QLocale::Portuguese && locale.territory() == QLocale::Brazil) {
-        name = QStringLiteral("brazilian_portuguese");
-    } else if (locale.language() == QLocale::Chinese) {
-        name = locale.script() == QLocale::TraditionalHanScript
-                   ? QStringLiteral("traditional_chinese")
-                   : QStringLiteral("simplified_chinese");
-    } else {
-        name = QLocale::languageToString(locale.language()).toLower().replace(u' ', u'_');
-    }
-    return game::GameLanguageFromWord(name.toStdString()) ? name : QString();
+    return grfbuild::GameLanguageFileFor(interfaceLanguage);
 }
 
 bool UseGameWordsFor(const QString& interfaceLanguage, const std::string& gamePath) {
-    const QString file = GameLanguageFileFor(interfaceLanguage);
-    const game::GameLanguage* language =
-        file.isEmpty() ? nullptr : game::GameLanguageFromWord(file.toStdString());
-    if (!language) {
-        Words() = game::GameWords();
-        return false;
-    }
-    Words() = grfbuild::ReadGameWords(grfbuild::GameLanguageFolders(gamePath), language->id);
-    return Words().hasLanguage();
+    return grfbuild::UseGameWordsFor(interfaceLanguage, gamePath);
 }
 
 QString GameVehicleName(nfo::VehicleClass cls, int index) {
     return FromUtf8(Words().vehicleName(cls, index));
 }
 
-// The game's English texts the other languages' words are found by: its landscapes and its
-// vehicle lists. In English the window keeps its own words.
-const char* GameEnglishText(nfo::Climate climate) {
-    switch (climate) {
-        case nfo::Climate::Temperate:
-            return "Temperate landscape";
-        case nfo::Climate::Arctic:
-            return "Sub-arctic landscape";
-        case nfo::Climate::Tropical:
-            return "Sub-tropical landscape";
-        case nfo::Climate::Toyland:
-            return "Toyland landscape";
-        default:
-            return nullptr;
-    }
-}
-
+// The game's English texts the other languages' words are found by: its vehicle lists. In
+// English the window keeps its own words.
 const char* GameEnglishText(nfo::VehicleClass cls) {
     switch (cls) {
         case nfo::VehicleClass::Trains:
@@ -109,7 +69,7 @@ QString GameClimateName(nfo::Climate climate) {
     if (climate == nfo::Climate::All) {
         return QCoreApplication::translate("GameWords", "All climates");
     }
-    return GameWord(climate, nfo::ClimateText(climate));
+    return FromUtf8(grfbuild::GameClimateWord(climate));
 }
 
 QString GameClassName(nfo::VehicleClass cls) {

@@ -16,6 +16,7 @@
 #include "cli/play_command.h"
 #include "cli/programs.h"
 #include "grfbuild/grf_encoder.h"
+#include "grfbuild/interface_game_words.h"
 #include "nfo/error.h"
 #include "settings/settings_file.h"
 
@@ -303,8 +304,11 @@ int RunCommand(const CommandLine& command, int& argc, char** argv) {
     if (!QCoreApplication::instance()) {
         application.emplace(argc, argv);
     }
-    InstallInterfaceLanguage(command.interfaceLanguage,
-                             settings::SettingsFilePath(MainProgramPath()));
+    const std::string settingsPath = settings::SettingsFilePath(MainProgramPath());
+    const QString language = InstallInterfaceLanguage(command.interfaceLanguage, settingsPath);
+    // The game's own words (its climates) in that language, for the messages.
+    grfbuild::UseGameWordsFor(
+        language, settings::SettingsFile(settingsPath).ReadTextSetting(settings::kGamePath));
     switch (command.action) {
         case CommandLine::Action::Help:
         case CommandLine::Action::Version: {

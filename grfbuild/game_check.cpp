@@ -15,6 +15,7 @@
 #include "game/utf8.h"
 #include "gamecheck_files.h"
 #include "grfbuild/grf_container.h"
+#include "grfbuild/interface_game_words.h"
 #include "nfo/error.h"
 #include "storage/paths.h"
 
@@ -114,7 +115,7 @@ std::string OneLine(std::string text) {
 
 // The climate's name in the interface's language, for a sentence in it.
 std::string ClimateWord(nfo::Climate climate) {
-    return QCoreApplication::translate("Climate", nfo::ClimateText(climate)).toStdString();
+    return GameClimateWord(climate);
 }
 
 // A text of the context "grfbuild" in the interface's language, its %1... filled in.

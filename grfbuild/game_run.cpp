@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "grfbuild/interface_game_words.h"
 #include "grfbuild/process_group.h"
 #include "nfo/error.h"
 
@@ -283,7 +284,7 @@ struct GameCheckRunner::Impl {
                     "The game wrote more than %1 MB while checking in %2, far more than a check "
                     "needs; it was stopped."))
                  .arg(kMaxGameOutput >> 20)
-                 .arg(QCoreApplication::translate("Climate", nfo::ClimateText(climate)))
+                 .arg(QString::fromStdString(GameClimateWord(climate)))
                  .toStdString());
         return false;
     }
@@ -296,7 +297,7 @@ struct GameCheckRunner::Impl {
         if (status == QProcess::CrashExit) {
             fail(Tr(QT_TRANSLATE_NOOP("grfbuild",
                                       "The game stopped unexpectedly while checking in %1."))
-                     .arg(QCoreApplication::translate("Climate", nfo::ClimateText(climate)))
+                     .arg(QString::fromStdString(GameClimateWord(climate)))
                      .toStdString());
             return;
         }

@@ -47,13 +47,14 @@ struct ClimateNames {
     const char* text;       // "Tropical"
     const char* landscape;  // "tropic", the game's `landscape` setting
 };
-// The texts are also source texts of the context "Climate", for messages in other languages.
+// The texts are Quorvane's English words; in another language the game's own words stand in
+// their place (its language files, read at run time).
 inline constexpr std::array<ClimateNames, std::size(kClimateChoices)> kClimateNames = {{
-    {QV_NOOP("Climate", "Temperate"), "temperate"},
-    {QV_NOOP("Climate", "Arctic"), "arctic"},
-    {QV_NOOP("Climate", "Tropical"), "tropic"},
-    {QV_NOOP("Climate", "Toyland"), "toyland"},
-    {QV_NOOP("Climate", "All climates"), ""},
+    {"Temperate", "temperate"},
+    {"Arctic", "arctic"},
+    {"Tropical", "tropic"},
+    {"Toyland", "toyland"},
+    {"All climates", ""},
 }};
 
 // The entry of kClimateNames; an empty one for a value that is no climate.
