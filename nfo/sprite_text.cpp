@@ -342,6 +342,17 @@ std::pair<std::uint32_t, std::size_t> HexDigitsAt(std::string_view line, std::si
     return {value, count};
 }
 
+// Member by member: the bytes' rooms change hands without the moves of a whole swap.
+void SwapSprites(SpriteSource& a, SpriteSource& b) {
+    std::swap(a.kind, b.kind);
+    std::swap(a.firstLine, b.firstLine);
+    std::swap(a.lineCount, b.lineCount);
+    std::swap(a.number, b.number);
+    a.bytes.swap(b.bytes);
+    std::swap(a.claimedSize, b.claimedSize);
+    std::swap(a.line, b.line);
+}
+
 }  // namespace
 
 std::string ShownText(std::string_view text) {
@@ -506,7 +517,7 @@ bool SpriteReader::next(SpriteSource& sprite) {
     for (;;) {
         if (done_) {
             done_ = false;
-            std::swap(sprite, finished_);
+            SwapSprites(sprite, finished_);
             return true;
         }
         std::string_view line;
@@ -526,7 +537,7 @@ bool SpriteReader::takeFinished(SpriteSource& sprite) {
         return false;
     }
     done_ = false;
-    std::swap(sprite, finished_);
+    SwapSprites(sprite, finished_);
     return true;
 }
 
@@ -893,7 +904,7 @@ void SpriteReader::finishOpen() {
              {QV_TEXT("nfo", "sprite %1 has no bytes"), {spriteNumber(current_.number)}});
     }
     ++place_;
-    std::swap(current_, finished_);
+    SwapSprites(current_, finished_);
     done_ = true;
 }
 
