@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>温帯</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>亜寒帯</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>亜熱帯</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>おもちゃの国</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>すべての気候</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
@@ -820,7 +797,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Clear only the names in %1, or the names in every language?</source>
-        <translation>%1の名前だけをクリアしますか、それともすべての言語の名前をクリアしますか?</translation>
+        <translation>%1 の名前だけをクリアしますか、それともすべての言語の名前をクリアしますか?</translation>
     </message>
     <message>
         <source>Only for all languages</source>
@@ -828,7 +805,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Only %1</source>
-        <translation>%1のみ</translation>
+        <translation>%1 のみ</translation>
     </message>
     <message>
         <source>Every language</source>
@@ -892,15 +869,15 @@ Save anyway?</source>
     </message>
     <message>
         <source>No name in %1: its players see the name for all languages.</source>
-        <translation>%1の名前はありません。この言語のプレイヤーには全言語共通の名前が表示されます。</translation>
+        <translation>%1 の名前はありません。この言語のプレイヤーには全言語共通の名前が表示されます。</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name in %2.</source>
-        <translation>%1の名前はありません。この言語のプレイヤーには%2の名前が表示されます。</translation>
+        <translation>%1 の名前はありません。この言語のプレイヤーには %2 の名前が表示されます。</translation>
     </message>
     <message>
         <source>No name in %1: its players see the game&apos;s own name.</source>
-        <translation>%1の名前はありません。この言語のプレイヤーにはゲーム本来の名前が表示されます。</translation>
+        <translation>%1 の名前はありません。この言語のプレイヤーにはゲーム本来の名前が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1208,11 +1185,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
-        <translation>%2 での確認中にゲームが %1 MB を超えるデータを書き出しました。確認に必要な量をはるかに超えるため、停止しました。</translation>
+        <translation>%2での確認中にゲームが %1 MB を超えるデータを書き出しました。確認に必要な量をはるかに超えるため、停止しました。</translation>
     </message>
     <message>
         <source>The game stopped unexpectedly while checking in %1.</source>
-        <translation>%1 での確認中にゲームが予期せず停止しました。</translation>
+        <translation>%1での確認中にゲームが予期せず停止しました。</translation>
     </message>
     <message>
         <source>The game did not finish within 1 second.</source>
@@ -1300,7 +1277,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>%1 には登場しない</translation>
+        <translation>%1には登場しない</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1352,11 +1329,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>1 件の名前は %1 に登場しない車両のものです</translation>
+        <translation>1 件の名前は%1に登場しない車両のものです</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>%1 件の名前は %2 に登場しない車両のものです</translation>
+        <translation>%1 件の名前は%2に登場しない車両のものです</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1373,7 +1350,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1: アドオン「%2」は作りどおりこの気候では無効です。%3 専用です。</translation>
+        <translation>%1: アドオン「%2」は作りどおりこの気候では無効です。%3専用です。</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>温带景观</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>寒带景观</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>沙漠景观</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>奇幻景观</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>所有气候</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
@@ -814,7 +791,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Clear only the names in %1, or the names in every language?</source>
-        <translation>只清空%1中的名称，还是清空每种语言中的名称？</translation>
+        <translation>只清空 %1 中的名称，还是清空每种语言中的名称？</translation>
     </message>
     <message>
         <source>Only for all languages</source>
@@ -822,7 +799,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Only %1</source>
-        <translation>仅%1</translation>
+        <translation>仅 %1</translation>
     </message>
     <message>
         <source>Every language</source>
@@ -886,15 +863,15 @@ Save anyway?</source>
     </message>
     <message>
         <source>No name in %1: its players see the name for all languages.</source>
-        <translation>%1中没有名称：该语言的玩家看到的是所有语言通用的名称。</translation>
+        <translation>%1 中没有名称：该语言的玩家看到的是所有语言通用的名称。</translation>
     </message>
     <message>
         <source>No name in %1: its players see the name in %2.</source>
-        <translation>%1中没有名称：该语言的玩家看到的是%2中的名称。</translation>
+        <translation>%1 中没有名称：该语言的玩家看到的是 %2 中的名称。</translation>
     </message>
     <message>
         <source>No name in %1: its players see the game&apos;s own name.</source>
-        <translation>%1中没有名称：该语言的玩家看到的是游戏自带的名称。</translation>
+        <translation>%1 中没有名称：该语言的玩家看到的是游戏自带的名称。</translation>
     </message>
 </context>
 <context>
@@ -1202,11 +1179,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>The game wrote more than %1 MB while checking in %2, far more than a check needs; it was stopped.</source>
-        <translation>在 %2 中检查时，游戏写出了超过 %1 MB 的数据，远超检查所需，已将其停止。</translation>
+        <translation>在%2中检查时，游戏写出了超过 %1 MB 的数据，远超检查所需，已将其停止。</translation>
     </message>
     <message>
         <source>The game stopped unexpectedly while checking in %1.</source>
-        <translation>在 %1 中检查时，游戏意外停止。</translation>
+        <translation>在%1中检查时，游戏意外停止。</translation>
     </message>
     <message>
         <source>The game did not finish within 1 second.</source>
@@ -1294,7 +1271,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>not offered in %1</source>
-        <translation>%1 中没有此车辆</translation>
+        <translation>%1中没有此车辆</translation>
     </message>
     <message>
         <source>offered</source>
@@ -1346,11 +1323,11 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>1 name is for a vehicle not offered in %1</source>
-        <translation>有 1 个名称所属的车辆在 %1 中没有</translation>
+        <translation>有 1 个名称所属的车辆在%1中没有</translation>
     </message>
     <message>
         <source>%1 names are for vehicles not offered in %2</source>
-        <translation>有 %1 个名称所属的车辆在 %2 中没有</translation>
+        <translation>有 %1 个名称所属的车辆在%2中没有</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1367,7 +1344,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>%1: the add-on &quot;%2&quot; is disabled in this climate, as made: it is for %3 only.</source>
-        <translation>%1：扩展包“%2”按其设计在此气候中被禁用：它只适用于 %3。</translation>
+        <translation>%1：扩展包“%2”按其设计在此气候中被禁用：它只适用于%3。</translation>
     </message>
     <message>
         <source>The GRF file is damaged: at offset %1 expected %2, found %3</source>
