@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Gemäßigt</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Subarktisch</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Subtropisch</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Spielzeugland</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Alle Klimazonen</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>

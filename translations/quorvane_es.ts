@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Terreno templado</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Terreno subártico</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Terreno subtropical</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Terreno juguetelandia</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Todos los climas</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>

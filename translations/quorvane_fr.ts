@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Environnement «&#xa0;Tempéré&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Environnement «&#xa0;Arctique&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Environnement «&#xa0;Tropical&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Environnement «&#xa0;Monde des jouets&#xa0;»</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Tous les climats</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>

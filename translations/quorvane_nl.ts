@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Gematigd landschap</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Subarctisch landschap</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Subtropisch landschap</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Speelgoedlandschap</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Alle klimaten</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>

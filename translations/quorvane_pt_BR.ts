@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Terreno temperado</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Terreno subártico</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Terreno subtropical</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Terreno &apos;toyland&apos;</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Todos os climas</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
