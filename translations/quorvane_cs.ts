@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Krajina mírného pásma</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Subarktická krajina</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Subtropická krajina</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Země hraček</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Všechna klimata</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Klimat umiarkowany</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Klimat arktyczny</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Klimat tropikalny</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Krajobraz zabawkowy</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Wszystkie klimaty</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Умеренный ландшафт</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Субарктический ландшафт</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Субтропический ландшафт</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Игрушечный ландшафт</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Все климаты</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>

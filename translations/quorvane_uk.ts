@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
-    <name>Climate</name>
-    <message>
-        <source>Temperate</source>
-        <translation>Помірний ландшафт</translation>
-    </message>
-    <message>
-        <source>Arctic</source>
-        <translation>Субарктичний ландшафт</translation>
-    </message>
-    <message>
-        <source>Tropical</source>
-        <translation>Субтропічний ландшафт</translation>
-    </message>
-    <message>
-        <source>Toyland</source>
-        <translation>Іграшковий ландшафт</translation>
-    </message>
-    <message>
-        <source>All climates</source>
-        <translation>Усі клімати</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot start the window program &quot;%1&quot;: %2</source>
