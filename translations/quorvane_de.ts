@@ -1301,7 +1301,7 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, auf %2</translation>
+        <translation>%1, Sprache: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>

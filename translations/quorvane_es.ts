@@ -1302,7 +1302,7 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, en %2</translation>
+        <translation>%1, idioma: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>

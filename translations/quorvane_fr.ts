@@ -1302,7 +1302,7 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, en %2</translation>
+        <translation>%1, langue&#xa0;: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>

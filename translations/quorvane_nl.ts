@@ -1301,7 +1301,7 @@ Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPB
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, in %2</translation>
+        <translation>%1, taal: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>

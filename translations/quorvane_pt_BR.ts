@@ -1301,7 +1301,7 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, em %2</translation>
+        <translation>%1, idioma: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
