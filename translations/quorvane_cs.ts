@@ -353,7 +353,7 @@ Návratový kód --make-grf: 0, když je soubor GRF zapsán, 1, když není,
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>Názvy v jazyce %1 se nekontrolují: hra takový jazyk nemá.</translation>
+        <translation>Názvy se nekontrolují (%1): hra takový jazyk nemá.</translation>
     </message>
 </context>
 <context>
@@ -1304,7 +1304,7 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, v jazyce %2</translation>
+        <translation>%1, jazyk: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>

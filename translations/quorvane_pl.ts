@@ -353,7 +353,7 @@ Kod wyjścia --make-grf: 0, gdy plik GRF został zapisany, 1, gdy nie został,
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>Nazwy w języku %1 nie są sprawdzane: gra nie ma takiego języka.</translation>
+        <translation>Nazwy nie są sprawdzane (%1): gra nie ma takiego języka.</translation>
     </message>
 </context>
 <context>
@@ -1304,7 +1304,7 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, w języku %2</translation>
+        <translation>%1, język: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>

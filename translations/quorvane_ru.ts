@@ -354,7 +354,7 @@ Exit status of --make-grf: 0 when the GRF file is written, 1 when it is not,
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>Названия на языке %1 не проверяются: в игре нет такого языка.</translation>
+        <translation>Названия не проверяются (%1): в игре нет такого языка.</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, на языке %2</translation>
+        <translation>%1, язык: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>

@@ -355,7 +355,7 @@ NFO — текстову форму доповнення GRF.
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>Назви мовою %1 не перевіряються: у грі немає такої мови.</translation>
+        <translation>Назви не перевіряються (%1): у грі немає такої мови.</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1306,7 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     </message>
     <message>
         <source>%1, in %2</source>
-        <translation>%1, мовою %2</translation>
+        <translation>%1, мова: %2</translation>
     </message>
     <message>
         <source>the add-on &quot;%1&quot; is active</source>
