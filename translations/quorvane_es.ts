@@ -351,7 +351,7 @@ para una línea de órdenes incorrecta.
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>Los nombres en %1 no se comprueban: el juego no tiene ese idioma.</translation>
+        <translation>Nombres no comprobados (%1): el juego no tiene ese idioma.</translation>
     </message>
 </context>
 <context>

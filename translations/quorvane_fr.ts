@@ -351,7 +351,7 @@ une ligne de commande incorrecte.
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>Les noms en %1 ne sont pas vérifiés&#xa0;: le jeu n&apos;a pas cette langue.</translation>
+        <translation>Noms non vérifiés (%1)&#xa0;: le jeu n&apos;a pas cette langue.</translation>
     </message>
 </context>
 <context>

@@ -350,7 +350,7 @@ niet zo is, 2 bij een verkeerde opdrachtregel.
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>De namen in %1 worden niet gecontroleerd: het spel heeft die taal niet.</translation>
+        <translation>Namen niet gecontroleerd (%1): het spel heeft die taal niet.</translation>
     </message>
 </context>
 <context>

@@ -350,7 +350,7 @@ Status de saída de --make-grf: 0 quando o arquivo GRF é gravado, 1 quando não
     </message>
     <message>
         <source>The names in %1 are not checked: the game has no such language.</source>
-        <translation>Os nomes em %1 não são verificados: o jogo não tem esse idioma.</translation>
+        <translation>Nomes não verificados (%1): o jogo não tem esse idioma.</translation>
     </message>
 </context>
 <context>
