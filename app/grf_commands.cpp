@@ -52,16 +52,16 @@ void GrfCommands::makeGrf() {
     if (!documentCommands_.mayUseSavedFile() || !mayReplaceGrf()) {
         return;
     }
-    const QString codecPath = window_.edtCodecPath->text();
-    if (!codecPath.trimmed().isEmpty()) {
-        grfbuild::LaunchGrfBuild(LocalPath(document_.path()), state_.codecPathBytes(codecPath));
-        return;
-    }
-    // Also a new set that its first save has not made yet.
+    // Also a new set that its first save has not made yet, for either encoder.
     if (!QFileInfo::exists(document_.path())) {
         throw nfo::Error(
             tr("There is no NFO file to encode yet: create or select one, then save the names")
                 .toStdString());
+    }
+    const QString codecPath = window_.edtCodecPath->text();
+    if (!codecPath.trimmed().isEmpty()) {
+        grfbuild::LaunchGrfBuild(LocalPath(document_.path()), state_.codecPathBytes(codecPath));
+        return;
     }
     GrfReportDialog report(grfbuild::MakeGrfFile(LocalPath(document_.path())), GameNewGrfFolders(),
                            state_.newGrfFolder(), &window_);

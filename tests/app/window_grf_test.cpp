@@ -365,6 +365,17 @@ TEST_F(WindowGrf, AFileNamedOnTheCommandLineOpensAsIfChosen) {
     EXPECT_FALSE(fs::exists(fresh));
     EXPECT_FALSE(fs::exists(nfoFile().parent_path() / "new.grf"));
     log.shown.clear();
+    // Nor is GRFCodec started on it: no terminal is looked for, where none could be found.
+    window->edtCodecPath->setText(QStringLiteral("/usr/bin/grfcodec"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray(nfoFile().parent_path().string().c_str()));
+    QTest::mouseClick(window->btnMakeGRF, Qt::LeftButton);
+    qputenv("PATH", path);
+    window->edtCodecPath->clear();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, QStringLiteral("There is no NFO file to encode yet: create or "
+                                                "select one, then save the names."));
+    log.shown.clear();
 
     TypeIntoNameCell(*window, nfo::VehicleClass::Trains, 0, QStringLiteral("Fresh"));
     QTest::keyClick(window->btnNfoSave, Qt::Key_S, Qt::ControlModifier);
