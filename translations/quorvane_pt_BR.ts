@@ -927,7 +927,7 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     </message>
     <message>
         <source>Create/Select NFO...</source>
-        <translation>Criar/selecionar NFO...</translation>
+        <translation>Criar/abrir NFO...</translation>
     </message>
     <message>
         <source>Create or select the NFO file (Ctrl+O)</source>
