@@ -54,7 +54,7 @@ Problem NotRegular(mode_t mode) {
         : S_ISCHR(mode)  ? QV_TEXT("storage", "It is a character device, not a regular file")
         : S_ISBLK(mode)  ? QV_TEXT("storage", "It is a block device, not a regular file")
         : S_ISSOCK(mode) ? QV_TEXT("storage", "It is a socket, not a regular file")
-                         : QV_TEXT("storage", "It is, not a regular file");
+                         : QV_TEXT("storage", "It is not a regular file");
     return {EINVAL, nfo::Message(kind)};
 }
 

@@ -1641,10 +1641,6 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
         <translation>Je to soket, ne běžný soubor</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>Není to běžný soubor</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Velikost v bajtech: %1 – příliš mnoho pro načtení do paměti</translation>
     </message>
@@ -1667,6 +1663,10 @@ Je šířen BEZ JAKÉKOLI ZÁRUKY, dokonce i bez předpokládané záruky PRODEJ
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>Je to složka, ne běžný soubor</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Není to běžný soubor</translation>
     </message>
 </context>
 </TS>

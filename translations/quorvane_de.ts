@@ -1638,10 +1638,6 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
         <translation>Sie ist ein Socket, keine reguläre Datei</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>Sie ist keine reguläre Datei</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Sie hat %1 Bytes, zu viele, um sie in den Speicher zu laden</translation>
     </message>
@@ -1664,6 +1660,10 @@ Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt, sogar ohne die implizite Gewä
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>Sie ist ein Ordner, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Sie ist keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

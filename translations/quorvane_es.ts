@@ -1639,10 +1639,6 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
         <translation>Es un socket, no un archivo normal</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>No es un archivo normal</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Tiene %1 bytes, demasiados para cargarlo en memoria</translation>
     </message>
@@ -1665,6 +1661,10 @@ Se distribuye SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COME
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>Es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 </TS>

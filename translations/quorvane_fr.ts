@@ -1639,10 +1639,6 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
         <translation>C&apos;est une socket, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Il contient %1 octets, trop pour être chargé en mémoire</translation>
     </message>
@@ -1665,6 +1661,10 @@ Il est fourni SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>C&apos;est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

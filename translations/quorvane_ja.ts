@@ -1638,10 +1638,6 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
         <translation>通常のファイルではなくソケットです</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>%1 バイトあり、メモリに読み込むには大きすぎます</translation>
     </message>
@@ -1664,6 +1660,10 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>通常のファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 </TS>

@@ -1638,10 +1638,6 @@ Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPB
         <translation>Het is een socket, geen gewoon bestand</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>Het is geen gewoon bestand</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Het bevat %1 bytes, te veel om in het geheugen te laden</translation>
     </message>
@@ -1664,6 +1660,10 @@ Het komt ZONDER ENIGE GARANTIE; zelfs zonder de impliciete garantie van VERKOOPB
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>Het is een map, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Het is geen gewoon bestand</translation>
     </message>
 </context>
 </TS>

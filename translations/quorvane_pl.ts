@@ -1641,10 +1641,6 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
         <translation>To gniazdo, a nie zwykły plik</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>To nie jest zwykły plik</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Rozmiar w bajtach: %1 – za dużo, aby wczytać plik do pamięci</translation>
     </message>
@@ -1667,6 +1663,10 @@ Jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PR
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>To folder, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
     </message>
 </context>
 </TS>

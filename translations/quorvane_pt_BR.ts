@@ -1638,10 +1638,6 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
         <translation>É um socket, não um arquivo comum</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>Não é um arquivo comum</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Ele tem %1 bytes, demais para carregar na memória</translation>
     </message>
@@ -1664,6 +1660,10 @@ Ele é distribuído SEM QUALQUER GARANTIA; sem mesmo a garantia implícita de CO
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>É uma pasta, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
     </message>
 </context>
 </TS>

@@ -1642,10 +1642,6 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
         <translation>Это сокет, а не обычный файл</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>Это не обычный файл</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Его размер в байтах (%1) слишком велик для загрузки в память</translation>
     </message>
@@ -1668,6 +1664,10 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>Это папка, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Это не обычный файл</translation>
     </message>
 </context>
 </TS>

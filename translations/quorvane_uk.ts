@@ -1643,10 +1643,6 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
         <translation>Це сокет, а не звичайний файл</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>Це не звичайний файл</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>Його розмір у байтах (%1) завеликий, щоб завантажити його в пам’ять</translation>
     </message>
@@ -1669,6 +1665,10 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>Це тека, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Це не звичайний файл</translation>
     </message>
 </context>
 </TS>

@@ -1632,10 +1632,6 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
         <translation>它是套接字，不是普通文件</translation>
     </message>
     <message>
-        <source>It is, not a regular file</source>
-        <translation>它不是普通文件</translation>
-    </message>
-    <message>
         <source>It holds %1 bytes, too many to load into memory</source>
         <translation>它有 %1 字节，太大，无法载入内存</translation>
     </message>
@@ -1658,6 +1654,10 @@ It comes WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABIL
     <message>
         <source>It is a folder, not a regular file</source>
         <translation>它是文件夹，不是普通文件</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>它不是普通文件</translation>
     </message>
 </context>
 </TS>
