@@ -211,30 +211,36 @@ void ReadSkip(Bytes& in, std::string_view bytes, std::size_t sprite, SpriteNames
 
 }  // namespace
 
+bool ActionReadWhole(unsigned char action) {
+    switch (action) {
+        case 0x01:
+        case 0x04:
+        case 0x05:
+        case 0x07:
+        case 0x08:
+        case 0x09:
+        case 0x0A:
+        case 0x11:
+        case 0x12:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool SpritesForNames::needs(const GameSprite& sprite, std::size_t place) {
     // What ReadSpriteNames does with any other sprite: counts it, and notes an action 10.
     bool whole = place == 0;
     if (sprite.pseudo && !sprite.bytes.empty()) {
-        switch (static_cast<unsigned char>(sprite.bytes[0])) {
-            case 0x04:
-                whole = whole || (sprite.bytes.size() >= 2 &&
-                                  static_cast<unsigned char>(sprite.bytes[1]) < kClassCount);
-                break;
-            case 0x01:
-            case 0x05:
-            case 0x07:
-            case 0x08:
-            case 0x09:
-            case 0x0A:
-            case 0x11:
-            case 0x12:
-                whole = true;
-                break;
-            case 0x10:
-                labels = labels || !whole;
-                break;
-            default:
-                break;
+        const auto action = static_cast<unsigned char>(sprite.bytes[0]);
+        if (action == 0x04) {
+            // Texts of other features name no vehicle.
+            whole = whole || (sprite.bytes.size() >= 2 &&
+                              static_cast<unsigned char>(sprite.bytes[1]) < kClassCount);
+        } else if (ActionReadWhole(action)) {
+            whole = true;
+        } else if (action == 0x10) {
+            labels = labels || !whole;
         }
     }
     passedOver += whole ? 0 : 1;

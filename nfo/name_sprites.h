@@ -106,6 +106,10 @@ struct PlacedSprite {
     std::size_t firstLine = 0;  // 0-based, where it stands in its text
 };
 
+// Whether a pseudo-sprite of this action is one the names, the header, the climate or a save's
+// counts are read from (01, 04, 05, 07, 08, 09, 0A, 11, 12); the others are only counted.
+bool ActionReadWhole(unsigned char action);
+
 // The same sprites for ReadSpriteNames without the bytes of those it only counts: a large file
 // of other sprites is read without keeping each.
 struct SpritesForNames {

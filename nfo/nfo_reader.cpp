@@ -43,24 +43,6 @@ void CountLinesNotKept(std::string_view text, const NameSet& names, ReadReport& 
     }
 }
 
-// The actions ReadSpriteNames reads, and a save rewrites or counts from.
-bool NeededWhole(char action) {
-    switch (static_cast<unsigned char>(action)) {
-        case 0x01:
-        case 0x04:
-        case 0x05:
-        case 0x07:
-        case 0x08:
-        case 0x09:
-        case 0x0A:
-        case 0x11:
-        case 0x12:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 TextSprites ReadTextSprites(std::string_view text, SpriteKeeping keeping) {
@@ -102,7 +84,8 @@ TextSprites ReadTextSprites(std::string_view text, SpriteKeeping keeping) {
         std::string_view bytes;
         if (sprite.bytes.empty()) {
             // a real sprite or a binary include
-        } else if (out.game.empty() || NeededWhole(sprite.bytes[0])) {
+        } else if (out.game.empty() ||
+                   ActionReadWhole(static_cast<unsigned char>(sprite.bytes[0]))) {
             bytes = out.kept.emplace_back(sprite.bytes);
         } else {
             bytes = {&kByteValues[static_cast<unsigned char>(sprite.bytes[0])], 1};
